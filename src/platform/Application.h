@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/Instance.h"
+#include "platform/Signal.h"
+
+enum class ScreenOrientation { AutoRotation, Portrait, LandscapeLeft, LandscapeRight };
+
+/// The running program as the device sees it: its folders, whether it is in the foreground, how its screen is turned
+/// and its end. The window reports to it and follows it.
+class Application : public Instance<Application> {
+public:
+    explicit Application(AppFolders folders) : folders(std::move(folders)) {}
+
+    /// The game version, such as "1.0.0".
+    static std::string Version();
+
+    void Quit() const { quitRequested.Raise(); }
+
+    bool IsPaused() const { return paused; }
+    void SetPaused(bool isPaused);
+    /// Frames stand still while the game is in the background, unless it may run there.
+    bool FramesRun() const { return !paused || runInBackground; }
+
+    ScreenOrientation Orientation() const { return orientation; }
+    void SetOrientation(ScreenOrientation newOrientation);
+
+    const AppFolders folders;
+    bool runInBackground = false;
+    Signal<> quitRequested;
+    Signal<bool> pauseChanged;
+    Signal<ScreenOrientation> orientationChanged;
+
+private:
+    bool paused = false;
+    ScreenOrientation orientation = ScreenOrientation::AutoRotation;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using Path = std::filesystem::path;
+
+/// The player's files. Everything that holds a player's data is written by WriteSafely.
+namespace Files {
+
+enum class WriteStep { CreateFolder, Write, Flush, Rename, FlushFolder };
+
+struct WriteError : std::runtime_error {
+    WriteError(WriteStep step, const std::string& message) : runtime_error(message), step(step) {}
+
+    WriteStep step;
+};
+
+/// Writes a temporary file (by default the target's name with ".temp"), flushes it to disk, renames it over the target
+/// and flushes the folder, which it makes if need be. Whatever fails, the target is whole: the old file or the new.
+/// Throws WriteError.
+void WriteSafely(const Path& target, std::string_view bytes, Path temporary = {});
+
+/// The file's first `maxBytes`; nothing when it is missing, no regular file or unreadable.
+std::optional<std::string> Read(const Path& file, std::size_t maxBytes = SIZE_MAX);
+
+bool Exists(const Path& path);
+/// True when the file is gone afterwards.
+bool Delete(const Path& file);
+/// The files directly inside a folder, sorted; only those with the extension (".bin") when one is given.
+std::vector<Path> List(const Path& folder, std::string_view extension = {});
+/// Bytes free on the disk that holds the path, or will hold it.
+std::optional<std::uintmax_t> FreeSpace(Path path);
+
+}  // namespace Files
+
+/// Where the game keeps its files.
+struct AppFolders {
+    Path data;    ///< Careers and the teams database.
+    Path config;  ///< Preferences and settings.
+    Path cache;   ///< Files that may be deleted at any time.
+
+    /// "zubafon" in each of the user's XDG folders.
+    static AppFolders OfUser();
+    static AppFolders Below(const Path& root) { return {root / "data", root / "config", root / "cache"}; }
+};

@@ -1,0 +1,130 @@
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include <QStandardPaths>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Files::WriteStep;
+
+void Check(bool succeeded, WriteStep step, const Path& path) {
+    if (!succeeded) {
+        throw Files::WriteError(step, path.string() + ": " + std::strerror(errno));
+    }
+}
+
+class OpenFile {
+public:
+    OpenFile(const Path& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+
+    const int descriptor;
+};
+
+void WriteAndFlush(const Path& path, std::string_view bytes) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    Check(file.descriptor >= 0, WriteStep::Write, path);
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.descriptor, bytes.data(), bytes.size());
+        Check(written >= 0 || errno == EINTR, WriteStep::Write, path);
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    Check(fsync(file.descriptor) == 0, WriteStep::Flush, path);
+}
+
+void FlushFolder(const Path& path) {
+    const OpenFile folder(path, O_RDONLY | O_DIRECTORY);
+    // Some file systems cannot flush a folder and say so with EINVAL.
+    Check(folder.descriptor >= 0 && (fsync(folder.descriptor) == 0 || errno == EINVAL), WriteStep::FlushFolder, path);
+}
+
+}  // namespace
+
+namespace Files {
+
+void WriteSafely(const Path& target, std::string_view bytes, Path temporary) {
+    const Path folder = target.has_parent_path() ? target.parent_path() : ".";
+    if (temporary.empty()) {
+        temporary = Path(target) += ".temp";
+    }
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        throw WriteError(WriteStep::CreateFolder, folder.string() + ": " + error.message());
+    }
+    try {
+        WriteAndFlush(temporary, bytes);
+        Check(std::rename(temporary.c_str(), target.c_str()) == 0, WriteStep::Rename, target);
+    } catch (const WriteError&) {
+        Delete(temporary);
+        throw;
+    }
+    FlushFolder(folder);
+}
+
+std::optional<std::string> Read(const Path& file, std::size_t maxBytes) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::string bytes(std::min<std::uintmax_t>(size, maxBytes), '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool Exists(const Path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool Delete(const Path& file) {
+    return unlink(file.c_str()) == 0 || errno == ENOENT;
+}
+
+std::vector<Path> List(const Path& folder, std::string_view extension) {
+    std::vector<Path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code unreadable;
+        if (entry->is_regular_file(unreadable) && (extension.empty() || entry->path().extension() == extension)) {
+            files.push_back(entry->path());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::optional<std::uintmax_t> FreeSpace(Path path) {
+    while (!Exists(path) && path.has_relative_path()) {
+        path = path.parent_path();
+    }
+    std::error_code error;
+    const fs::space_info space = fs::space(path, error);
+    return error ? std::nullopt : std::optional(space.available);
+}
+
+}  // namespace Files
+
+AppFolders AppFolders::OfUser() {
+    const auto folder = [](QStandardPaths::StandardLocation kind) {
+        return Path(QStandardPaths::writableLocation(kind).toStdString()) / "zubafon";
+    };
+    return {folder(QStandardPaths::GenericDataLocation), folder(QStandardPaths::GenericConfigLocation),
+            folder(QStandardPaths::GenericCacheLocation)};
+}
