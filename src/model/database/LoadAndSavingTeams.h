@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/database/DbConfederations.h"
+#include "model/database/DbCountries.h"
+#include "model/database/DbTeams.h"
+#include "platform/Files.h"
+#include "platform/Instance.h"
+#include "platform/Routine.h"
+#include "platform/Signal.h"
+
+/// Which database the team editor works on. Package mode is for those who make downloadable packages.
+enum class DbTeamsMode { NormalMode, PackageMode };
+
+/// The owner of the teams databases: the built-in one, the player's own copy that careers start from and the editor
+/// changes, and the clubs that are being imported. It keeps the player's copy on disk, and offers to bring it up to
+/// date when a new version of the game comes with other clubs.
+class LoadAndSavingTeams : public Instance<LoadAndSavingTeams> {
+public:
+    static constexpr std::array<std::string_view, 1> COMPATIBLE_FILE_VERSIONS = {".qk71"};
+    static constexpr std::array<std::string_view, 1> COMPATIBLE_DATABASE_VERSIONS = {"QK71.2"};
+    /// The code of the "..." entry under which a country lists its clubs that have no region.
+    static constexpr std::string_view OTHER_REGION_CODE = "";
+
+    /// The clubs that come with the game; empty and not `saved` when they are missing or damaged.
+    static DbTeams BuiltInTeams();
+
+    /// Loads the local database from the data folder, or makes it from the built-in one.
+    explicit LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTeams = BuiltInTeams());
+    ~LoadAndSavingTeams();
+
+    /// Tells the player, once, what went wrong while the store was starting and no screen could show it.
+    void ShowStartUpErrors();
+
+    /// Writes the local database if it has changed. On failure the player is told and the file stays as it was.
+    bool SaveTeams();
+    /// What follows every change to the local clubs: new validity flags, new counters and a save.
+    bool CommitTeams();
+
+    /// `isUpdated` selects the incoming clubs in place of the local ones.
+    void RedoValidTeamFlags(bool isUpdated);
+    void RedoNumberOfTeams(bool isUpdated);
+    void ResetNumberOfTeams();
+
+    /// The database that the editor shows and changes.
+    DbTeams& EditedTeams() { return dbTeamsMode == DbTeamsMode::PackageMode ? teamsPackage : teams; }
+
+    /// Reads a team file and starts its import. False, after a message, when the file is damaged.
+    bool LoadSharedFile(const Path& filePath);
+    /// Matches `teamsUpdate` and shows what it holds, or says that it is of another version.
+    Routine CheckSolveConflicts();
+    bool IsDatabaseVersionCompatible() const;
+    void SetTeamsUpdateCountryCodes();
+
+    bool HasAppUpdate() const;
+    bool ShowAppUpdateButtonNotification() const;
+    void CheckAppUpdate();
+    void AskAppUpdate();
+    void AppUpdateCanceled() { AppUpdateDiscarded(false); }
+    void AppUpdateDiscarded(bool allDowngrade);
+    /// Starts the import of the built-in clubs.
+    void DoAppUpdate();
+    /// Says that there is nothing to take in, and after an application update records the clubs as up to date.
+    void FinishEmptyImport();
+
+    const DbTeams teamsFactory;  ///< Built in.
+    DbTeams teams;               ///< The player's own copy.
+    DbTeams teamsUpdate;         ///< The clubs being imported or shared.
+    DbTeams teamsPackage;        ///< Edited in package mode, where it starts as the built-in clubs.
+    DbCountries countries;
+    DbConfederations confederations;
+
+    const Path databaseDirectory;
+    const Path databasePath;
+    const Path databaseTempPath;
+    DbTeamsMode dbTeamsMode = DbTeamsMode::NormalMode;  ///< From the settings file.
+    bool DBDebugMode = false;                           ///< From the settings file: failed look-ups are logged.
+    bool isAppUpdate = false;                           ///< The incoming clubs are the built-in ones.
+
+private:
+    void LoadSavedTeams();
+    void InitializeTeamsDatabase();
+    void RecoverBackup() const;
+    bool SetUnreadableFileAside();
+
+    /// The result of both is empty, or the error's text.
+    std::string LoadTeamsFile();
+    std::string SaveTeamsFile();
+
+    void ShowError(std::string textKey);
+    Routine DoAppUpdateInvoke();
+
+    std::optional<std::size_t> storedHash;  ///< Of the database file's content.
+    bool fileIsUnreadable = false;          ///< It must be moved out of the way before anything is written.
+    bool hasStarted = false;
+    std::vector<std::string> startUpErrors;  ///< Text keys.
+    Subscription saveOnPause;
+
+public:
+    RoutineOwner routines;  ///< For imports, which outlast the screen that starts them.
+};

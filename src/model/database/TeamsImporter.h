@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Instance.h"
+#include "platform/Routine.h"
+
+/// What the teams database store needs of the editor in order to take in clubs: the matcher and two screens.
+class TeamsImporter : public Instance<TeamsImporter> {
+public:
+    virtual ~TeamsImporter() = default;
+
+    /// Sets the store's incoming clubs against its local ones. The result is whether there is anything to review.
+    virtual RoutineOf<bool> MatchIncomingTeams() = 0;
+    /// Shows who made the incoming file and what it covers, and offers the review.
+    virtual void ShowFileInformation(const std::string& countryCodes) = 0;
+    virtual void ShowReview() = 0;
+};

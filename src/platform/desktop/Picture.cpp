@@ -1,0 +1,68 @@
+#include "platform/Picture.h"
+
+#include <optional>
+#include <unordered_map>
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+
+#include "platform/Resources.h"
+
+namespace {
+
+std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+QImage Decode(std::string_view encoded) {
+    const bool isPng = encoded.starts_with("\x89PNG");
+    if (!isPng && !encoded.starts_with("\xFF\xD8")) {
+        return {};
+    }
+    QByteArray data = QByteArray::fromRawData(encoded.data(), std::ssize(encoded));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, isPng ? "png" : "jpeg");
+    const QSize size = reader.size();
+    if (size.isEmpty() || size.width() > Pictures::MAX_SIDE || size.height() > Pictures::MAX_SIDE) {
+        return {};
+    }
+    return reader.read().convertToFormat(QImage::Format_RGBA8888);
+}
+
+/// A hash of an image's width and pixels; nothing when it does not decode.
+std::optional<std::size_t> Fingerprint(std::string_view encoded) {
+    static std::unordered_map<std::size_t, std::optional<std::size_t>> byContent;
+    const auto [entry, isNew] = byContent.try_emplace(qHashBits(encoded.data(), encoded.size()));
+    if (isNew) {
+        if (const QImage image = Decode(encoded); !image.isNull()) {
+            entry->second = qHashBits(image.constBits(), image.sizeInBytes(), image.width());
+        }
+    }
+    return entry->second;
+}
+
+}  // namespace
+
+std::string_view Picture::Encoded() const {
+    return resource.empty() ? AsText(bytes) : Resources::Read(resource).value_or("");
+}
+
+namespace Pictures {
+
+bool Decodes(const std::vector<std::uint8_t>& bytes) {
+    return !bytes.empty() && Fingerprint(AsText(bytes)).has_value();
+}
+
+bool HaveSamePixels(const Picture& a, const Picture& b) {
+    if (a == b) {
+        return true;
+    }
+    if (!a || !b) {
+        return false;
+    }
+    const std::optional<std::size_t> pixels = Fingerprint(a.Encoded());
+    return pixels && pixels == Fingerprint(b.Encoded());
+}
+
+}  // namespace Pictures
