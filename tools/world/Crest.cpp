@@ -56,12 +56,12 @@ private:
         field.Fill(Band(0, 38), metal);
         field.Fill(Band(0, 36), dark);
         if (town.size() <= CHIEF_LETTERS_MAX) {
-field.Fill(Lettering(town, {19, 20, 62, 11}), InkOn(dark));
-} else {
-for (const double x : {29, 50, 71}) {
-field.Fill(Placed(charge, {x, 24}, 17), InkOn(dark));
-}
-}
+            field.Fill(Lettering(town, {19, 20, 62, 11}), InkOn(dark));
+        } else {
+            for (const double x : {29, 50, 71}) {
+                field.Fill(Placed(charge, {x, 24}, 17), InkOn(dark));
+            }
+        }
         Frame();
     }
 

@@ -57,8 +57,9 @@ const CountryEntry& CountryWithCode(const Geography& geography, const std::strin
 }
 
 void WriteGeography(const Geography& geography, const std::filesystem::path& folder) {
-    std::string countries = "code,name,region label,search by region,packages by region,regional championships,"
-                            "confederation,regional federation\n";
+    std::string countries =
+        "code,name,region label,search by region,packages by region,regional championships,"
+        "confederation,regional federation\n";
     std::string regions = "country,code,name,championship\n";
     std::string translations;
     for (const CountryEntry& country : geography) {

@@ -68,8 +68,8 @@ QImage WithPalette(const QImage& image) {
     }
     QImage indexed(image.size(), QImage::Format_Indexed8);
     for (QRgb& entry : palette) {
- entry = qUnpremultiply(entry);
-}
+        entry = qUnpremultiply(entry);
+    }
     indexed.setColorTable(palette);
     ForEachRun(image, [&](int x, int y, int length, QRgb colour) {
         std::fill_n(indexed.scanLine(y) + x, length, indexes[colour]);
