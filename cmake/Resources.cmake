@@ -20,8 +20,10 @@ endfunction()
 function(zub_pack_folder name folder)
     cmake_parse_arguments(pack "" "" "DEPENDS" ${ARGN})
     set(list ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
-    file(CONFIGURE OUTPUT ${list} CONTENT "<RCC><qresource><file alias=\".\">${folder}</file></qresource></RCC>\n")
-    zub_pack(${name} ${list} ${pack_DEPENDS})
+    set(script ${PROJECT_SOURCE_DIR}/cmake/ListFolder.cmake)
+    add_custom_command(OUTPUT ${list} COMMAND ${CMAKE_COMMAND} -D FOLDER=${folder} -D LIST=${list} -P ${script}
+                       DEPENDS ${script} ${pack_DEPENDS} COMMENT "Listing ${name}" VERBATIM)
+    zub_pack(${name} ${list})
 endfunction()
 
 function(zub_pack name list)
