@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Color.h"
+
+/// Numbers written as the player reads them, and values read from texts.
+namespace Util {
+
+/// With the symbol and in the order of the active language: "€ 1,500".
+std::string MoneyString(std::int64_t amount);
+/// Digits grouped in threes as the active language does: "35,000".
+std::string AttendanceString(std::int64_t amount);
+/// "2nd", "2º" or "2.".
+std::string OrdinalString(int value, std::string_view language);
+
+/// Takes the money template, the symbol and the digit separator from the active language.
+void UpdateLanguage();
+
+std::string TrimEndCrLf(std::string_view value);
+/// The trimmed element, or the default beyond the end.
+std::string StringInArray(const std::vector<std::string>& stringArray, std::size_t index,
+                          const std::string& defaultValue);
+int StrToIntDef(std::string_view s, int defaultValue);
+/// A bare address: no display name, brackets or spaces.
+bool IsValidEmail(std::string_view email);
+
+/// Three or four numbers from 0 to 255 between ";" or ",". Throws std::invalid_argument for anything else.
+Color ParseColor(std::string_view rgb);
+
+/// The same on every device and run: players' hidden qualities come from it.
+std::int32_t TextHash(std::string_view text);
+/// The hash's absolute value modulo `maxValue`.
+int GetCheckSum(std::string_view fromString, int maxValue);
+
+}  // namespace Util
