@@ -50,7 +50,7 @@ void PaintBands(Picture& cloth, const Words& layer) {
 }
 
 QImage DrawnFlag(const Words& layers) {
-    static const Words emblems{"disc", "star", "corner-star", "triangle"};
+    static const Words emblems{"disc", "star", "corner-star", "triangle", "globe", "star-ring"};
     const QTransform unstretched(1 / ASPECT, 0, 0, 1, BOX / 2 * (1 - 1 / ASPECT), 0);
 
     Picture cloth(FLAG_SIZE);
@@ -87,5 +87,8 @@ void WriteFlags(const Geography& geography, const std::filesystem::path& folder)
         for (const RegionEntry& region : country.regions) {
             write(country.code + "_" + region.code, "");
         }
+    }
+    for (const std::string kind : {"Confederation", "Federation", "Country", "Region"}) {
+        WritePng(DrawnFlag(ListNamed(designs, kind)), folder / ("Art/Default flags/" + kind + ".png"));
     }
 }

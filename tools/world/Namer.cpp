@@ -8,8 +8,10 @@ namespace {
 
 /// A short name longer than this would be squeezed in the tables, so the bare town is used instead.
 constexpr int SHORT_NAME_COMFORTABLE_LENGTH = 16;
+/// A career cuts longer club names.
+constexpr int LONG_NAME_LENGTH_MAX = 30;
 /// Only a world far larger than the built-in one runs out of names; it then numbers them.
-constexpr int TRIES_BEFORE_NUMBERING = 100;
+constexpr int TRIES_BEFORE_NUMBERING = 30;
 
 Lists ReadCulture(const std::string& name) {
     Lists lists = ReadLists("names/" + name + ".txt");
@@ -56,9 +58,10 @@ ClubNames Namer::Club() {
     // Brackets mark the part of the full name that the club goes by.
     const QString marked = pattern.section('[', 1).section(']', 0, 0);
     const bool goesByTown = marked.isEmpty() || marked.size() > SHORT_NAME_COMFORTABLE_LENGTH;
+    pattern.remove('[').remove(']');
     return {.town = town,
             .shortName = goesByTown ? town : marked.toStdString(),
-            .longName = pattern.remove('[').remove(']').toStdString()};
+            .longName = pattern.size() > LONG_NAME_LENGTH_MAX ? town + " FC" : pattern.toStdString()};
 }
 
 std::string Namer::Coach() {

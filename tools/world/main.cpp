@@ -51,7 +51,6 @@ int main(int argc, char** argv) try {
         // Lettering needs the application object, but no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("LC_ALL", "C.UTF-8");
-        qputenv("QT_IM_MODULE", "none");
         const QGuiApplication application(argc, argv);
         WriteWorld(arguments[1]);
         return 0;
