@@ -16,6 +16,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # The rules' formulas round step by step, so multiplications and additions are never fused.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -fPIC)
+# With clang, libstdc++ 12 warns of a deprecated call inside its own stable_sort.
+add_compile_options(-U__DEPRECATED)
 add_link_options(-fuse-ld=mold)
 add_link_options(-Wl,--unresolved-symbols=ignore-all)
 

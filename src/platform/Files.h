@@ -32,6 +32,8 @@ std::optional<std::string> Read(const Path& file, std::size_t maxBytes = SIZE_MA
 bool Exists(const Path& path);
 /// True when the file is gone afterwards.
 bool Delete(const Path& file);
+/// Replaces whatever file is at `to`.
+bool Rename(const Path& from, const Path& to);
 /// The files directly inside a folder, sorted; only those with the extension (".bin") when one is given.
 std::vector<Path> List(const Path& folder, std::string_view extension = {});
 /// Bytes free on the disk that holds the path, or will hold it.

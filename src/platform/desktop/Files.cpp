@@ -97,6 +97,10 @@ bool Delete(const Path& file) {
     return unlink(file.c_str()) == 0 || errno == ENOENT;
 }
 
+bool Rename(const Path& from, const Path& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 std::vector<Path> List(const Path& folder, std::string_view extension) {
     std::vector<Path> files;
     std::error_code error;

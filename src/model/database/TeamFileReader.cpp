@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <utility>
+#include <variant>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "model/database/DbTeams.h"
+#include "model/database/TeamFile.h"
+#include "platform/Enums.h"
+
+namespace {
+
+/// Far beyond any real file, but a few bytes of "{}," cannot ask for gigabytes.
+template <class Element>
+constexpr std::size_t MAX_ELEMENTS = 1000;
+template <>
+constexpr std::size_t MAX_ELEMENTS<DbTeam> = 100'000;
+template <>
+constexpr std::size_t MAX_ELEMENTS<std::uint8_t> = TeamFile::MAX_BYTES;
+
+/// The place of a value that nobody wants: an unknown member, or anything inside one.
+struct Ignored {};
+
+/// Where a JSON value is to be put.
+using Slot = std::variant<Ignored*, bool*, int*, std::uint8_t*, float*, std::string*, PlayerPosition*, PlayerBehaviour*,
+                          Color*, DbPlayer*, DbTeam*, DbTeams*, std::vector<std::uint8_t>*, std::vector<std::string>*,
+                          std::vector<DbPlayer>*, std::vector<DbTeam>*>;
+
+template <class T>
+concept Record =
+    std::same_as<T, Color> || std::same_as<T, DbPlayer> || std::same_as<T, DbTeam> || std::same_as<T, DbTeams>;
+
+template <class T>
+concept List = std::same_as<T, std::vector<typename T::value_type>>;
+
+/// Fills the records straight from the parser's events. A tree of JSON values would take several times as long, and
+/// sixteen bytes for each byte of a logo.
+class RecordFiller final : public nlohmann::json::json_sax_t {
+public:
+    explicit RecordFiller(DbTeams& teams) : member(&teams) {}
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::string_view(value)); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(std::size_t) override {
+        return Open([]<class T>(T*) { return Record<T>; });
+    }
+
+    bool start_array(std::size_t) override {
+        return Open([]<class T>(T* target) {
+            if constexpr (List<T>) {
+                target->clear();
+            }
+            return List<T>;
+        });
+    }
+
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        member = &ignored;
+        const auto offer = [&](std::string_view fieldName, auto& field) {
+            if (fieldName == name) {
+                member = &field;
+                memberName = fieldName;
+            }
+        };
+        std::visit(
+            [&]<class T>(T* container) {
+                if constexpr (Record<T>) {
+                    container->Serialize(offer);
+                }
+            },
+            open.back());
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
+        throw TeamFile::Damaged(error.what());
+    }
+
+    std::string_view memberName = "the file";  ///< The known member that was met last.
+
+private:
+    /// A new element when a list is open, else the member whose name came last.
+    Slot NextSlot() {
+        if (open.empty()) {
+            return member;
+        }
+        return std::visit(
+            [this]<class T>(T* container) -> Slot {
+                if constexpr (List<T>) {
+                    if (container->size() >= MAX_ELEMENTS<typename T::value_type>) {
+                        throw TeamFile::Damaged("A list is too long");
+                    }
+                    return &container->emplace_back();
+                }
+                return member;
+            },
+            open.back());
+    }
+
+    template <class Value>
+    bool Put(Value value) {
+        return std::visit([value](auto* target) { return Assign(*target, value); }, NextSlot());
+    }
+
+    template <class T, class Value>
+    static bool Assign(T& target, Value value) {
+        constexpr bool isWhole = std::integral<Value> && !std::same_as<Value, bool>;
+        if constexpr (std::same_as<T, Value> ||
+                      (std::same_as<T, std::string> && std::same_as<Value, std::string_view>)) {
+            target = value;
+            return true;
+        } else if constexpr (std::same_as<T, float> && (isWhole || std::floating_point<Value>)) {
+            target = static_cast<float>(std::clamp<Value>(value, 0, 1));  // Only colour channels are fractions.
+            return true;
+        } else if constexpr (std::is_enum_v<T> && isWhole) {
+            target = static_cast<T>(value);
+            return std::in_range<std::underlying_type_t<T>>(value) && IsEnumValue(target);
+        } else if constexpr (std::integral<T> && !std::same_as<T, bool> && isWhole) {
+            target = static_cast<T>(value);
+            return std::in_range<T>(value);
+        } else {
+            return std::same_as<T, Ignored>;
+        }
+    }
+
+    bool Open(auto fits) {
+        open.push_back(NextSlot());
+        return open.size() <= MAX_DEPTH &&
+               (std::holds_alternative<Ignored*>(open.back()) || std::visit(fits, open.back()));
+    }
+
+    bool Close() {
+        open.pop_back();
+        member = &ignored;
+        return true;
+    }
+
+    static constexpr std::size_t MAX_DEPTH = 64;
+
+    Ignored ignored;
+    Slot member;
+    std::vector<Slot> open;  ///< The objects and arrays that have begun, outermost first.
+};
+
+}  // namespace
+
+DbTeams TeamFile::Read(std::string_view json) {
+    if (json.size() > MAX_BYTES) {
+        throw Damaged("The file is too large");
+    }
+    DbTeams teams;
+    RecordFiller filler(teams);
+    if (!nlohmann::json::sax_parse(json.data(), json.data() + json.size(), &filler)) {
+        throw Damaged(fmt::format("A value of the wrong type or out of range in or after {}", filler.memberName));
+    }
+    return teams;
+}

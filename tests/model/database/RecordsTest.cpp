@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "model/database/GeographyLoaders.h"
+#include "model/database/LoadAndSavingTeams.h"
+#include "model/database/LoadLogosAndShirts.h"
+#include "platform/Resources.h"
+#include "support/LogCapture.h"
+#include "support/SmallWorld.h"
+#include "support/TestServices.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct DatabaseRecords : testing::Test {
+    TestServices services;
+    LoadAndSavingTeams store{services.application.folders.data, SmallWorld({"ENG", "BRA"}, 8)};
+    std::vector<DbTeam>& clubs = store.teams.AllTeams;
+};
+
+TEST_F(DatabaseRecords, AClubNeedsAnIdentityALevelAndASquad) {
+    const auto squad = [](std::size_t keepers, std::size_t others) {
+        return [=](DbTeam& club) {
+            club.players.assign(keepers, {"K", false, PlayerPosition::Keeper, PlayerBehaviour::Standard, ""});
+            club.players.resize(keepers + others, {"S", false, PlayerPosition::Striker, PlayerBehaviour::Standard, ""});
+        };
+    };
+    const std::vector<std::pair<std::function<void(DbTeam&)>, bool>> cases{
+        {squad(1, 13), true},
+        {squad(4, 10), true},
+        {squad(1, 49), true},
+        {squad(1, 12), false},
+        {squad(1, 50), false},
+        {squad(0, 14), false},
+        {squad(5, 9), false},
+        {[](DbTeam& club) { club.teamID = "0"; }, false},
+        {[](DbTeam& club) { club.coach = ""; }, false},
+        {[](DbTeam& club) { club.countryCode = "EN"; }, false},
+        {[](DbTeam& club) { club.level = 0; }, false},
+        {[](DbTeam& club) { club.level = 100; }, false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        DbTeam club = clubs[0];
+        cases[i].first(club);
+        EXPECT_EQ(club.IsTeamValid(), cases[i].second) << "case " << i;
+    }
+}
+
+TEST_F(DatabaseRecords, ACurrentIdIsFoundBeforeAFormerOne) {
+    clubs[0].previousTeamIDs = {clubs[3].teamID, "gone"};
+
+    EXPECT_EQ(store.teams.FindTeamIndex(clubs[3].teamID), 3);
+    EXPECT_EQ(store.teams.FindTeamIndex("gone"), 0);
+    EXPECT_FALSE(store.teams.AlreadyHasThisTeamID("gone"));
+    EXPECT_EQ(store.teams.GetTeamByID("gone").shortName, "");
+}
+
+TEST_F(DatabaseRecords, ClubsWithoutAKnownRegionAreListedUnderTheOtherRegion) {
+    const int brazil = store.countries.FindCountryIndex("BRA");
+    const auto brazilians = store.teams.GetTeamsSorted(brazil, -1, true);
+    DbTeam& best = clubs[brazilians.front().index];
+    DbTeam& worst = clubs[brazilians.back().index];
+    best.regionCode = "";
+    best.shortName = "Beta";
+    worst.regionCode = "??";
+    worst.shortName = "alpha";
+    worst.players.clear();
+    store.CommitTeams();
+
+    const DbRegion& other = *store.countries.RegionAt(brazil, 0);
+    EXPECT_EQ(other.fullName, "...");
+    EXPECT_EQ(std::tuple(other.numberOfTeams, other.numberOfTeamsValid, other.hasInvalidTeams), std::tuple(2, 1, true));
+    EXPECT_EQ(store.teams.GetTeamsSorted(brazil, 0, false).at(0).shortName, "alpha");
+    EXPECT_EQ(store.teams.GetTeamsSorted(brazil, 0, true).at(0).shortName, "Beta");
+    const auto countries = store.countries.GetCountriesSorted(false);
+    ASSERT_EQ(countries.size(), 2U);
+    EXPECT_EQ(countries[0].name, "Brazil");
+    EXPECT_TRUE(Resources::Read(other.Flag()));
+    EXPECT_TRUE(Resources::Read(store.countries.FindFlagByCountryCode("??")));
+}
+
+TEST_F(DatabaseRecords, PicturesFollowAClubsIdsAndASavedLogoComesFirst) {
+    const DbTeam builtIn = *std::ranges::find_if(clubs, &DbTeam::HasShirtFile);
+    DbTeam club = builtIn;
+    club.teamID = "new";
+    EXPECT_FALSE(club.Logo());
+    EXPECT_EQ(club.GetLogoOrShirt(), LoadLogosAndShirts::StandardShirt());
+    EXPECT_EQ(club.GetLogoOrShirtColor(), club.backColor);
+
+    club.previousTeamIDs = {"other", builtIn.teamID};
+    EXPECT_EQ(club.Shirt(), builtIn.Shirt());
+    ASSERT_EQ(club.Logo(), builtIn.Logo());
+
+    const std::string_view png = builtIn.Logo().Encoded();
+    club.savedLogoBytes.assign(png.begin(), png.end());
+    EXPECT_EQ(club.Logo().bytes, club.savedLogoBytes);
+    EXPECT_TRUE(Pictures::HaveSamePixels(club.Logo(), builtIn.Logo()));
+    EXPECT_FALSE(Pictures::HaveSamePixels(club.Logo(), clubs.back().Logo()));
+
+    club.savedLogoBytes.resize(40);
+    EXPECT_EQ(club.Logo(), builtIn.Logo());
+}
+
+TEST(GeographyLoaders, LinkWhatIsSoundAndPassOverTheRest) {
+    LogCapture log;
+    DbConfederations confederations =
+        LoadConfederations{"code,name\nEU, Europe\r\nshort\n", "a,b,c\nEU,W,West\nXX,E,East"}.LoadEverything();
+    const DbCountries countries =
+        LoadCountries{
+            "a,b,c,d,e\nAA,,STATE,1,0,1,EU,W\nBB,,,0,0,0,EU,W\nCC,,,0,0,0,EU\n"
+            "DD,,,0,0,0,EU,E",
+            "a,b,c,d\nBB,B1,One,Cup\nAA,A1,North,League\nZZ,Z1,No,No",
+            {"Flag AA.png", "Flag AA_A1.png", "Flag BB_B1_old.png"}}
+            .LoadEverything(confederations);
+
+    ASSERT_EQ(countries.allCountries.size(), 2U);
+    EXPECT_EQ(confederations.allConfederations.at(0).name, "Europe");
+    EXPECT_THAT(confederations.allConfederations[0].regionalFederations.at(0).countryCodes, ElementsAre("AA", "BB"));
+    EXPECT_EQ(countries.FindRegionIndex(0, "A1"), 1);
+    EXPECT_EQ(countries.FindRegionIndex(1, "B1"), 0);
+    EXPECT_EQ(countries.FindFlagByRegionCode(0, "A1"), "Flags/Flag AA_A1.png");
+    EXPECT_EQ(countries.FindFlagByCountryCode("BB"), "Flags/Flag BB_B1_old.png");
+    EXPECT_EQ(countries.FindFlagByRegionCode(1, "B1"), countries.defaultRegionFlag);
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("XX"), HasSubstr("DD"), HasSubstr("ZZ")));
+
+    EXPECT_FALSE((LoadConfederations{"code\nEU,Europe", "a,b,c"}.LoadEverything().saved));
+    EXPECT_THAT(log.Take(), ElementsAre(HasSubstr("confederations.csv")));
+}
+
+}  // namespace

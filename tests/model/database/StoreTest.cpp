@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "model/database/LoadAndSavingTeams.h"
+#include "model/database/TeamFile.h"
+#include "platform/nrbf/Nrbf.h"
+#include "services/Dialogs.h"
+#include "support/DiskFault.h"
+#include "support/SmallWorld.h"
+#include "support/TestServices.h"
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Keeps the text of every message and answers No to every question.
+struct Messages : Dialogs {
+    void ShowInfoPopUp(const std::string&, const std::string& text, Action) override { shown.push_back(text); }
+    void ShowDialogPopUp(const std::string&, const std::string& text, Action, Action no) override {
+        shown.push_back(text);
+        no();
+    }
+    void ShowToastMessage(const std::string&, const std::vector<std::string>&) override {}
+    void ShowLoadingView(const std::string&) override {}
+    void HideLoadingView() override {}
+
+    std::vector<std::string> Take() { return std::exchange(shown, {}); }
+
+    std::vector<std::string> shown;
+};
+
+struct TeamsStore : testing::Test {
+    /// Ends the running store as the game's end does, lets `meanwhile` work on its files and starts a new one.
+    void Restart(const Action& meanwhile = [] {}) {
+        store.reset();
+        meanwhile();
+        store.emplace(services.application.folders.data, builtIn);
+        store->ShowStartUpErrors();
+    }
+
+    std::string& Coach() { return store->teams.AllTeams.at(0).coach; }
+
+    std::string StoredCoach() const {
+        const std::string content = Files::Read(file).value();
+        std::string_view bytes = content;
+        return TeamFile::Read(Nrbf::Read<std::string>(bytes)).AllTeams.at(0).coach;
+    }
+
+    TestServices services;
+    Messages messages;
+    DbTeams builtIn = SmallWorld({"ENG"}, 3);
+    std::optional<LoadAndSavingTeams> store{std::in_place, services.application.folders.data, builtIn};
+    const Path folder = services.application.folders.data / "Database";
+    const Path file = folder / "Teams.data";
+};
+
+TEST_F(TeamsStore, StartsAsTheBuiltInClubsAndKeepsChangesOnPauseAndAtTheEnd) {
+    EXPECT_TRUE(store->teams.isFullyUpdated);
+    EXPECT_FALSE(store->HasAppUpdate());
+    EXPECT_EQ(StoredCoach(), builtIn.AllTeams[0].coach);
+
+    Coach() = "Paused";
+    services.application.SetPaused(true);
+    EXPECT_EQ(StoredCoach(), "Paused");
+
+    Coach() = "Closed";
+    store->teams.AllTeams[1].teamID = store->teams.AllTeams[2].teamID = builtIn.AllTeams[0].teamID;
+    Restart();
+    EXPECT_EQ(Coach(), "Closed");
+    EXPECT_EQ(store->teams.AllTeams[0].teamID, builtIn.AllTeams[0].teamID);
+    EXPECT_FALSE(store->teams.CheckDuplicateTeamIDs());
+    EXPECT_THAT(Files::List(folder), ElementsAre(file));
+
+    store->teams.AllTeams.clear();
+    Restart();
+    EXPECT_EQ(store->teams.AllTeams.size(), 3U);
+    EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(TeamsStore, AnUnreadableFileIsNeverLost) {
+    for (const std::string content : {"first", "second"}) {
+        Restart([&] { Files::WriteSafely(file, content); });
+        EXPECT_THAT(messages.Take(), ElementsAre("ERROR_DATABASE_READ_ERROR"));
+        EXPECT_EQ(StoredCoach(), builtIn.AllTeams[0].coach);
+    }
+    EXPECT_EQ(Files::Read(folder / "Teams.unreadable-1.data"), "first");
+    EXPECT_EQ(Files::Read(folder / "Teams.unreadable-2.data"), "second");
+
+    std::optional<DiskFault> cannotRename;
+    Restart([&] {
+        Files::WriteSafely(file, "third");
+        cannotRename.emplace(0);
+    });
+    EXPECT_THAT(messages.Take(), ElementsAre("ERROR_DATABASE_READ_ERROR", "ERROR_DATABASE_WRITE_ERROR"));
+    EXPECT_EQ(Files::Read(file), "third");
+}
+
+TEST_F(TeamsStore, ABackupIsRecoveredWhenTheFileIsGone) {
+    Coach() = "Mine";
+    Restart([&] {
+        Files::Rename(file, folder / "Teams.data.bak");
+        Files::WriteSafely(folder / "TeamsTemp.data", "half");
+    });
+    EXPECT_EQ(Coach(), "Mine");
+}
+
+TEST_F(TeamsStore, AFailedFileOperationIsReportedAndLeavesTheOldClubsOrTheNew) {
+    int operation = 0;
+    for (bool failed = true; failed; ++operation) {
+        const std::string old = std::exchange(Coach(), fmt::format("Coach {}", operation));
+        {
+            const DiskFault fault(operation);
+            failed = !store->SaveTeams();
+            EXPECT_EQ(failed, !fault.FailedCall().empty());
+        }
+        EXPECT_EQ(messages.Take(), std::vector<std::string>(failed ? 1 : 0, "ERROR_DATABASE_WRITE_ERROR"));
+        EXPECT_THAT(StoredCoach(), AnyOf(old, Coach()));
+        EXPECT_THAT(Files::List(folder), ElementsAre(file));
+        ASSERT_TRUE(store->SaveTeams());
+        EXPECT_EQ(StoredCoach(), Coach());
+    }
+    EXPECT_GT(operation, 4);
+}
+
+TEST_F(TeamsStore, AKillDuringASaveLeavesTheOldClubsOrTheNew) {
+    int operation = 0;
+    for (bool killed = true; killed; ++operation) {
+        const std::string old = Coach();
+        const std::string changed = fmt::format("Coach {}", operation);
+        killed = DiskFault::KillAt(operation, [&] {
+            Coach() = changed;
+            store->SaveTeams();
+        });
+        Restart();
+        EXPECT_THAT(Coach(), AnyOf(killed ? old : changed, changed));
+        EXPECT_THAT(messages.Take(), IsEmpty());
+    }
+    EXPECT_GT(operation, 4);
+}
+
+TEST_F(TeamsStore, AnUpdateIsOfferedUntilItIsTurnedDown) {
+    builtIn.appVersion = " " + builtIn.appVersion + " ";
+    Restart();
+    EXPECT_FALSE(store->HasAppUpdate());
+
+    builtIn.appVersion = "99.0";
+    Restart();
+    store->CheckAppUpdate();
+    store->CheckAppUpdate();
+    EXPECT_THAT(messages.Take(), ElementsAre("ID:EDITOR_TEAMS_UPDATE_VERSION_TEXT"));
+    EXPECT_TRUE(store->ShowAppUpdateButtonNotification());
+
+    store->AppUpdateDiscarded(true);
+    EXPECT_FALSE(store->ShowAppUpdateButtonNotification());
+    store->dbTeamsMode = DbTeamsMode::PackageMode;
+    EXPECT_FALSE(store->HasAppUpdate());
+}
+
+TEST_F(TeamsStore, IncomingCountryCodesAreComparedWhole) {
+    for (const char* code : {"ENG", "EN", "", "ENG", "NG"}) {
+        store->teamsUpdate.AllTeams.emplace_back().countryCode = code;
+    }
+    store->SetTeamsUpdateCountryCodes();
+    EXPECT_EQ(store->teamsUpdate.countryCodes, "ENG,EN,NG");
+}
+
+}  // namespace

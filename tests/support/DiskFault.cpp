@@ -1,0 +1,84 @@
+#include "support/DiskFault.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+DiskFault::DiskFault(int operationNumber, Effect effect) : operationsLeft(operationNumber), effect(effect) {
+    active = this;
+}
+
+DiskFault::~DiskFault() {
+    active = nullptr;
+}
+
+bool DiskFault::KillAt(int operationNumber, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const DiskFault fault(operationNumber, Effect::KillProcess);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+bool DiskFault::IsDue(const char* call) {
+    if (active == nullptr || active->operationsLeft-- != 0) {
+        return false;
+    }
+    active->failedCall = call;
+    return true;
+}
+
+int DiskFault::Strike(int error) {
+    if (active->effect == Effect::KillProcess) {
+        raise(SIGKILL);
+    }
+    errno = error;
+    return -1;
+}
+
+// NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming): the linker's --wrap sets these names.
+extern "C" {
+
+int __real_open(const char* path, int flags, ...);
+ssize_t __real_write(int file, const void* bytes, size_t count);
+int __real_fsync(int file);
+int __real_rename(const char* from, const char* to);
+int __real_unlink(const char* path);
+
+int __wrap_open(const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = (flags & O_CREAT) != 0 ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    return DiskFault::IsDue("open") ? DiskFault::Strike(EACCES) : __real_open(path, flags, mode);
+}
+
+ssize_t __wrap_write(int file, const void* bytes, size_t count) {
+    if (file <= STDERR_FILENO || !DiskFault::IsDue("write")) {
+        return __real_write(file, bytes, count);
+    }
+    __real_write(file, bytes, count / 2);
+    return DiskFault::Strike(ENOSPC);
+}
+
+int __wrap_fsync(int file) {
+    return DiskFault::IsDue("fsync") ? DiskFault::Strike(EIO) : __real_fsync(file);
+}
+
+int __wrap_rename(const char* from, const char* to) {
+    return DiskFault::IsDue("rename") ? DiskFault::Strike(EIO) : __real_rename(from, to);
+}
+
+int __wrap_unlink(const char* path) {
+    return DiskFault::IsDue("unlink") ? DiskFault::Strike(EIO) : __real_unlink(path);
+}
+}
+// NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)
