@@ -247,6 +247,9 @@ public:
     bool usesStandardShirt = false;
 
 private:
+    /// Counts a player into the squad (1) or out of it (-1).
+    void CountPlayer(const Player* player, int step);
+
     PositionCounts numPlayersInSquad;
     PositionCounts numPlayersAccountable;  ///< The squad as it will be once today's transfers have gone through.
     int numPlayersTotal = 0;
