@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "model/club/ListOfTeams.h"
+#include "model/coach/CoachEvent.h"
 #include "model/coach/CoachHiring.h"
 #include "model/coach/ListOfCoaches.h"
 #include "platform/Instance.h"
@@ -28,6 +29,14 @@ private:
     /// Starts a run and answers its pool of candidates.
     ListOfCoaches InitializeAndGetCoaches();
     RoutineOf<InvitationChain> TryFireCoach(Team* team, ListOfCoaches& pool, FireCoachFlags flags);
+    /// The moves that fill the club's post, the last of the chain first; none when there are none or time is up.
+    RoutineOf<InvitationChain> FindSubstituteCoach_New20(Team* team, const Coach* coachBeingFired,
+                                                         const ListOfCoaches& candidates, bool oneHumanOnlyFound,
+                                                         FireCoachFlags flags);
+    void ApplyMove(const Invitation& move, ListOfCoaches& pool);
+    /// Shows a coach his dismissal or an invitation, with the stopwatch stopped.
+    RoutineOf<bool> TellCoach(CoachEventType eventType, Coach* coach, Team* team);
+    std::chrono::milliseconds Elapsed() const;
 
     std::chrono::steady_clock::time_point stopwatch;  ///< Start of this run, moved on by the time spent in dialogs.
     ListOfTeams shuffledTeams;                        ///< The order this run takes the clubs in.
