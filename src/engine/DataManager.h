@@ -61,7 +61,7 @@ public:
     void SaveCoachGuids();
     void CheckCoachesGuids();
 
-    // Save files (SaveGame.cpp, LoadGame.cpp)
+    // Save files (save/)
     /// Writes the career under `saveFileName`, tells the user how it went and answers whether it did.
     bool SaveGame(bool isAutoSave, const std::function<void()>& onSave = {}, bool isOverwrite = false,
                   const std::filesystem::path& overwritePath = {});

@@ -101,9 +101,9 @@ private:
         const Team* club = coach.MyTeam();
         Require(club == nullptr || (teams.Has(club) && club->MyCoach() == &coach), "a coach's club has another coach");
         if (coach.searchOptions) {
-            Require(Within(coach.searchOptions->priceIntervalIndex, 0,
-                           std::ssize(PlayerSearchOptions::priceIntervals) - 1),
-                    "unknown price interval");
+            Require(
+                Within(coach.searchOptions->priceIntervalIndex, 0, std::ssize(PlayerSearchOptions::priceIntervals) - 1),
+                "unknown price interval");
         }
         CheckKeys(coach.titles);
         CheckKeys(coach.competitionsWon);
@@ -130,7 +130,8 @@ private:
             Require(player->MyTeam() == &team, "a player is in two squads");
             ++counts[player->Position()];
         }
-        Require(counts == team.NumPlayersInSquad() && counts.Total() == team.NumPlayersTotal(), "a squad is miscounted");
+        Require(counts == team.NumPlayersInSquad() && counts.Total() == team.NumPlayersTotal(),
+                "a squad is miscounted");
     }
 
     /// The club's own note of the competitions it plays.

@@ -36,12 +36,16 @@ enum class SaveStep {
 
 SaveStep StepOf(Files::WriteStep step) {
     switch (step) {
-    case Files::WriteStep::CreateFolder: return SaveStep::CreateFolder;
-    case Files::WriteStep::CreateFile: return SaveStep::CreateTemporaryFile;
-    case Files::WriteStep::Write:
-    case Files::WriteStep::Flush: return SaveStep::WriteWorld;
-    case Files::WriteStep::Rename:
-    case Files::WriteStep::FlushFolder: break;
+        case Files::WriteStep::CreateFolder:
+            return SaveStep::CreateFolder;
+        case Files::WriteStep::CreateFile:
+            return SaveStep::CreateTemporaryFile;
+        case Files::WriteStep::Write:
+        case Files::WriteStep::Flush:
+            return SaveStep::WriteWorld;
+        case Files::WriteStep::Rename:
+        case Files::WriteStep::FlushFolder:
+            break;
     }
     return SaveStep::MoveIntoPlace;
 }

@@ -36,7 +36,7 @@ public:
 
 void WriteAndFlush(const Path& path, std::string_view bytes) {
     const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    Check(file.descriptor >= 0, WriteStep::Write, path);
+    Check(file.descriptor >= 0, WriteStep::CreateFile, path);
     while (!bytes.empty()) {
         const ssize_t written = write(file.descriptor, bytes.data(), bytes.size());
         Check(written >= 0 || errno == EINTR, WriteStep::Write, path);

@@ -163,7 +163,7 @@ private:
     template <Tuple T>
     void PutArray(const T& tuple) {
         records.BeginArray(RecordType::ArraySingleObject, std::tuple_size_v<T>);
-        std::apply([this](const auto&... items) { (PutRecord(items), ...); }, tuple);
+        std::apply([this](const auto&... items) { (this->PutRecord(items), ...); }, tuple);
     }
 
     RecordWriter records;
