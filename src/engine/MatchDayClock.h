@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "model/match/MatchTypes.h"
 #include "platform/Routine.h"
 
@@ -71,6 +73,7 @@ private:
     Routine WaitForNextMinute();
     void PlayMinute();
     Routine EndPeriod();
+    void GoOnWithRemainingMatches();
     Routine CheckPause();
     void RefreshMatches(bool mustTerminate);
     void RemoveMatch(Match* match);
@@ -91,12 +94,13 @@ private:
 
     ListOfMatches& matches;
     MatchDayDisplay* display;
-    int gameTime = 0;                ///< The minute; 0 before kick-off.
-    int maxGameTime = 0;             ///< The minute at which this period ends.
-    int activeMatchSpeed = 1;        ///< Game minutes per second.
-    bool isHighSpeed = false;        ///< Minutes follow each other as fast as frames do.
-    bool pausingAfterMatch = false;  ///< The short wait after a whistle.
-    bool penaltiesTime = false;      ///< Shoot-outs follow the last period.
+    std::vector<Match*> eventfulMatches;  ///< Those in which a side must act after this minute.
+    int gameTime = 0;                     ///< The minute; 0 before kick-off.
+    int maxGameTime = 0;                  ///< The minute at which this period ends.
+    int activeMatchSpeed = 1;             ///< Game minutes per second.
+    bool isHighSpeed = false;             ///< Minutes follow each other as fast as frames do.
+    bool pausingAfterMatch = false;       ///< The short wait after a whistle.
+    bool penaltiesTime = false;           ///< Shoot-outs follow the last period.
     bool matchesInPenaltyShootout = false;
     bool allMatchesFinished = false;
     float timeBetweenPenalties = 10;  ///< Seconds.

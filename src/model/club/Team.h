@@ -166,7 +166,7 @@ public:
     void SubstitutePlayersInMatch(Match* match, PlayerList player1List, PlayerList player2List, int player1Index,
                                   int player2Index, int gameTime);
     void RegisterSubstitutionEvents(Match* match, Player* player1, Player* player2, PlayerList player1List,
-                                    PlayerList player2List, int gameTime);
+                                    int gameTime);
     void GenerateMatchEvent(Match* match, MatchEventType eventType, Player* player, int gameTime);
     void ForcedSubstitutionByComputer(Match* match, int gameTime);
     void FindAndFillGKPosition(Match* match, int gameTime);

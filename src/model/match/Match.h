@@ -20,7 +20,7 @@ public:
     /// Fixes the attendance and the ticket price. A cup tie has no division.
     Match(Division* inDivision, Team* home, Team* away, const GlobalCalendarEntry& day);
 
-    bool HasPresentCoach() const;
+    bool HasPresentCoach(SimulationFlag simulationFlag = SimulationFlag::Match) const;
     bool HasHumanCoach() const;
     bool CheckTeamPlaysHome(const Team* team) const { return team == homeTeam; }
     Team* Side(bool isHomeTeam) const { return isHomeTeam ? homeTeam : awayTeam; }
@@ -29,7 +29,7 @@ public:
 
     // The minutes. Each check answers whether its event happened.
     void PreMatch();
-    void CheckForMatchEvents(int matchMinutes);
+    bool CheckForMatchEvents(int matchMinutes);
     void ChangePlayerDeltaSkill();
     bool ScoresGoal(Team* myTeam, Team* otherTeam, int matchMinutes);
     bool CheckDisallowedGoal(int matchMinutes);
@@ -37,19 +37,24 @@ public:
     bool CheckRedCard(Team* myTeam, int matchMinutes);
     bool CheckYellowCard(Team* myTeam, int matchMinutes);
     bool CheckPenalty(Team* myTeam, int matchMinutes);
+    /// A shoot-out kick takes the place of its announcement; a miss in play leaves no event.
     MatchEventType ShootPenalty(bool isHomeTeam, Player* penaltyPlayer, bool inMatchPenalty, int gameTime);
 
     // Cup ties
+    bool IsKnockOut() const;
+    bool HasWinner() const { return matchCupRoundWinner != MatchCupRoundWinner::None; }
+    int GoalsFirstLeg(const Team* team) const;
     /// With `mustTerminate` a level tie is decided by lot.
     bool CanTerminate(bool mustTerminate);
     void CheckCupRoundWinner(bool mustTerminate);
     MatchCupRoundWinner ChooseRandomCupMatchWinner() const;
     void PreparePenaltyShootout();
-    void PreparePenaltyShootoutForHomeTeam();
-    void PreparePenaltyShootoutForAwayTeam();
+    void AnnouncePenaltyTaker(bool isHomeTeam, int gameTime);
+    /// The side's next taker kicks, and goes to the back of the queue.
     void ShootPenaltyForComputer(bool isHomeTeam, int gameTime);
     /// True while the shoot-out goes on; once it is decided, names the winner and answers false.
     bool CheckFinishedPenalties();
+    bool DecidedByShootout() const;
     bool IsCupFinalDecided() const;
     /// The winner, then the loser; both null while undecided.
     std::pair<Team*, Team*> GetCupFinalTeamsByWinner() const;
@@ -94,9 +99,8 @@ public:
 private:
     void ComputeAttendance();
     void ComputeTicketPrice();
-    void PayToHomeTeam(std::int64_t ticketSales, TransactionType type, bool videoAdsSeen);
-    void PayToAwayTeam(std::int64_t ticketSales, TransactionType type, bool videoAdsSeen);
-    void PayToBothTeams(std::int64_t ticketSales, TransactionType type, bool videoAdsSeen);
+    /// With the score as it stands.
+    void AddEvent(MatchEventType eventType, Team* team, Player* player, int gameTime);
     void PayToTeam(Team* teamPayed, Team* teamNotPayed, std::int64_t ticketSales, TransactionType type,
                    bool videoAdsSeen);
 };

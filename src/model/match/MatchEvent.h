@@ -25,6 +25,8 @@ struct MatchEvent {
     /// With colour codes the text is markup, coloured for the home or the away side.
     std::string GetGoalsDescription(bool useEventColorCodes) const;
     std::string GetTextDescription(bool useEventColorCodes, bool includeGameTime) const;
+    /// How a penalty kick went: "Saved!".
+    static std::string GetKickDescription(MatchEventType result);
 
     void Serialize(auto& archive) {
         archive("eventType", eventType);

@@ -24,6 +24,9 @@ using LineUp = std::array<PlayerSpot, PLAYERS_IN_LINE_UP>;
 /// A club's side in today's match: who plays where, who sits on the bench, and how the match stands for it.
 class TeamMatch {
 public:
+    /// The size of the bench when a line-up is repeated from the last match.
+    static constexpr int REPEATED_BENCH_MAX = 7;
+
     struct SelectedPlayer {
         Player* player = nullptr;
         int spotIndex = -1;
@@ -41,11 +44,21 @@ public:
     /// Gives each spot its position; the players stay where they are.
     void SetFormation(const Formation& newFormation);
 
+    /// Null for an empty spot.
+    Player* GetPlayer(PlayerList list, int index) const;
+    void SetPlayer(PlayerList list, int index, Player* player);
+    int NumPlayersOnPitch() const;
     bool IsInSelectedPlayers(const Player* player) const { return GetSelectedPlayerSpot(player) >= 0; }
     /// -1 when he is not on the pitch.
     int GetSelectedPlayerSpot(const Player* player) const;
     /// The first spot whose player has that position as his own, or -1.
     int GetFirstPlayerIndexByPosition(PlayerPosition position) const;
+    /// The first spot whose player has been sent off or injured in this match, or -1.
+    int GetFirstSpotToVacate() const;
+    /// Faces penalties: whoever stands furthest back. Null when the pitch is empty.
+    Player* PlayerInGoal() const;
+    /// It has a penalty to take or a player to take off.
+    bool MustAct() const { return forcedSubstitution || waitingForInMatchPenalty; }
     bool HasAnyPlayerSuspended() const;
     bool HasAnyPlayerInjured() const;
     bool HasGKFilled() const { return selectedPlayersSpots[0].player != nullptr; }
@@ -62,11 +75,12 @@ public:
                                              std::span<const Formation* const> allPossibleFormations,
                                              bool checkBySector);
     void SetPlayerByFormation(const Formation& newFormation, ListOfPlayers& availablePlayers);
-    void SetSelectedPlayers(const Formation& newFormation, const ListOfPlayers& players);
+    void SetSelectedPlayers(const Formation& newFormation, std::span<Player* const> players);
+    /// Shares out those who are not in the line-up between the bench and the unused list.
+    void SetReserves(ListOfPlayers& availablePlayers);
     void SetSubstitutePlayers(ListOfPlayers& fromThesePlayers);
     void SetUnusedPlayers(const ListOfPlayers& availablePlayers);
-    static ListOfPlayers ChooseBestPlayers(int gkNumber, int dfNumber, int mfNumber, int fwNumber, int maxPlayers,
-                                           ListOfPlayers& availablePlayers);
+    static int NumUnusedPlayersMax();
 
     void Serialize(auto& archive) {
         archive("prepared", prepared);
@@ -108,5 +122,10 @@ public:
     ListOfPlayers penaltyPlayers;  ///< The next taker first.
 
 private:
+    static ListOfPlayers TeamMatch::* ListOf(PlayerList list);
+    Player* BestStandIn(PlayerPosition position, std::span<Player* const> players) const;
+    /// Moves players to the bench while it has room, at most the quota of each sector.
+    void ChooseBestPlayers(std::array<int, NUM_PLAYER_SECTORS> quotas, ListOfPlayers& bestFirst);
+
     Formation formation;
 };
