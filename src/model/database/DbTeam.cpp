@@ -1,10 +1,12 @@
 #include "model/database/DbTeam.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "model/GameConstants.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/LoadLogosAndShirts.h"
+#include "platform/Random.h"
 #include "platform/Text.h"
 
 namespace {
@@ -54,6 +56,18 @@ void DbTeam::RememberTeamID(const std::string& id) {
     if (!HadTeamID(id)) {
         previousTeamIDs.push_back(id);
     }
+}
+
+void DbTeam::TakeNewTeamID() {
+    RememberTeamID(teamID);
+    teamID = Random::NewGuid();
+}
+
+std::optional<std::int64_t> DbTeam::VersionNumber() const {
+    const std::string digits = Text::Trim(teamVersion);
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() ? std::optional(number) : std::nullopt;
 }
 
 int DbTeam::CountryIndex() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,6 +68,12 @@ struct DbTeam {
     bool HadTeamID(std::string_view id) const;
     /// Adds an ID to the history, unless it is there already.
     void RememberTeamID(const std::string& id);
+    /// Moves its ID into the history and takes a new GUID.
+    void TakeNewTeamID();
+    /// Whether either club once had the ID that the other has now.
+    bool IsLinkedTo(const DbTeam& other) const { return HadTeamID(other.teamID) || other.HadTeamID(teamID); }
+    /// Nothing when `teamVersion` is not a whole number.
+    std::optional<std::int64_t> VersionNumber() const;
 
     /// In the countries database; -1 for an unknown country.
     int CountryIndex() const;

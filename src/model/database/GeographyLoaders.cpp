@@ -48,7 +48,7 @@ std::string_view BuiltInTable(const std::string& name) {
 }
 
 std::string DefaultFlag(const std::string& name) {
-    return "art/flags/" + name + ".svg";
+    return "Art/Default flags/" + name + ".png";
 }
 
 class FlagIndex {
@@ -126,8 +126,8 @@ LoadConfederations LoadConfederations::BuiltIn() {
 DbConfederations LoadConfederations::LoadEverything() const {
     DbConfederations confederations;
     confederations.version = Application::Version();
-    confederations.defaultConfederationFlag = DefaultFlag("globe");
-    confederations.defaultFederationFlag = DefaultFlag("pennant");
+    confederations.defaultConfederationFlag = DefaultFlag("Confederation");
+    confederations.defaultFederationFlag = DefaultFlag("Federation");
     std::vector<DbConfederation>& all = confederations.allConfederations;
 
     for (const Line& line : DataLines(confederationsCSV, CONFEDERATIONS)) {
@@ -156,8 +156,8 @@ LoadCountries LoadCountries::BuiltIn() {
 DbCountries LoadCountries::LoadEverything(DbConfederations& confederations) const {
     DbCountries countries;
     countries.version = Application::Version();
-    countries.defaultCountryFlag = DefaultFlag("globe");
-    countries.defaultRegionFlag = DefaultFlag("pennant");
+    countries.defaultCountryFlag = DefaultFlag("Country");
+    countries.defaultRegionFlag = DefaultFlag("Region");
     std::vector<DbCountry>& all = countries.allCountries;
     const FlagIndex flags(flagFiles);
 

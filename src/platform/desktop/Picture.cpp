@@ -55,11 +55,11 @@ bool Decodes(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool HaveSamePixels(const Picture& a, const Picture& b) {
-    if (a == b) {
-        return true;
-    }
     if (!a || !b) {
-        return false;
+        return !a && !b;
+    }
+    if (a.Encoded() == b.Encoded()) {
+        return true;
     }
     const std::optional<std::size_t> pixels = Fingerprint(a.Encoded());
     return pixels && pixels == Fingerprint(b.Encoded());

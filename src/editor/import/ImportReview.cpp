@@ -1,0 +1,147 @@
+#include "editor/import/ImportReview.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "editor/import/TeamsMerge.h"
+#include "model/database/LoadAndSavingTeams.h"
+#include "platform/Application.h"
+
+namespace {
+
+using Status = TeamsResolution::Status;
+
+constexpr std::size_t STEPS_PER_FRAME = 200;
+
+/// The club's country and, when that lists its clubs by region, its region.
+std::vector<DbArea*> AreasOf(const DbTeam& team, DbCountries& countries) {
+    if (team.CountryIndex() < 0) {
+        return {};
+    }
+    DbCountry& country = countries.allCountries[team.CountryIndex()];
+    if (country.CanSearchByRegion() && team.RegionIndex() >= 0) {
+        return {&country, &country.regions[team.RegionIndex()]};
+    }
+    return {&country};
+}
+
+}  // namespace
+
+ImportReview::ImportReview()
+    : store(*LoadAndSavingTeams::instance), resolutions(LoadTeamsConflicts::instance->teamsResolution) {}
+
+void ImportReview::Begin() {
+    store.RedoValidTeamFlags(true);
+    store.RedoNumberOfTeams(true);
+    SetTicked(Scope(), false);
+    if (store.isAppUpdate) {
+        PreSelectCountriesAndRegions();
+    }
+}
+
+const DbTeam& ImportReview::IncomingTeam(int index) const {
+    return store.teamsUpdate.AllTeams.at(Resolution(index).teamsUpdateIndex);
+}
+
+const DbTeam& ImportReview::LocalTeam(int index) const {
+    return store.teams.AllTeams.at(Resolution(index).teamsIndex);
+}
+
+std::vector<int> ImportReview::ResolutionsIn(Scope scope) const {
+    std::vector<int> indexes;
+    for (int i = 0; i < std::ssize(resolutions); ++i) {
+        const DbTeam& team = IncomingTeam(i);
+        if ((scope.countryIndex == -1 || team.CountryIndex() == scope.countryIndex) &&
+            (scope.regionIndex == -1 || team.RegionIndex() == scope.regionIndex)) {
+            indexes.push_back(i);
+        }
+    }
+    return indexes;
+}
+
+ImportReview::Tally ImportReview::Count(Scope scope) const {
+    Tally tally;
+    for (const int index : ResolutionsIn(scope)) {
+        ++tally.total;
+        tally.ticked += resolutions[index].isVerifiedToChange ? 1 : 0;
+    }
+    return tally;
+}
+
+int ImportReview::CountTickedCountries() const {
+    std::set<std::string_view> codes;
+    for (int i = 0; i < std::ssize(resolutions); ++i) {
+        if (resolutions[i].isVerifiedToChange) {
+            codes.insert(IncomingTeam(i).countryCode);
+        }
+    }
+    return static_cast<int>(codes.size());
+}
+
+bool ImportReview::IsAllDowngrade() const {
+    return std::ranges::count(resolutions, Status::Downgrade, &TeamsResolution::status) == std::ssize(resolutions);
+}
+
+void ImportReview::SetTicked(int index, bool ticked) {
+    TeamsResolution& resolution = resolutions.at(index);
+    resolution.isVerifiedToChange = ticked || resolution.status == Status::Same;
+}
+
+void ImportReview::SetTicked(Scope scope, bool ticked) {
+    for (const int index : ResolutionsIn(scope)) {
+        SetTicked(index, ticked);
+    }
+}
+
+void ImportReview::KeepBoth(int index) {
+    TeamsResolution& resolution = resolutions.at(index);
+    resolution.status = Status::New;
+    DbTeam& incoming = store.teamsUpdate.AllTeams.at(resolution.teamsUpdateIndex);
+    if (store.teams.AlreadyHasThisTeamID(incoming.teamID)) {
+        incoming.TakeNewTeamID();
+    }
+}
+
+void ImportReview::PreSelectCountriesAndRegions() {
+    for (int i = 0; i < std::ssize(resolutions); ++i) {
+        const Status status = resolutions[i].status;
+        if (status == Status::New || status == Status::Updated) {
+            SetTicked(i, std::ranges::any_of(AreasOf(IncomingTeam(i), store.countries), &DbArea::preSelected));
+        }
+    }
+}
+
+/// An area is pre-selected next time when a club of it was taken and, in an application update, none was refused.
+void ImportReview::SavePreSelectedCountryAndRegion() {
+    std::map<DbArea*, bool> decisions;
+    for (int i = 0; i < std::ssize(resolutions); ++i) {
+        for (DbArea* area : AreasOf(IncomingTeam(i), store.countries)) {
+            if (resolutions[i].isVerifiedToChange) {
+                decisions.try_emplace(area, true);
+            } else if (store.isAppUpdate) {
+                decisions[area] = false;
+            }
+        }
+    }
+    for (const auto& [area, preSelected] : decisions) {
+        area->preSelected = preSelected;
+    }
+}
+
+Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
+    TeamsMerge merge(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
+    for (std::size_t steps = 1; merge.Step(); ++steps) {
+        if (steps % STEPS_PER_FRAME == 0) {
+            showProgress(merge.PercentDone());
+            co_await NextFrame();
+        }
+    }
+    store.teams = merge.TakeResult();
+    SavePreSelectedCountryAndRegion();
+    if (store.isAppUpdate) {
+        store.teams.appVersion = Application::Version();
+        store.teams.isFullyUpdated = std::ranges::all_of(resolutions, &TeamsResolution::isVerifiedToChange);
+    }
+    store.CommitTeams();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "editor/import/LoadTeamsConflicts.h"
+
+class LoadAndSavingTeams;
+struct DbTeam;
+
+/// The player's decisions on an import: which of the matched clubs are ticked, and what becomes of the local database
+/// when he confirms. The ticks live in the matcher's resolutions; a club that is the same as a local one stays ticked.
+class ImportReview {
+public:
+    /// Everything, a country, or one of its regions.
+    struct Scope {
+        int countryIndex = -1;
+        int regionIndex = -1;
+    };
+
+    struct Tally {
+        int ticked = 0;
+        int total = 0;
+    };
+
+    /// Over the store's incoming clubs as the matcher left them.
+    ImportReview();
+
+    /// Makes the store's counters describe the incoming clubs, and sets the first ticks.
+    void Begin();
+
+    const TeamsResolution& Resolution(int index) const { return resolutions.at(index); }
+    const DbTeam& IncomingTeam(int index) const;
+    /// Only for a resolution that has a local club.
+    const DbTeam& LocalTeam(int index) const;
+    std::vector<int> ResolutionsIn(Scope scope) const;
+
+    Tally Count(Scope scope) const;
+    int CountTickedCountries() const;
+    bool IsAllDowngrade() const;
+
+    void SetTicked(int index, bool ticked);
+    void SetTicked(Scope scope, bool ticked);
+    /// Lets the incoming club in beside the local one it was matched to.
+    void KeepBoth(int index);
+
+    /// Puts the ticked clubs into the local database, all at once at the end, and saves it.
+    Routine UpdateSelectedTeams(ProgressAction showProgress);
+
+private:
+    void PreSelectCountriesAndRegions();
+    void SavePreSelectedCountryAndRegion();
+
+    LoadAndSavingTeams& store;
+    std::vector<TeamsResolution>& resolutions;
+};
