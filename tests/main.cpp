@@ -1,23 +1,11 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
-// Qt and the font libraries keep a few caches until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libdbus-1\nleak:libglib-2\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
+#include "support/TestEnvironment.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("LC_ALL", "C.UTF-8");
-    qunsetenv("LANGUAGE");
-    // Tests never reach the developer's keyring or notification service.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    SetTestEnvironment();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -37,7 +37,7 @@ public:
     static std::string GetGameVersion();
     static std::string GetAppTitle();
 
-    // Starting a career (NewGame.cpp)
+    // Starting a career (NewGame.cpp, CreateCompetitions.cpp)
     /// Builds the world from those countries of the local teams database. Human coaches join it afterwards.
     Routine NewGame(std::vector<int> countryIndexes);
     void CreateCompetitions();
@@ -55,6 +55,13 @@ public:
     // Recorded accounts (RecordedAccounts.cpp)
     /// The recorded account with that GUID; one is recorded if there is none.
     std::shared_ptr<Account> GetAccount(const std::string& guid, const std::string& coachName) override;
+    /// Does nothing when an account with that GUID is recorded already.
+    void AddRecordedCoach(const std::string& guid, const std::string& coachName, const std::string& email,
+                          const std::string& password);
+    void EditOrAddRecordedCoach(const std::shared_ptr<Account>& account);
+    /// Forgets the account and its password on this device.
+    void DeleteRecordedCoach(std::shared_ptr<Account> account);
+    /// The passwords follow once the credential store has answered.
     void LoadAllRecordedCoaches();
     void SaveRecordedCoaches();
     /// Notes in the options which human coaches play this career.
@@ -79,6 +86,8 @@ public:
 
     /// Another career has been made or loaded: the online services forget the cached ranking.
     Signal<> careerReplaced;
+    /// Every competition of the season has its winner, and the final tables still stand.
+    Signal<> seasonDecided;
     /// A season has been closed: the online services send the human coaches' points.
     Signal<> seasonClosed;
 
@@ -91,4 +100,5 @@ public:
 
 private:
     std::vector<Subscription> subscriptions;
+    RoutineOwner routines;
 };

@@ -56,6 +56,11 @@ public:
     int daysUntilSuggestRegistration = 30;  ///< Calendar days.
 
 private:
+    Routine PlayCupDay(GlobalCalendarEntry& day);
+    Routine PlayLeagueDay(GlobalCalendarEntry& day);
+    Routine EndDay();
+
     CoachFireAndHire coachMarket;
+    RoutineHandle seasonLoop;
     RoutineOwner routines;  ///< Last, so that the loop ends before anything it uses.
 };

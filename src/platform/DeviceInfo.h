@@ -17,5 +17,7 @@ std::string RegionCode();
 std::string TimeZone();
 /// The language's English name, such as "Portuguese".
 std::string SystemLanguage();
+/// False only when the device knows that it is offline.
+bool IsInternetReachable();
 
 }  // namespace DeviceInfo

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QNetworkInformation>
 #include <QSysInfo>
 #include <QTimeZone>
 
@@ -55,6 +56,13 @@ std::string TimeZone() {
 std::string SystemLanguage() {
     const QLocale::Language language = UserLocale().language();
     return QLocale::languageToString(language == QLocale::C ? QLocale::English : language).toStdString();
+}
+
+bool IsInternetReachable() {
+    static const bool hasBackend =
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    return !hasBackend ||
+           QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
 }  // namespace DeviceInfo
