@@ -2,10 +2,15 @@
 # includes, which takes no time to compile; linking zub_resources brings in every pack.
 
 add_library(zub_resources INTERFACE)
+set(ZUB_PACK_INTO zub_resources INTERFACE)
 
-# zub_pack_files(<name> PREFIX <resource folder> BASE <folder> FILES <files>...): the files keep their path below BASE.
+# zub_pack_files(<name> PREFIX <resource folder> BASE <folder> FILES <files>... [FOR <program>]): the files keep
+# their path below BASE. With FOR, only that program gets them.
 function(zub_pack_files name)
-    cmake_parse_arguments(pack "" "PREFIX;BASE" "FILES" ${ARGN})
+    cmake_parse_arguments(pack "" "PREFIX;BASE;FOR" "FILES" ${ARGN})
+    if(pack_FOR)
+        set(ZUB_PACK_INTO ${pack_FOR} PRIVATE)
+    endif()
     set(entries "")
     foreach(file IN LISTS pack_FILES)
         cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${pack_BASE} OUTPUT_VARIABLE alias)
@@ -35,5 +40,5 @@ function(zub_pack name list)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_pack.cpp PROPERTIES OBJECT_DEPENDS ${data})
     set_target_properties(zub_pack_${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
     target_include_directories(zub_pack_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    target_sources(zub_resources INTERFACE $<TARGET_OBJECTS:zub_pack_${name}>)
+    target_sources(${ZUB_PACK_INTO} $<TARGET_OBJECTS:zub_pack_${name}>)
 endfunction()

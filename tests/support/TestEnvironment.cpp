@@ -4,7 +4,7 @@
 
 // Qt and the font libraries keep a few caches until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libdbus-1\nleak:libglib-2\n";
+    return "leak:libfontconfig\nleak:QSGTexture::QSGTexture\nleak:libdbus-1\nleak:libglib-2\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -1,0 +1,22 @@
+#pragma once
+
+// The ways in which screens can be opened. They stand here because lower layers open screens of higher ones.
+
+enum class GridViewMode { Enlarged, Normal };
+
+enum class PlayerDetailsReturnAction { Close, Previous, Next, Buy, Sell, ChangeSalary, Heal, RemoveSuspension };
+
+enum class SubstitutionsRunMode { ReadOnly, Substitutions, SelectPlayers, SelectPlayersOpponent };
+
+enum class CoachManagerViewMode { NewGame, InGame };
+
+enum class AccountViewMode {
+    Login,
+    Register,
+    OnlyRegister,
+    RecoverPassword,
+    UpdatePassword,
+    CreateAccountForExistingCoach,
+    ForceCreateAccountForExistingCoach,
+    PlayerWantsToCreateAccount,
+};

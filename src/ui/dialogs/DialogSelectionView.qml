@@ -1,0 +1,23 @@
+import QtQuick
+import Zubafon
+
+PopUp {
+    title: view.header
+    defaultButton: okButton
+
+    ScrollArea {
+        objectName: "options"
+        spacing: 0
+
+        Repeater {
+            model: view.options
+
+            RadioButton { text: modelData; checked: view.chosen === index; onChosen: view.chosen = index }
+        }
+    }
+
+    buttons: [
+        ZubButton { objectName: "cancelButton"; visible: view.canCancel; text: tr("GEN_CANCEL"); onClicked: view.BackPressed() },
+        ZubButton { id: okButton; objectName: "okButton"; primary: true; text: tr("GEN_OK"); onClicked: view.OkButton() }
+    ]
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Zubafon
+
+Page {
+    title: view.title
+    narrow: true
+
+    Card {
+        Layout.fillHeight: true
+        padding: Theme.popUpPadding
+
+        ScrollArea {
+            objectName: "text"
+
+            ZubLabel { objectName: "message"; wrap: true; lineHeight: Theme.lineHeight; text: view.description }
+        }
+    }
+
+    footer: [
+        BackButton { visible: !view.asks },
+        ZubButton { objectName: "noButton"; visible: view.asks; text: tr("GEN_NO"); onClicked: view.Answer(false) },
+        ZubButton { objectName: "yesButton"; visible: view.asks; primary: true; text: tr("GEN_YES"); onClicked: view.Answer(true) }
+    ]
+}

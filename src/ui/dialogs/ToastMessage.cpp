@@ -1,0 +1,44 @@
+#include "ui/dialogs/ToastMessage.h"
+
+#include "platform/FrameClock.h"
+#include "platform/Text.h"
+#include "ui/ViewStack.h"
+
+namespace {
+
+constexpr std::size_t MAX_HORIZONTAL_CHARACTERS = 25;
+constexpr double HIDE_SECONDS = 0.5;
+
+}  // namespace
+
+void ToastMessage::Initialize(const std::string& message, float positionYfromBottom, float timetoHide) {
+    for (ZubView* view : ViewStack::instance->Views()) {
+        if (auto* earlier = dynamic_cast<ToastMessage*>(view); earlier && earlier != this) {
+            earlier->Hide();
+        }
+    }
+    Set({{"message", message},
+         {"limitsWidth", Text::Length(message) > MAX_HORIZONTAL_CHARACTERS},
+         {"fromBottom", positionYfromBottom},
+         {"strength", 1}});
+    routines.Start(HideAfter(timetoHide));
+}
+
+void ToastMessage::Hide() {
+    if (!std::exchange(hiding, true)) {
+        routines.Start(FadeAway());
+    }
+}
+
+Routine ToastMessage::HideAfter(float seconds) {
+    co_await Seconds(seconds);
+    Hide();
+}
+
+Routine ToastMessage::FadeAway() {
+    for (double left = HIDE_SECONDS; left > 0; left -= FrameClock::instance->DeltaTime()) {
+        Set("strength", left / HIDE_SECONDS);
+        co_await NextFrame();
+    }
+    Destroy();
+}

@@ -1,0 +1,85 @@
+// A full screen: a header that says where you are, its children in a column, and a footer with the actions.
+import QtQuick
+import QtQuick.Layouts
+import Zubafon
+
+ViewRoot {
+    id: root
+
+    default property alias content: column.data
+    property alias title: titleLabel.text
+    property alias subtitle: subtitleLabel.text
+    // A crest or flag before the title.
+    property string sprite
+    property alias headerItems: headerEnd.data
+    property alias footer: footerGrid.data
+    // Cards that stand in a row above the content in portrait, and in landscape in a column beside it, over the footer.
+    property alias side: sideGrid.data
+    // In landscape the page keeps to this width in the middle; `narrow` is the width of a form.
+    property bool narrow: false
+    property real maximumWidth: narrow ? Theme.formWidth : Theme.pageWidth
+    readonly property bool hasSideColumn: Ui.landscape && sideGrid.children.length > 0
+
+    opaque: true
+
+    data: [
+        Rectangle { anchors.fill: parent; color: Theme.page },
+        CountdownBar { width: root.width },
+        Item {
+            id: frame
+
+            readonly property real mainWidth: root.hasSideColumn ? width - Theme.sideWidth - Theme.gap : width
+
+            x: (root.width - width) / 2
+            y: Theme.gap
+            width: Math.min(root.width - 2 * Theme.margin, root.maximumWidth)
+            height: root.height - y - Theme.margin - view.bannerInset
+
+            RowLayout {
+                id: header
+                x: Theme.smallGap / 2
+                width: frame.mainWidth - x
+                height: Math.max(Theme.headerHeight, implicitHeight)
+                spacing: Theme.gap
+
+                Crest { visible: root.sprite !== ""; sprite: root.sprite; size: Theme.headerHeight - Theme.margin }
+                ColumnLayout {
+                    Layout.fillHeight: false
+                    spacing: 2
+
+                    ZubLabel { id: titleLabel; objectName: "title"; labelStyle: "Title" }
+                    ZubLabel { id: subtitleLabel; objectName: "subtitle"; labelStyle: "Caption"; visible: text !== "" }
+                }
+                RowLayout { id: headerEnd; Layout.fillWidth: false; spacing: Theme.smallGap }
+            }
+            GridLayout {
+                id: sideGrid
+                x: frame.width - width
+                y: root.hasSideColumn ? Theme.smallGap : header.height + Theme.smallGap
+                width: root.hasSideColumn ? Theme.sideWidth : frame.width
+                height: root.hasSideColumn ? footerGrid.y - Theme.gap - y : implicitHeight
+                flow: root.hasSideColumn ? GridLayout.TopToBottom : GridLayout.LeftToRight
+                rowSpacing: Theme.gap
+                columnSpacing: Theme.gap
+            }
+            ColumnLayout {
+                id: column
+                y: header.height + Theme.smallGap + (root.hasSideColumn || sideGrid.height === 0 ? 0 : sideGrid.height + Theme.gap)
+                width: frame.mainWidth
+                height: (root.hasSideColumn || footerGrid.height === 0 ? frame.height : footerGrid.y - Theme.margin) - y
+                spacing: Theme.gap
+            }
+            GridLayout {
+                id: footerGrid
+                x: root.hasSideColumn ? frame.width - width : (frame.width - width) / 2
+                y: frame.height - height
+                width: root.hasSideColumn ? Theme.sideWidth
+                     : Ui.landscape ? Math.min(frame.width, Math.max(Theme.formWidth, implicitWidth)) : frame.width
+                height: implicitHeight
+                columns: root.hasSideColumn ? 2 : -1
+                rowSpacing: Theme.gap
+                columnSpacing: Theme.gap
+            }
+        }
+    ]
+}

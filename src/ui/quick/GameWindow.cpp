@@ -1,0 +1,124 @@
+#include "ui/quick/GameWindow.h"
+
+#include <QQuickItem>
+#include <QScreen>
+
+#include "platform/Log.h"
+#include "ui/ViewStack.h"
+#include "ui/quick/ScrollToVisible.h"
+#include "ui/quick/Style.h"
+#include "ui/quick/Templates.h"
+#include "ui/quick/ViewTemplate.h"
+
+namespace {
+
+constexpr QSize SMALLEST_SIZE{360, 360};
+/// A window that is turned keeps this share of the screen free for its frame.
+constexpr qreal SCREEN_SHARE = 0.92;
+
+}  // namespace
+
+GameWindow::GameWindow() {
+    setTitle("Zubafon");
+    setColor(Style::Theme().value("page").value<QColor>());
+    setMinimumSize(SMALLEST_SIZE);
+    resize(OPENING_SIZE);
+    TakeShape(Application::instance->Orientation());
+    FitCanvas();
+    stage = Templates::instance->Create("Stage", *Templates::instance->Engine().rootContext(), contentItem());
+    viewsItem = stage->findChild<QQuickItem*>("views");
+
+    orientationChanges = Application::instance->orientationChanged.Subscribe(
+        [this](ScreenOrientation orientation) { TakeShape(orientation); });
+    connect(this, &QWindow::activeChanged, stage.get(), [this] { FollowActivity(); });
+    connect(this, &QWindow::screenChanged, stage.get(), [this] { FitCanvas(); });
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::SetBlackAlpha(double alpha) {
+    stage->setProperty("blackAlpha", alpha);
+}
+
+bool GameWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            Templates::instance->Ui().HideTooltip();
+            ViewStack::instance->PointerPressed();
+            break;
+        case QEvent::Resize:
+            FitCanvas();
+            break;
+        case QEvent::Close:
+            // Closing is a pause too, which gives a running career its chance to save.
+            Application::instance->SetPaused(true);
+            Application::instance->Quit();
+            break;
+        default:
+            break;
+    }
+    return QQuickWindow::event(event);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    Templates::instance->Ui().HideTooltip();
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        MoveFocus(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
+    QQuickWindow::keyPressEvent(event);
+    const bool isBackKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+    if (isBackKey && !event->isAutoRepeat() && !(activeFocusItem() && event->isAccepted())) {
+        try {
+            ViewStack::instance->BackPressed();
+        } catch (const std::exception& failure) {
+            Log::Error("The back key failed: {0}", failure.what());
+        }
+    }
+}
+
+void GameWindow::FitCanvas() {
+    const QSize pixels = size() * devicePixelRatio();
+    ZubView::currentOrientation = ZubView::GetCurrentOrientation(pixels.width(), pixels.height());
+    Templates::instance->Ui().FitTo(size(), devicePixelRatio());
+    if (ViewStack::instance) {
+        ViewStack::instance->SizeChanged();
+    }
+}
+
+void GameWindow::TakeShape(ScreenOrientation orientation) {
+    const bool isPortrait = height() >= width();
+    if (orientation == ScreenOrientation::AutoRotation || isPortrait == (orientation == ScreenOrientation::Portrait)) {
+        return;
+    }
+    const QSize turned = width() == height() ? OPENING_SIZE : size().transposed();
+    const QSize room = screen()->availableSize() * SCREEN_SHARE;
+    setWindowStates(Qt::WindowNoState);
+    resize(turned.scaled(turned.boundedTo(room), Qt::KeepAspectRatio));
+}
+
+// Without a window manager a window may never become active, so only losing the focus is a pause.
+void GameWindow::FollowActivity() {
+    if (std::exchange(wasActive, isActive()) || isActive()) {
+        Application::instance->SetPaused(!isActive());
+    }
+}
+
+void GameWindow::MoveFocus(bool forward) {
+    const ZubView* top = ViewStack::instance->Top();
+    QQuickItem* root = top ? top->Template().Root() : nullptr;
+    if (!root) {
+        return;
+    }
+    QSet<QQuickItem*> passed;
+    QQuickItem* item = activeFocusItem() ? activeFocusItem() : root;
+    while ((item = item->nextItemInFocusChain(forward)) && !passed.contains(item)) {
+        if (root->isAncestorOf(item) && item->activeFocusOnTab()) {
+            item->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            ScrollToVisible(*item);
+            return;
+        }
+        passed.insert(item);
+    }
+}

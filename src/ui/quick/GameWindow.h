@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include <QQuickWindow>
+
+#include "platform/Application.h"
+#include "platform/Instance.h"
+#include "platform/Signal.h"
+
+/// The game's one window. It scales the canvas to its size, takes the shape the orientation options ask for, turns
+/// Escape into the back key, keeps Tab inside the top view and reports the loss of focus as the application's pause.
+class GameWindow : public QQuickWindow, public Instance<GameWindow> {
+public:
+    static constexpr QSize OPENING_SIZE{1280, 720};
+
+    GameWindow();
+    ~GameWindow() override;
+
+    /// The parent of every view's items.
+    QQuickItem* ViewsItem() const { return viewsItem; }
+    void SetBlackAlpha(double alpha);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FitCanvas();
+    void TakeShape(ScreenOrientation orientation);
+    void FollowActivity();
+    void MoveFocus(bool forward);
+
+    std::unique_ptr<QQuickItem> stage;
+    QQuickItem* viewsItem = nullptr;
+    bool wasActive = false;
+    Subscription orientationChanges;
+};

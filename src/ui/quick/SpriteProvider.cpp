@@ -1,0 +1,154 @@
+#include "ui/quick/SpriteProvider.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include "platform/Picture.h"
+#include "platform/desktop/QtText.h"
+#include "ui/Sprites.h"
+#include "ui/quick/QtColor.h"
+#include "ui/quick/Style.h"
+
+namespace {
+
+constexpr qsizetype CACHE_BYTES = 16 << 20;
+/// Above this size pictures are drawn in steps, so that resizing the window does not draw them for every pixel.
+constexpr int EXACT_SIZE_LIMIT = 160;
+constexpr int SIZE_STEP = 32;
+constexpr QChar TINT_MARK = u'|';
+
+QHash<QString, QByteArray>& BytesBySprite() {
+    static QHash<QString, QByteArray> bytes;
+    return bytes;
+}
+
+QString PackedFile(const QString& name) {
+    for (const char* folder : {":/", ":/art/"}) {
+        for (const char* extension : {"", ".png", ".svg", ".jpg"}) {
+            if (const QString file = folder + name + extension; QFileInfo(file).isFile()) {
+                return file;
+            }
+        }
+    }
+    return {};
+}
+
+int DrawnLength(qreal pixels) {
+    const int length = qCeil(pixels);
+    return length <= EXACT_SIZE_LIMIT ? length : (length + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP;
+}
+
+QImage Decode(QIODevice& source, QSize box, Qt::AspectRatioMode mode) {
+    QImageReader reader(&source);
+    reader.setAutoTransform(true);
+    if (reader.format() == "svg") {
+        reader.setScaledSize(reader.size().scaled(box, mode));
+        return reader.read();
+    }
+    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image.isNull() ? image : image.scaled(box, mode, Qt::SmoothTransformation);
+}
+
+QImage DrawGlyph(const QString& name, int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QFont font(Style::IconFontFamily());
+    font.setPixelSize(side);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(image.rect(), Qt::AlignCenter, name);
+    return image;
+}
+
+QImage Draw(const QString& name, QSize box, Qt::AspectRatioMode mode) {
+    static const QRegularExpression glyphName("^[a-z0-9_]+$");
+    if (QByteArray bytes = BytesBySprite().value(name); !bytes.isEmpty()) {
+        QBuffer buffer(&bytes);
+        return Decode(buffer, box, mode);
+    }
+    if (QFile file(PackedFile(name)); !file.fileName().isEmpty()) {
+        return Decode(file, box, mode);
+    }
+    if (glyphName.match(name).hasMatch()) {
+        return DrawGlyph(name, std::min(box.width(), box.height()));
+    }
+    qWarning() << "There is no sprite" << name;
+    return {};
+}
+
+void Tint(QImage& image, const QColor& tint) {
+    if (tint == Qt::white) {
+        return;
+    }
+    image.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+            pixel = qRgba(qRed(pixel) * tint.red() / 255, qGreen(pixel) * tint.green() / 255,
+                          qBlue(pixel) * tint.blue() / 255, qAlpha(pixel) * tint.alpha() / 255);
+        }
+    }
+}
+
+}  // namespace
+
+std::string Sprites::Of(const Picture& picture) {
+    if (picture.bytes.empty()) {
+        return picture.resource;
+    }
+    if (!Pictures::Decodes(picture.bytes)) {
+        return {};
+    }
+    const QByteArray data = QByteArrayView(picture.bytes).toByteArray();
+    const QString name = "bytes/" + QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex();
+    BytesBySprite().insert(name, data);
+    return name.toStdString();
+}
+
+std::string Sprites::Tinted(std::string_view sprite, Color tint) {
+    return sprite.empty() ? "" : (ToQt(sprite) + TINT_MARK + ToQt(tint).name(QColor::HexArgb)).toStdString();
+}
+
+bool Sprites::IsPacked(std::string_view name) {
+    return !PackedFile(ToQt(name)).isEmpty();
+}
+
+SpriteProvider::SpriteProvider() : QQuickImageProvider(Image), drawn(CACHE_BYTES) {}
+
+QUrl SpriteProvider::UrlOf(const QString& sprite, const QColor& tint, QSizeF pixels, bool covers) {
+    if (sprite.isEmpty() || pixels.isEmpty()) {
+        return {};
+    }
+    const QStringList parts = {QString::number(DrawnLength(pixels.width())),
+                               QString::number(DrawnLength(pixels.height())), covers ? "cover" : "fit", sprite,
+                               tint.name(QColor::HexArgb)};
+    return QString("image://%1/%2").arg(NAME, parts.join(TINT_MARK).toUtf8().toHex());
+}
+
+QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize& /*requestedSize*/) {
+    QImage image;
+    if (const QImage* cached = drawn.object(id)) {
+        image = *cached;
+    } else {
+        const QStringList parts = QString::fromUtf8(QByteArray::fromHex(id.toLatin1())).split(TINT_MARK);
+        const QSize box(parts.value(0).toInt(), parts.value(1).toInt());
+        image =
+            Draw(parts.value(3), box, parts.value(2) == "cover" ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+        if (image.isNull()) {
+            image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+        }
+        for (const QString& tint : parts.mid(4)) {
+            Tint(image, QColor(tint));
+        }
+        drawn.insert(id, new QImage(image), image.sizeInBytes());
+    }
+    *size = image.size();
+    return image;
+}

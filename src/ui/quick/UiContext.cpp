@@ -1,0 +1,102 @@
+#include "ui/quick/UiContext.h"
+
+#include "platform/desktop/QtText.h"
+#include "services/ConfigManager.h"
+#include "services/LanguageController.h"
+#include "services/SoundManager.h"
+#include "ui/quick/QtColor.h"
+#include "ui/quick/SpriteProvider.h"
+#include "ui/quick/Style.h"
+#include "ui/quick/Templates.h"
+
+namespace {
+
+/// Backgrounds brighter than this, from 0 to 1, take dark text.
+constexpr float BRIGHT_BACKGROUND = 0.55F;
+
+}  // namespace
+
+void UiContext::FitTo(QSize window, qreal devicePixelRatio) {
+    if (window.isEmpty()) {
+        return;
+    }
+    canvasScale = std::min(window.width(), window.height()) / CANVAS_UNITS;
+    pixelScale = canvasScale * devicePixelRatio;
+    canvasSize = QSizeF(window) / canvasScale;
+    HideTooltip();
+    emit geometryChanged();
+    if (landscape != (window.width() > window.height())) {
+        landscape = !landscape;
+        emit landscapeChanged();
+    }
+}
+
+void UiContext::Retranslate() {
+    ++languageRevision;
+    emit languageChanged();
+}
+
+QString UiContext::translate(const QString& key, const QStringList& arguments, int /*revision*/) const {
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments) {
+        texts.push_back(argument.toStdString());
+    }
+    const Subscription missing = LanguageController::instance->keyMissing.Subscribe(
+        [&key](std::string_view) { qWarning() << "1008: TextLabelId: No translation for" << key; });
+    return ToQt(Translate(key.trimmed().toStdString(), texts));
+}
+
+QJSValue UiContext::style(const QString& baseStyle, const QString& styleName) {
+    QJSValue& look = styles[baseStyle + '.' + styleName];
+    if (look.isUndefined()) {
+        look =
+            Templates::instance->Engine().toScriptValue(Style::Look(baseStyle.toStdString(), styleName.toStdString()));
+    }
+    return look;
+}
+
+QUrl UiContext::spriteUrl(const QString& sprite, const QColor& tint, qreal width, qreal height, bool covers) const {
+    return SpriteProvider::UrlOf(sprite, tint, {width, height}, covers);
+}
+
+QColor UiContext::inkOn(const QColor& background) const {
+    const float brightness = 0.299F * background.redF() + 0.587F * background.greenF() + 0.114F * background.blueF();
+    const ConfigManager& style = *ConfigManager::instance;
+    return ToQt(brightness * background.alphaF() > BRIGHT_BACKGROUND ? style.BACKGROUND_STANDARD_COLOR
+                                                                     : style.DEFAULT_TEXTCOLOR);
+}
+
+QColor UiContext::over(const QColor& below, const QColor& above) const {
+    const float alpha = above.alphaF() + below.alphaF() * (1 - above.alphaF());
+    if (alpha == 0) {
+        return Qt::transparent;
+    }
+    const float share = std::min(1.0F, above.alphaF() / alpha);
+    return QColor::fromRgbF(std::lerp(below.redF(), above.redF(), share),
+                            std::lerp(below.greenF(), above.greenF(), share),
+                            std::lerp(below.blueF(), above.blueF(), share), std::min(1.0F, alpha));
+}
+
+QQuickItem* UiContext::viewRootOf(QQuickItem* item) const {
+    while (item && !item->property("isViewRoot").toBool()) {
+        item = item->parentItem();
+    }
+    return item;
+}
+
+void UiContext::playButtonClick() const {
+    SoundManager::instance->PlaySound(Sound::Click);
+}
+
+void UiContext::pointAt(QQuickItem* item, const QString& text) {
+    if (text.isEmpty() && (item != tooltipOwner || tooltip.isEmpty())) {
+        return;
+    }
+    tooltipOwner = item;
+    tooltip = text;
+    if (item) {
+        const QRectF area = item->mapRectToScene(QRectF({}, item->size()));
+        tooltipArea = QRectF(area.topLeft() / canvasScale, area.size() / canvasScale);
+    }
+    emit tooltipChanged();
+}
