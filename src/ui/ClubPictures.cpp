@@ -116,19 +116,27 @@ std::string GetGoalsString(const Match* match, bool isHome) {
 Color GetGoalTextColor(const Team* team) {
     const ConfigManager& style = *ConfigManager::instance;
     switch (team->teamMatch.penaltyShootoutStatus) {
-        case PenaltyShootoutStatus::Lost: return style.COLOR_GOAL_PENALTY_SHOOTOUT_LOST_TEXT;
-        case PenaltyShootoutStatus::Won: return style.COLOR_GOAL_PENALTY_SHOOTOUT_WON_TEXT;
-        case PenaltyShootoutStatus::Shooting: return style.COLOR_GOAL_STANDARD_TEXT;
-        default: return team->HasHumanCoach() ? style.COLOR_GOAL_HUMAN : style.COLOR_GOAL_STANDARD_TEXT;
+        case PenaltyShootoutStatus::Lost:
+            return style.COLOR_GOAL_PENALTY_SHOOTOUT_LOST_TEXT;
+        case PenaltyShootoutStatus::Won:
+            return style.COLOR_GOAL_PENALTY_SHOOTOUT_WON_TEXT;
+        case PenaltyShootoutStatus::Shooting:
+            return style.COLOR_GOAL_STANDARD_TEXT;
+        default:
+            return team->HasHumanCoach() ? style.COLOR_GOAL_HUMAN : style.COLOR_GOAL_STANDARD_TEXT;
     }
 }
 
 Color GetGoalBackgroundColor(const Team* team) {
     const ConfigManager& style = *ConfigManager::instance;
     switch (team->teamMatch.penaltyShootoutStatus) {
-        case PenaltyShootoutStatus::Lost: return style.COLOR_GOAL_PENALTY_SHOOTOUT_LOST_BACKGROUND;
-        case PenaltyShootoutStatus::Won: return style.COLOR_GOAL_PENALTY_SHOOTOUT_WON_BACKGROUND;
-        case PenaltyShootoutStatus::Shooting: return style.COLOR_GOAL_STANDARD_BACKGROUND;
-        default: return {};
+        case PenaltyShootoutStatus::Lost:
+            return style.COLOR_GOAL_PENALTY_SHOOTOUT_LOST_BACKGROUND;
+        case PenaltyShootoutStatus::Won:
+            return style.COLOR_GOAL_PENALTY_SHOOTOUT_WON_BACKGROUND;
+        case PenaltyShootoutStatus::Shooting:
+            return style.COLOR_GOAL_STANDARD_BACKGROUND;
+        default:
+            return {};
     }
 }

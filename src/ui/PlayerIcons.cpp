@@ -18,10 +18,14 @@ std::string StyleIcon(const std::string& key) {
 
 std::string GetLockedIcon(SellPlayer sellPlayer, bool canChangeSalary) {
     switch (sellPlayer) {
-        case SellPlayer::OK: return {};
-        case SellPlayer::Locked: return canChangeSalary ? "art/icons/lockedGreen" : "art/icons/lockedYellow";
-        case SellPlayer::Sold: return "art/icons/playerSold";
-        default: return "art/icons/lockedRed";
+        case SellPlayer::OK:
+            return {};
+        case SellPlayer::Locked:
+            return canChangeSalary ? "art/icons/lockedGreen" : "art/icons/lockedYellow";
+        case SellPlayer::Sold:
+            return "art/icons/playerSold";
+        default:
+            return "art/icons/lockedRed";
     }
 }
 
@@ -53,24 +57,35 @@ void ShowLockedLegend() {
     add("playerSold", "PLAYER_LOCKED_SOLD", GetLockedIcon(SellPlayer::Sold, false));
     add("playerContract", "PLAYER_LOCKED_CONTRACT", GetLockedIcon(SellPlayer::Locked, false));
     add("playerContractLastDay", "PLAYER_LOCKED_CONTRACT_LAST_DAY", GetLockedIcon(SellPlayer::Locked, true));
-    add("playerLoakcedMinPlayers", "PLAYER_LOCKED_MIN_TOTAL_PLAYERS", GetLockedIcon(SellPlayer::MinTotalPlayers, false));
+    add("playerLoakcedMinPlayers", "PLAYER_LOCKED_MIN_TOTAL_PLAYERS",
+        GetLockedIcon(SellPlayer::MinTotalPlayers, false));
     Screens().ShowParameterEditor("GEN_LEGEND", legend, {}, false, GridViewMode::Enlarged);
 }
 
 std::string GetSprite(MatchEventType eventType) {
     switch (eventType) {
         using enum MatchEventType;
-        case Goal: return "sports_soccer";
+        case Goal:
+            return "sports_soccer";
         case PenaltyGoalInMatch:
-        case PenaltyGoalShootout: return "art/icons/penaltyGoal";
-        case RedCard: return "art/icons/redCard";
-        case YellowCard: return "art/icons/yellowCard";
-        case SecondYellowCard: return "art/icons/secondYellowCard";
-        case Injury: return "art/icons/injury";
-        case PlayerIn: return "art/icons/playerIn";
-        case PlayerOut: return "art/icons/playerOut";
-        case PenaltyPlayer: return {};
-        default: return "art/icons/noGoal";
+        case PenaltyGoalShootout:
+            return "art/icons/penaltyGoal";
+        case RedCard:
+            return "art/icons/redCard";
+        case YellowCard:
+            return "art/icons/yellowCard";
+        case SecondYellowCard:
+            return "art/icons/secondYellowCard";
+        case Injury:
+            return "art/icons/injury";
+        case PlayerIn:
+            return "art/icons/playerIn";
+        case PlayerOut:
+            return "art/icons/playerOut";
+        case PenaltyPlayer:
+            return {};
+        default:
+            return "art/icons/noGoal";
     }
 }
 
