@@ -32,11 +32,11 @@ const DbTeam* RecordOf(const Team* team) {
 std::string ShirtSprite(const DbTeam* record, Color clubColor) {
     const Picture standard = LoadLogosAndShirts::StandardShirt();
     const Picture shirt = record ? record->Shirt() : standard;
-    return shirt == standard ? Sprites::Tinted(SpriteOf(shirt), clubColor) : SpriteOf(shirt);
+    return shirt == standard ? Sprites::Tinted(Sprites::Of(shirt), clubColor) : Sprites::Of(shirt);
 }
 
 std::string LogoSprite(const DbTeam* record, Color clubColor) {
-    std::string logo = record ? SpriteOf(record->Logo()) : "";
+    std::string logo = record ? Sprites::Of(record->Logo()) : "";
     return logo.empty() ? ShirtSprite(record, clubColor) : logo;
 }
 
@@ -45,10 +45,6 @@ std::string FlagOf(const Team* team) {
 }
 
 }  // namespace
-
-std::string SpriteOf(const Picture& picture) {
-    return picture.bytes.empty() ? picture.resource : Sprites::FromBytes(picture.Encoded());
-}
 
 std::string DrawLogoOnImage(const Team* team) {
     return LogoSprite(RecordOf(team), team->backgroundColor);

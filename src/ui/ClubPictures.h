@@ -10,9 +10,6 @@ class Coach;
 class Match;
 class Team;
 struct DbTeam;
-struct Picture;
-
-std::string SpriteOf(const Picture& picture);
 
 /// The club's logo, else its shirt. A club that has left the teams database wears the standard shirt in its colour.
 std::string DrawLogoOnImage(const Team* team);

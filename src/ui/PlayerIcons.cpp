@@ -5,8 +5,8 @@
 #include "model/world/Country.h"
 #include "services/ConfigManager.h"
 #include "services/ListOfParameters.h"
-#include "ui/ClubPictures.h"
 #include "ui/ScreenController.h"
+#include "ui/Sprites.h"
 
 namespace {
 
@@ -90,5 +90,5 @@ std::string GetSprite(MatchEventType eventType) {
 }
 
 std::string FlagOf(const Player* player) {
-    return player->country ? SpriteOf(player->country->flag) : "";
+    return player->country ? Sprites::Of(player->country->flag) : "";
 }
