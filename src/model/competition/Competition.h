@@ -38,6 +38,8 @@ public:
     /// Deals the entered clubs into divisions; a competition with too few clubs deletes itself.
     void Initialize();
     void DeleteCompetition();
+    bool HasTeam(const Team* team) const;
+    /// Does nothing for a club that is entered already.
     void AddTeam(Team* team);
     void RemoveTeam(Team* team);
     void RemoveAllTeams();
@@ -49,7 +51,9 @@ public:
 
     // The season
     void BeginSeason();
+    /// Draws as many ties as bring the field down to a power of two; the other clubs skip the round.
     void CupDraw(CompetitionPhase phase);
+    ListOfTeams GetTeamsInCupState(IsInCup state) const;
     /// Fills the podium of a league; a cup's is filled when its final is decided.
     void CheckWinner();
     void DeclareFinalPhaseWinner(Team* firstPlaceTeam, Team* secondPlaceTeam);
@@ -59,7 +63,10 @@ public:
     void CheckNextYearTeams();
     /// Entry k is the competition that place k + 1 of the top division leads to.
     std::vector<Competition*> GetQualifyingTeams() const;
+    /// Clubs that go up, and down, between two neighbouring divisions.
+    int NumTeamsSwapping() const;
 
+    bool IsLeague() const { return configuration.winnerCriteria == CompetionWinnerCriteria::League; }
     ListOfTeams& PhaseTeams(CompetitionPhase phase) { return phaseTeams[static_cast<std::size_t>(phase)]; }
     const ListOfTeams& PhaseTeams(CompetitionPhase phase) const { return phaseTeams[static_cast<std::size_t>(phase)]; }
     int FirstRoundPlayed(CompetitionPhase phase) const { return firstRoundPlayed[static_cast<std::size_t>(phase)]; }
@@ -135,8 +142,15 @@ public:
     ZubLimitedList<LastWinnersRecord> lastWinners{LAST_WINNERS_LENGTH_MAX};
 
 private:
+    void InitializeLeague();
+    /// Enters the podium in the roll of honour, and counts the title for the winning club and its coach.
+    void RecordWinners();
+
     // In the active language; empty until first asked for.
     mutable std::string nameWithLineBreaks;
     mutable std::string nameNoLineBreaks;
     mutable std::string shortName;
 };
+
+/// What competitions of that type are called: "League", "Cup".
+std::string CompetitionTypeName(CompetitionType competitionType);

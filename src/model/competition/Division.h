@@ -25,6 +25,8 @@ public:
     void RemoveAllTeams();
     /// Sends this division's last clubs down, and brings up the first of the division below.
     void SwapTeams(Division* withDivision, int numTeams);
+    /// Lets this division's last clubs go for the best of those waiting outside the league, human coaches first.
+    void ExchangeTeams(ListOfTeams& waitingTeams, int numTeams);
 
     bool ContainsTeam(const Team* team) const;
     bool HasHumanCoach() const;
