@@ -1,30 +1,21 @@
 #include "model/coach/CoachEventNews.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
 #include "model/club/Team.h"
 #include "model/coach/Coach.h"
+#include "model/object/SaveString.h"
 #include "model/world/World.h"
-#include "platform/Text.h"
-#include "services/util/Texts.h"
 
 CoachEventNews CoachEventNews::FromSaveString(std::string_view saveString) {
-    const std::vector<std::string> fields = Text::Split(saveString, ';');
-    const auto id = [&fields](std::size_t index) {
-        const std::string field = Util::StringInArray(fields, index, "");
-        std::int64_t value = ZubObject::NO_ID;
-        std::from_chars(field.data(), field.data() + field.size(), value);
-        return value;
-    };
+    const SaveString fields(saveString);
     const World& world = *World::instance;
-    return {.coachFired = world.FindCoachByID(id(0)),
-            .coachHired = world.FindCoachByID(id(4)),
-            .coachInvited = world.FindCoachByID(id(2)),
-            .teamFired = world.FindTeamByID(id(1)),
-            .teamInvited = world.FindTeamByID(id(3)),
-            .isResign = Text::ToUpper(Util::StringInArray(fields, 5, "")) == "TRUE"};
+    return {.coachFired = world.FindCoachByID(fields.ID(0)),
+            .coachHired = world.FindCoachByID(fields.ID(4)),
+            .coachInvited = world.FindCoachByID(fields.ID(2)),
+            .teamFired = world.FindTeamByID(fields.ID(1)),
+            .teamInvited = world.FindTeamByID(fields.ID(3)),
+            .isResign = fields.Flag(5)};
 }
 
 std::string CoachEventNews::ToSaveString() const {
