@@ -1,4 +1,5 @@
-// Plays whole seasons with every kind of league and no human coach. All times are processor time.
+// Plays whole seasons with every kind of league. As in any career there is a human coach, who here only presses Play;
+// without the coach he puts out of work, no club could ever find a successor for its own. Times are processor time.
 
 #include <iostream>
 
@@ -86,7 +87,7 @@ Figures Run(const BenchOptions& options) {
     };
 
     const Stopwatch newGame;
-    career.SetUp({.superLeague = true});
+    career.SetUp({.humanCoaches = {"Bench"}, .superLeague = true});
     const double newGameMs = newGame.CpuMs();
 
     LoopTimes times;

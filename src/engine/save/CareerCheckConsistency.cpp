@@ -82,7 +82,8 @@ private:
     }
 
     void Check(const Player& player) const {
-        Require(Within(player.skill, PLAYER_SKILL_MIN, PLAYER_SKILL_MAX) && Within(player.aim, 0, PLAYER_AIM_MAX) &&
+        Require(Within(player.skill, PLAYER_SKILL_MIN, PLAYER_SKILL_MAX) &&
+                    Within(player.aim, 0, NUM_PLAYER_POSITIONS * PLAYER_AIM_MAX) &&
                     Within(player.sickness, 0, PLAYER_SICKNESS_MAX),
                 "a player's abilities are out of range");
         for (const std::int64_t amount :

@@ -35,6 +35,7 @@ void BookLeagueResult(const Match& match, bool isHome) {
     line.goalsFor += team->teamMatch.goals;
     line.goalsAgainst += opponent->teamMatch.goals;
     line.points += POINTS[outcome];
+    ++line.matchesPlayed;
     line.matchesWon += outcome == WIN ? 1 : 0;
     line.matchesDrawn += outcome == DRAW ? 1 : 0;
     line.matchesLost += outcome == LOSS ? 1 : 0;
