@@ -1,25 +1,61 @@
 #include "app/Zubafon.h"
 
+#include "editor/import/LoadTeamsConflicts.h"
+#include "engine/DataManager.h"
+#include "engine/GameManager.h"
+#include "model/database/LoadAndSavingTeams.h"
 #include "services/Services.h"
 #include "ui/UserInterface.h"
 
+namespace {
+
+/// What the screens show. It starts before them, so the world has its new names when they follow a change of language.
+struct GameData {
+    GameData(const Path& dataFolder, DbTeams builtInTeams) : store(dataFolder, std::move(builtInTeams)) {
+        data.Start();
+    }
+
+    LoadAndSavingTeams store;
+    LoadTeamsConflicts matcher;
+    DataManager data;
+};
+
+}  // namespace
+
 /// In the order they are built; they end in the opposite order, so screens go before what they show.
 struct Zubafon::Parts {
-    explicit Parts(const AppFolders& folders) : services(folders) {}
+    Parts(const AppFolders& folders, const TeamsSource& builtInTeams)
+        : services(folders), gameData(folders.data, builtInTeams()) {}
 
     Services services;
+    GameData gameData;
     UserInterface ui;
+    std::unique_ptr<GameManager> seasonLoop;  ///< While the scene is "Game".
     std::vector<Subscription> subscriptions;
 };
 
-Zubafon::Zubafon(const AppFolders& folders) : parts(std::make_unique<Parts>(folders)) {
+Zubafon::Zubafon(const AppFolders& folders) : Zubafon(folders, LoadAndSavingTeams::BuiltInTeams) {}
+
+Zubafon::Zubafon(const AppFolders& folders, const TeamsSource& builtInTeams)
+    : parts(std::make_unique<Parts>(folders, builtInTeams)) {
+    RegisterScenes();
     parts->ui.window.show();
 }
 
 Zubafon::~Zubafon() {
     parts->services.scenes.routines.StopAll();
+    parts->gameData.store.routines.StopAll();
 }
 
 void Zubafon::Start() {
     parts->ui.screens.ShowMainMenu();
+}
+
+void Zubafon::RegisterScenes() {
+    SceneManager& scenes = parts->services.scenes;
+    parts->subscriptions.push_back(scenes.unloading.Subscribe([this] { parts->seasonLoop.reset(); }));
+    scenes.Register("Game", [this] {
+        parts->seasonLoop = std::make_unique<GameManager>();
+        parts->seasonLoop->Start();
+    });
 }

@@ -40,6 +40,7 @@ struct GameDriver::State {
     void BuildGame();
 
     TemporaryFolder folder;
+    Zubafon::TeamsSource teams;
     ProblemWatch problems;
     SteppedAnimations animations;
     DrawingGate gate;

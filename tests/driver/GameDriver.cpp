@@ -7,6 +7,8 @@
 #include "platform/FrameClock.h"
 #include "platform/Text.h"
 #include "services/LanguageController.h"
+#include "services/util/Random.h"
+#include "support/SmallWorld.h"
 #include "ui/quick/GameWindow.h"
 
 namespace {
@@ -22,7 +24,7 @@ void DeliverEvents() {
 
 void GameDriver::State::BuildGame() {
     hasQuit = false;
-    game = std::make_unique<Zubafon>(AppFolders::Below(folder.path));
+    game = std::make_unique<Zubafon>(AppFolders::Below(folder.path), teams);
     GameWindow::instance->installEventFilter(&gate);
     GameWindow::instance->requestActivate();
     subscriptions = {
@@ -31,7 +33,11 @@ void GameDriver::State::BuildGame() {
     DeliverEvents();
 }
 
-GameDriver::GameDriver(const std::string& language) : state(std::make_unique<State>()) {
+GameDriver::GameDriver(const std::string& language, Zubafon::TeamsSource teams, std::uint64_t seed)
+    : state(std::make_unique<State>()) {
+    Util::randGenerator.Seed(seed);
+    Random::generator.Seed(~seed);
+    state->teams = teams ? std::move(teams) : [] { return SmallWorld(); };
     state->BuildGame();
     if (!language.empty()) {
         LanguageController::instance->SetLanguage(language);

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/Zubafon.h"
 #include "platform/Files.h"
+#include "support/CareerSetup.h"
 #include "ui/ViewStack.h"
 
 class QQuickItem;
+class Team;
 
 /// Plays the real game offscreen in a temporary folder, with real input events and a frame clock stepped by hand.
 ///
@@ -39,12 +42,18 @@ public:
         double y;
     };
 
-    /// The game is built, with an empty window; the empty language is that of a first start.
-    explicit GameDriver(const std::string& language = "EN");
+    /// The game is built, with an empty window and seeded random sources. The empty language is that of a first
+    /// start. Without `teams` it comes with `SmallWorld()`; `LoadAndSavingTeams::BuiltInTeams` gives the whole world.
+    explicit GameDriver(const std::string& language = "EN", Zubafon::TeamsSource teams = {}, std::uint64_t seed = 1);
     ~GameDriver();
 
     /// Loads the first scene, as main() does.
     void Start();
+    /// Makes a career without the new-game screens and begins its season, but starts no season loop; for opening a
+    /// screen directly. It gives the first human coach's club.
+    Team* PrepareCareer(const CareerSetup& setup = {.humanCoaches = {"Ana Ribeiro"}});
+    /// Makes a career without the new-game screens and loads the scene "Game".
+    Team* StartCareer(const CareerSetup& setup = {.humanCoaches = {"Ana Ribeiro"}});
     /// Ends the game and builds a new one on the same folders, with an empty window.
     void Restart();
     AppFolders Folders() const;
@@ -127,6 +136,7 @@ public:
 private:
     struct State;
 
+    Team* MakeCareer(const CareerSetup& setup);
     void RunFrame(double seconds);
     bool RunNextWork(double longestSeconds);
     void FinishInput();

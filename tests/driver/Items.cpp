@@ -57,6 +57,21 @@ QQuickItem* First(QQuickItem& root, const std::function<bool(QQuickItem&)>& matc
     return nullptr;
 }
 
+/// The list or repeater that lies least deep in the item.
+QQuickItem* NearestRowSource(QQuickItem& parent) {
+    QList<QQuickItem*> queue = {&parent};
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (item->isVisible() == parent.isVisible()) {
+            if (IsList(*item) || item->inherits("QQuickRepeater")) {
+                return item;
+            }
+            queue += item->childItems();
+        }
+    }
+    return nullptr;
+}
+
 QQuickItem* PressTarget(QQuickItem& item, QPointF point) {
     const bool inside = item.contains(item.mapFromScene(point));
     if (!item.isVisible() || !item.isEnabled() || (item.clip() && !inside) || IsSpareRow(item)) {
@@ -171,8 +186,7 @@ RowModel* Items::RowsOf(QQuickItem& item) {
 }
 
 QQuickItem* Items::RowAt(QQuickItem& parent, int index) {
-    QQuickItem* source =
-        First(parent, [](QQuickItem& item) { return IsList(item) || item.inherits("QQuickRepeater"); });
+    QQuickItem* source = NearestRowSource(parent);
     if (!source || index < 0 || index >= source->property("count").toInt()) {
         return nullptr;
     }

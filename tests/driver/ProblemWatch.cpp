@@ -20,7 +20,7 @@ ProblemWatch::~ProblemWatch() {
 }
 
 void ProblemWatch::CheckText(std::string_view text) {
-    static const QRegularExpression key(R"(^ID:\w+$|(?<![\w/.-])[A-Z]{3,}(_[A-Z][A-Z0-9]*)+(?![\w/.-]))");
+    static const QRegularExpression key(R"(^ID:\w+$|(?<![\w/.-])[A-Z]{2,}(_[A-Z][A-Z0-9]*)+(?![\w/.-]))");
     if (const auto match = key.match(ToQt(text)); match.hasMatch()) {
         Note("A key without a text: " + match.captured().toStdString());
     }

@@ -1,4 +1,5 @@
 #include "driver/Tour.h"
+#include "model/world/WorldObjects.h"
 #include "ui/KitSample.h"
 #include "ui/ScreenController.h"
 #include "ui/dialogs/DialogPopUpView.h"

@@ -66,7 +66,7 @@ Page {
         Card {
             title: "Settings"
 
-            InputField { objectName: "name"; iconName: "search"; placeholderText: "Name"; onTextEdited: view.name = text }
+            InputField { objectName: "name"; iconName: "search"; placeholderText: "Name"; text: view.name; onTextEdited: view.name = text }
             DropDown { objectName: "tactic"; options: ["4-4-2", "4-3-3", "5-3-2"]; currentIndex: view.tactic; onPicked: index => view.tactic = index }
             Slider { objectName: "loan"; to: 40; current: view.loan; onPicked: amount => view.LoanMoved(amount) }
             Toggle { objectName: "sound"; text: "Sound"; checked: view.sound; onChosen: on => view.sound = on }

@@ -88,5 +88,5 @@ QJSValue RowModel::Fields(int row) const {
     if (built.size() >= MOST_ROWS_KEPT) {
         built.clear();
     }
-    return built[row] = bridge.StrictObject(fields, "row");
+    return built[row] = bridge.RowObject(fields);
 }

@@ -1,6 +1,7 @@
 #include "ui/quick/ScriptBridge.h"
 
 #include <QJSEngine>
+#include <QRegularExpression>
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -8,8 +9,25 @@
 #include "ui/ZubView.h"
 #include "ui/quick/QtColor.h"
 
-ScriptBridge::ScriptBridge(QJSEngine& engine)
-    : engine(engine), helpers(engine.evaluate(ToQt(Resources::Read("qml/ui/quick/Bridge.js").value()), "Bridge.js")) {}
+namespace {
+
+/// Every name that follows "view." or "row." in a template.
+QStringList NamesReadFrom(const QString& object, const QString& source) {
+    QStringList names;
+    for (const auto& match : QRegularExpression("\\b" + object + R"(\??\.(\w+))").globalMatch(source)) {
+        names.append(match.captured(1));
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+}  // namespace
+
+ScriptBridge::ScriptBridge(QJSEngine& engine, const QString& templatesSource) : engine(engine) {
+    const QJSValue script = engine.evaluate(ToQt(Resources::Read("qml/ui/quick/Bridge.js").value()), "Bridge.js");
+    helpers = script.call({engine.toScriptValue(NamesReadFrom("view", templatesSource)),
+                           engine.toScriptValue(NamesReadFrom("row", templatesSource))});
+}
 
 QVariant ScriptBridge::ToVariant(const UiValue& value, const ViewPointer<ZubView>& view) const {
     struct Converter {
@@ -55,8 +73,8 @@ UiValue ScriptBridge::FromVariant(const QVariant& variant) {
     }
 }
 
-QJSValue ScriptBridge::StrictObject(const QVariantMap& fields, const QString& owner) const {
-    return helpers.property("seal").call({engine.toScriptValue(fields), owner});
+QJSValue ScriptBridge::RowObject(const QVariantMap& fields) const {
+    return helpers.property("row").call({engine.toScriptValue(fields)});
 }
 
 QJSValue ScriptBridge::ViewObject(QObject& values, const QString& name) const {

@@ -13,14 +13,14 @@ class ZubView;
 /// Turns the values of a screen into what its template's scripts read, and back.
 class ScriptBridge {
 public:
-    explicit ScriptBridge(QJSEngine& engine);
+    ScriptBridge(QJSEngine& engine, const QString& templatesSource);
 
     /// An action in the value runs only while its view takes input.
     QVariant ToVariant(const UiValue& value, const ViewPointer<ZubView>& view) const;
     static UiValue FromVariant(const QVariant& variant);
 
-    /// An object that warns of any name it lacks; the owner is "row" or "Theme".
-    QJSValue StrictObject(const QVariantMap& fields, const QString& owner) const;
+    /// Rows and views warn of any name they lack.
+    QJSValue RowObject(const QVariantMap& fields) const;
     QJSValue ViewObject(QObject& values, const QString& name) const;
     QJSValue TranslateFunction(QObject& ui) const;
 

@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QResource>
 
 #include "ui/quick/RowModel.h"
 #include "ui/quick/SpriteProvider.h"
@@ -27,15 +28,22 @@ const QMultiMap<QString, QString>& FilesByName() {
     return files;
 }
 
+QString SourceOfAll() {
+    QByteArray source;
+    for (const QString& file : FilesByName()) {
+        source += QResource(QUrl(file).path()).uncompressedData();
+    }
+    return QString::fromUtf8(source);
+}
+
 void RegisterModule() {
     // Packed files carry no date by which a stale entry of the cache could be told.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qmlRegisterUncreatableType<RowModel>(MODULE, 1, 0, "RowModel", "Lists come from ZubView::SetRows");
     qmlRegisterSingletonType<UiContext>(MODULE, 1, 0, "Ui",
                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return &Templates::instance->Ui(); });
-    qmlRegisterSingletonType(MODULE, 1, 0, "Theme", [](QQmlEngine*, QJSEngine*) {
-        return Templates::instance->Bridge().StrictObject(Style::Theme(), "Theme");
-    });
+    qmlRegisterSingletonType(MODULE, 1, 0, "Theme",
+                             [](QQmlEngine*, QJSEngine* scripts) { return scripts->toScriptValue(Style::Theme()); });
     for (const auto& [name, file] : FilesByName().asKeyValueRange()) {
         if (file.startsWith("qrc:/qml/ui/")) {
             qmlRegisterType(QUrl(file), MODULE, 1, 0, name.toUtf8().constData());
@@ -45,7 +53,7 @@ void RegisterModule() {
 
 }  // namespace
 
-Templates::Templates() : bridge(engine) {
+Templates::Templates() : bridge(engine, SourceOfAll()) {
     static std::once_flag registered;
     std::call_once(registered, RegisterModule);
     engine.addImageProvider(SpriteProvider::NAME, new SpriteProvider);
