@@ -1,6 +1,6 @@
 #include "app/Zubafon.h"
 
-#include "editor/import/LoadTeamsConflicts.h"
+#include "editor/import/ImportFlow.h"
 #include "engine/DataManager.h"
 #include "engine/GameManager.h"
 #include "model/database/LoadAndSavingTeams.h"
@@ -16,7 +16,7 @@ struct GameData {
     }
 
     LoadAndSavingTeams store;
-    LoadTeamsConflicts matcher;
+    ImportFlow importFlow;
     DataManager data;
 };
 

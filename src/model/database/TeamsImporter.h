@@ -15,4 +15,6 @@ public:
     /// Shows who made the incoming file and what it covers, and offers the review.
     virtual void ShowFileInformation(const std::string& countryCodes) = 0;
     virtual void ShowReview() = 0;
+    /// From the start of the matching until the last screen has closed, the incoming clubs must be left alone.
+    virtual bool IsUnderWay() const = 0;
 };

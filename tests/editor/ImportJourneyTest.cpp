@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "editor/IncomingFile.h"
+#include "editor/import/DuplicateTeamsCleaner.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+struct ImportJourney : testing::Test {
+    static LoadAndSavingTeams& Store() { return *LoadAndSavingTeams::instance; }
+    static std::string LocalClubs() { return TeamFile::Write(Store().teams); }
+    static bool HasClub(const std::string& name) {
+        return std::ranges::count(Store().teams.AllTeams, name, &DbTeam::shortName) > 0;
+    }
+
+    void Review(std::vector<DbTeam> clubs) {
+        OpenTeamFile(game, TeamFile::Write(SharedFile(std::move(clubs))));
+        game.WaitForView("PackageLoadedPopUp");
+        game.Press("yesButton");
+    }
+
+    void Apply() {
+        game.Press("applyButton");
+        game.Press("yesButton");
+        game.WaitUntil([this] { return !game.IsOpen("NewTeamsPopUp"); });
+    }
+
+    std::vector<std::string> Column(const std::string& list, const std::string& field) {
+        std::vector<std::string> values;
+        for (int row = 0; row < game.RowCount(list); ++row) {
+            values.push_back(game.RowField(list, row, field));
+        }
+        return values;
+    }
+
+    GameDriver game;
+};
+
+TEST_F(ImportJourney, OnlyTheTickedClubsComeInAndTheyAreThereAfterARestart) {
+    const std::string ownName = LocalClubsOf("ENG")[0]->shortName;
+    const std::size_t count = Store().teams.AllTeams.size();
+    OpenTeamFile(game, TeamFile::Write(SharedFile(OneClubOfEachKind())));
+    game.WaitForView("PackageLoadedPopUp");
+    EXPECT_TRUE(game.Shows("03-Feb-2026"));
+    EXPECT_TRUE(game.Shows("England"));
+    game.Press("yesButton");
+    EXPECT_THAT(Column("areas", "count"), ElementsAre("1/4"));
+    EXPECT_FALSE(game.IsEnabled("areas/0/tick"));
+
+    game.Press("areas/0");
+    EXPECT_THAT(Column("teams", "status"), ElementsAre("Conflict", "New", "Same", "Updated"));
+    EXPECT_THAT(Column("teams", "name"), ElementsAre(ownName, "Barby", "Carby", "Danby"));
+    game.Press("selectAll");
+    EXPECT_EQ(game.RowField("teams", 0, "name"), "Ashby");
+    game.Press("teams/0/tick");
+    game.Back();
+    EXPECT_THAT(Column("areas", "count"), ElementsAre("3/4"));
+    Apply();
+
+    EXPECT_EQ(game.TopView(), "");
+    game.Restart();
+    EXPECT_EQ(Store().teams.AllTeams.size(), count + 1);
+    EXPECT_TRUE(HasClub(ownName) && HasClub("Barby") && HasClub("Danby"));
+    EXPECT_FALSE(HasClub("Ashby"));
+}
+
+TEST_F(ImportJourney, RegionsAreTickedWholeAndDiscardingChangesNothing) {
+    const std::string before = LocalClubs();
+    std::vector<DbTeam> clubs(3, *LocalClubsOf("BRA")[0]);
+    clubs[0].regionCode = "";
+    clubs[1].regionCode = clubs[2].regionCode = "AC";
+    Review(clubs);
+    game.Press("areas/0");
+    EXPECT_THAT(Column("areas", "name"), ElementsAre("...", "Acre"));
+    game.Press("areas/1/tick");
+    EXPECT_THAT(Column("areas", "count"), ElementsAre("0/1", "2/2"));
+    game.Press("areas/0");
+    EXPECT_EQ(game.RowCount("teams"), 1);
+
+    for (int level = 0; level < 3; ++level) {
+        game.Back();
+    }
+    game.Press("yesButton");
+    game.WaitUntil([this] { return !game.IsOpen("NewTeamsPopUp"); });
+    EXPECT_EQ(LocalClubs(), before);
+    EXPECT_EQ(Store().countries.GetCountriesSorted(false).size(), 4U);
+}
+
+TEST_F(ImportJourney, BadFilesGetTheirMessageAndChangeNothing) {
+    game.AllowLoggedErrors();
+    const std::string sound = TeamFile::Write(SharedFile(OneClubOfEachKind()));
+    const std::string before = LocalClubs();
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "EDITOR_FILE_DAMAGED_TEXT"},
+        {sound.substr(0, sound.size() / 2), "EDITOR_FILE_DAMAGED_TEXT"},
+        {R"({"databaseVersion":"QK71.1","AllTeams":[{}]})", "EDITOR_FILE_INCOMPATIBLE_TEXT"},
+        {"{}", "EDITOR_FILE_INCOMPATIBLE_TEXT"}};
+    for (const auto& [content, message] : cases) {
+        OpenTeamFile(game, content);
+        EXPECT_TRUE(game.Shows(message)) << content;
+        game.Press("okButton");
+        EXPECT_EQ(game.TopView(), "");
+        EXPECT_EQ(LocalClubs(), before);
+    }
+}
+
+TEST_F(ImportJourney, AnApplicationUpdateOffersOnlyWhatChanged) {
+    Store().teams.appVersion = "0.9";
+    const std::vector<DbTeam*> spanish = LocalClubsOf("ESP");
+    const std::string renewedID = spanish[0]->teamID;
+    spanish[0]->teamVersion = "1";
+    spanish[0]->coach = "Old Coach";
+    Store().CheckAppUpdate();
+    game.Press("yesButton");
+    game.WaitForView("NewTeamsPopUp");
+    EXPECT_THAT(Column("areas", "count"), ElementsAre("0/1"));
+    game.Press("areas/0");
+    game.Press("selectAll");
+    Apply();
+    EXPECT_NE(Store().teams.GetTeamByID(renewedID).coach, "Old Coach");
+    EXPECT_FALSE(Store().ShowAppUpdateButtonNotification());
+
+    Store().teams.appVersion = "0.9";
+    Store().DoAppUpdate();
+    game.WaitUntil([] { return !Store().HasAppUpdate(); });
+    EXPECT_TRUE(game.Shows("EDITOR_TEAMS_UPDATED"));
+}
+
+TEST_F(ImportJourney, DuplicatesAreAskedAboutAfterAnImportAndADeclineIsRemembered) {
+    AddDuplicates("ENG", 2);
+    const std::size_t count = Store().teams.AllTeams.size();
+    Review({*LocalClubsOf("ESP")[0]});
+    Apply();
+    EXPECT_TRUE(game.Shows("15/08/2024"));
+    for (const char* button : {"noButton", "yesButton", "yesButton", "noButton", "okButton"}) {
+        game.Press(button);
+    }
+
+    game.Restart();
+    EXPECT_EQ(Store().teams.AllTeams.size(), count - 1);
+    DuplicateTeamsCleaner::CheckAndAsk(false, {}, false);
+    EXPECT_EQ(game.TopView(), "");
+
+    int redraws = 0;
+    DuplicateTeamsCleaner::CheckAndAsk(true, [&redraws] { ++redraws; }, true);
+    game.Press("yesButton");
+    game.Press("okButton");
+    EXPECT_EQ(redraws, 1);
+    DuplicateTeamsCleaner::CheckAndAsk(true, {}, true);
+    EXPECT_TRUE(game.Shows("EDITOR_DUPLICATES_NONE"));
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "driver/Tour.h"
+#include "editor/IncomingFile.h"
+#include "editor/import/DuplicateTeamsCleaner.h"
+
+TEST_F(Tour, Import) {
+    std::vector<DbTeam> clubs = OneClubOfEachKind();
+    for (const DbTeam* club : LocalClubsOf("BRA")) {
+        clubs.push_back(*club);
+        clubs.back().level -= clubs.size() % 3 == 0 ? 0 : 1;
+    }
+    OpenTeamFile(game, TeamFile::Write(SharedFile({clubs.begin() + 4, clubs.end()})));
+    game.WaitForView("PackageLoadedPopUp");
+    Shoot("regions");
+    game.Back();
+
+    OpenTeamFile(game, TeamFile::Write(SharedFile(clubs)));
+    game.WaitForView("PackageLoadedPopUp");
+    Shoot();
+    game.Press("yesButton");
+    Shoot("countries");
+    game.Press("areas/0");
+    Shoot("regions");
+    game.Press("areas/0");
+    Shoot("region");
+    game.Back();
+    game.Back();
+    game.Press("areas/1");
+    game.Press("teams/1/tick");
+    Shoot("clubs");
+    game.Press("applyButton");
+    ShootAs("ImportConfirmation");
+}
+
+TEST_F(Tour, ImportDuplicates) {
+    AddDuplicates("BRA", 3);
+    DuplicateTeamsCleaner::CheckAndAsk(false, {}, false);
+    ShootAs("Duplicates");
+    game.Press("noButton");
+    game.Press("yesButton");
+    ShootAs("Duplicates-pair");
+}
