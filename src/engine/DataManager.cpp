@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "services/GameVersion.h"
 #include "services/LanguageController.h"
 #include "services/ZubafonOptions.h"
 #include "services/util/Device.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int ERROR_LOG_DAYS_KEPT = 1;
-constexpr std::string_view EDITION = "02";
-constexpr std::string_view BUILD_SUFFIX = "1";
 
 void RenameWorld(World& world) {
     try {
@@ -58,7 +57,7 @@ void DataManager::SetLanguage(const std::string& language) {
 }
 
 std::string DataManager::GetGameVersion() {
-    return fmt::format("{0}.{1}{2}", Application::Version(), EDITION, BUILD_SUFFIX);
+    return ::GetGameVersion();
 }
 
 std::string DataManager::GetAppTitle() {

@@ -16,6 +16,7 @@ void SetTestEnvironment() {
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");
+    qputenv("TZ", "UTC");
     // Tests never reach the developer's keyring or notification service.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }

@@ -9,9 +9,9 @@
 #include "model/competition/Competition.h"
 #include "model/match/Match.h"
 #include "platform/Analytics.h"
-#include "platform/Application.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "services/GameVersion.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void BookLeagueResult(const Match& match, bool isHome) {
 void RecordMatchEnded(const Team* home, const Team* away) {
     const auto isHuman = [](const Team* team) { return team->HasHumanCoach() ? "True" : "False"; };
     Analytics::CustomEvent("MatchEnded",
-                           {{"Version", Application::Version()},
+                           {{"Version", GetGameVersion()},
                             {"HomeCoachHuman", isHuman(home)},
                             {"AwayCoachHuman", isHuman(away)},
                             {"HomeTeamSkill", std::to_string(home->averageSkill)},

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// How records travel to and from the game server. Forms and replies are flat records of texts and integers that list
+/// their fields, in the order the server expects, just as saved classes do:
+///
+///     void Serialize(auto& field) { field("email", email); field("pwd", pwd); }
+namespace Util {
+
+struct ReplyError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// The members of one object in a reply, each as text.
+using ReplyFields = std::map<std::string, std::string, std::less<>>;
+
+std::string EscapeUrl(std::string_view text);
+
+/// The url followed by "&name=value" for every field.
+template <class Form>
+std::string GetForm(std::string url, Form formStruct) {
+    auto append = [&url]<class T>(std::string_view name, const T& value) {
+        url.append("&").append(name).append("=");
+        if constexpr (std::integral<T>) {
+            url += std::to_string(value);
+        } else {
+            url += EscapeUrl(value);
+        }
+    };
+    formStruct.Serialize(append);
+    return url;
+}
+
+/// The request id in the reply to "gri"; empty when it holds none.
+std::string ReadGUID(std::string_view webAnswer);
+
+/// The objects in the "data" array of a JSON reply. Both throw ReplyError.
+std::vector<ReplyFields> ReadReplyFields(std::string_view json);
+std::int64_t ReadReplyInteger(std::string_view text, std::int64_t lowest, std::int64_t highest);
+
+/// A field that the reply lacks keeps its default. Throws ReplyError.
+template <class Reply>
+std::vector<Reply> ReadRecords(std::string_view json) {
+    std::vector<Reply> records;
+    for (const ReplyFields& members : ReadReplyFields(json)) {
+        auto fill = [&members]<class T>(std::string_view name, T& value) {
+            if (const auto member = members.find(name); member != members.end()) {
+                if constexpr (std::integral<T>) {
+                    using Limits = std::numeric_limits<T>;
+                    value = static_cast<T>(ReadReplyInteger(member->second, Limits::min(), Limits::max()));
+                } else {
+                    value = member->second;
+                }
+            }
+        };
+        records.emplace_back().Serialize(fill);
+    }
+    return records;
+}
+
+/// The server writes a missing text as "null".
+inline bool IsAbsentText(std::string_view text) {
+    return text.empty() || text == "null";
+}
+
+/// The scrambled form in which the server knows a password, in hexadecimal. It is no protection by itself, and is
+/// treated as the password. Throws std::invalid_argument for an empty key.
+std::string Encrypt(std::string_view inputStr, std::string_view key);
+
+}  // namespace Util
