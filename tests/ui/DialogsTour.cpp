@@ -1,4 +1,5 @@
 #include "driver/Tour.h"
+#include "model/world/World.h"
 #include "model/world/WorldObjects.h"
 #include "ui/KitSample.h"
 #include "ui/ScreenController.h"
@@ -68,4 +69,13 @@ TEST_F(Tour, Kit) {
     Shoot("form");
     game.Press("tabs/3");
     Shoot("empty");
+}
+
+TEST_F(Tour, SellType) {
+    Team* club = game.PrepareCareer();
+    Player* player = club->players.At(5);
+    player->SetBestOfferTeam(World::instance->allTeams.At(3));
+    player->bestOfferValue = 1'240'000;
+    Screens().ShowDialogPlayerSellTypePopUp(player, {}, true);
+    Shoot("forcedsale");
 }

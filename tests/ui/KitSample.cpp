@@ -1,6 +1,7 @@
 #include "ui/KitSample.h"
 
 #include <array>
+#include <map>
 
 #include "platform/Resources.h"
 #include "services/ConfigManager.h"
@@ -17,7 +18,11 @@ constexpr std::array POSITIONS = {"GK", "CB", "CM", "ST"};
 constexpr std::array SECTOR_COLORS = {"220;220;50", "30;120;220", "30;220;30", "220;30;30"};
 
 std::string AnyOf(const std::string& folder, int index) {
-    const std::vector<std::string> files = Resources::List(folder);
+    static std::map<std::string, std::vector<std::string>> filesByFolder;
+    std::vector<std::string>& files = filesByFolder[folder];
+    if (files.empty()) {
+        files = Resources::List(folder);
+    }
     return folder + "/" + files.at(index * 7 % files.size());
 }
 

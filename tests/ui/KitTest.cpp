@@ -63,6 +63,17 @@ TEST_F(Kit, ALongListBuildsOnlyWhatIsSeenAndShowsNamesAsTheyAre) {
     EXPECT_EQ(sample->presses.size(), 3U);
 }
 
+TEST_F(Kit, AListIsOneStopForTabAndTakesTheArrowKeys) {
+    for (int stops = 0; stops < 12 && game.Property("players", "activeFocus") != "true"; ++stops) {
+        game.PressKey(Key::Tab);
+    }
+    for (const Key key : {Key::Down, Key::Down, Key::Up, Key::Enter, Key::Tab}) {
+        game.PressKey(key);
+    }
+    EXPECT_THAT(sample->presses, ElementsAre("player 1"));
+    EXPECT_EQ(game.Property("backButton", "activeFocus"), "true");
+}
+
 TEST_F(Kit, SectionsFollowARefillAndAWantedRowStaysInSight) {
     game.Press("tabs/1");
     sample->FillTables(9, 3, "Group ");

@@ -34,6 +34,13 @@ void ScreenController::ShowBalanceView(Team* team) {
 }
 
 void ScreenController::ShowDialogPlayerSellTypePopUp(Player* player, IndexAction okAction, bool forcedSell) {
+    if (!player->BestOfferTeam()) {
+        constexpr int AUCTION_OPTION = 1;
+        ShowDialogSelectionPopUp(
+            player->GetName(), {Translate("PLAYER_SELL_OPTION_AUCTION")}, [okAction](int) { okAction(AUCTION_OPTION); },
+            forcedSell);
+        return;
+    }
     const std::string toBestOffer = Translate("PLAYER_SELL_OPTION_TEAM", player->BestOfferTeam()->GetName(),
                                               Util::MoneyString(player->bestOfferValue));
     ShowDialogSelectionPopUp(player->GetName(), {toBestOffer, Translate("PLAYER_SELL_OPTION_AUCTION")},

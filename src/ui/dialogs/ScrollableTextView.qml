@@ -12,6 +12,7 @@ Page {
 
         ScrollArea {
             objectName: "text"
+            focus: true
 
             ZubLabel { objectName: "message"; wrap: true; lineHeight: Theme.lineHeight; text: view.description }
         }

@@ -8,6 +8,7 @@ T.AbstractButton {
 
     property string tooltip
     property bool silent: false
+    property bool showsFocus: visualFocus
     property real radius: Theme.radius
     property color color: "transparent"
 
@@ -28,7 +29,7 @@ T.AbstractButton {
     background: Rectangle {
         radius: root.radius
         color: Ui.over(root.color, root.down ? Theme.pressWash : root.hovered && root.enabled ? Theme.hoverWash : "transparent")
-        border.width: root.visualFocus ? Theme.focusWidth : 0
+        border.width: root.showsFocus ? Theme.focusWidth : 0
         border.color: Theme.focus
     }
 }

@@ -17,7 +17,8 @@ Pressable {
     height: ListView.view ? ListView.view.rowHeight : Theme.rowHeight
     radius: 0
     hoverEnabled: pressable
-    focusPolicy: pressable ? Qt.TabFocus : Qt.NoFocus
+    focusPolicy: Qt.NoFocus
+    showsFocus: ListView.view !== null && ListView.view.keyboardRow === index
     down: pressed && pressable
     silent: !pressable
     color: Ui.over(ListView.view ? ListView.view.rowColor : "transparent",

@@ -24,6 +24,14 @@ Item {
     readonly property alias count: list.count
     // The row to keep in sight while the layout settles; -1 once the player scrolls.
     property int anchorRow: -1
+    // The list is one stop for Tab; the arrow keys then move among its rows, and Enter presses this one.
+    property int keyboardRow: -1
+
+    function moveKeyboardRow(index) {
+        anchorRow = -1
+        keyboardRow = Math.max(0, Math.min(list.count - 1, index))
+        list.positionViewAtIndex(keyboardRow, ListView.Contain)
+    }
 
     function showAnchorRow() {
         if (anchorRow >= 0 && list.height > 0 && list.count > 0) {
@@ -36,6 +44,21 @@ Item {
     Layout.fillWidth: true
     Layout.fillHeight: true
     implicitHeight: strip.height + (list.count === 0 ? 4 * Theme.rowHeight : list.count * rowHeight)
+    activeFocusOnTab: list.count > 0 || activeFocus
+    onActiveFocusChanged: keyboardRow = activeFocus ? Math.max(0, list.indexAt(0, list.contentY + rowHeight - 1)) : -1
+    Keys.enabled: activeFocus
+    Keys.onPressed: event => {
+        const page = Math.floor(list.height / rowHeight)
+        const steps = { [Qt.Key_Up]: -1, [Qt.Key_Down]: 1, [Qt.Key_PageUp]: -page, [Qt.Key_PageDown]: page,
+                        [Qt.Key_Home]: -list.count, [Qt.Key_End]: list.count }
+        if (event.key in steps) {
+            moveKeyboardRow(keyboardRow + steps[event.key])
+            event.accepted = true
+        } else if ([Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space].includes(event.key) && !event.isAutoRepeat) {
+            list.itemAtIndex(keyboardRow)?.clicked?.()
+            event.accepted = true
+        }
+    }
     onAnchorRowChanged: showAnchorRow()
     Component.onCompleted: anchorRow = rows ? rows.wantedRow : -1
 
@@ -63,6 +86,7 @@ Item {
         id: list
 
         readonly property real rowHeight: root.rowHeight
+        readonly property int keyboardRow: root.keyboardRow
         readonly property color rowColor: root.sectioned ? root.color : "transparent"
 
         anchors { fill: parent; topMargin: strip.height }

@@ -12,6 +12,15 @@ Item {
     Layout.fillWidth: true
     Layout.fillHeight: true
     implicitHeight: column.implicitHeight
+    activeFocusOnTab: flickable.interactive || activeFocus
+    Keys.onPressed: event => {
+        const steps = { [Qt.Key_Up]: -Theme.rowHeight, [Qt.Key_Down]: Theme.rowHeight,
+                        [Qt.Key_PageUp]: -height, [Qt.Key_PageDown]: height }
+        if (event.key in steps && flickable.interactive) {
+            flickable.contentY = Math.max(0, Math.min(flickable.contentHeight - height, flickable.contentY + steps[event.key]))
+            event.accepted = true
+        }
+    }
 
     Flickable {
         id: flickable
