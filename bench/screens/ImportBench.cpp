@@ -1,4 +1,5 @@
 // The import at its largest: the whole built-in world arrives as a file, once as it is and once in disguise.
+// With `--logos 1` every disguised club carries its logo, which makes the saved database about seven times as large.
 
 #include "Benchmark.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
@@ -8,10 +9,10 @@
 
 namespace {
 
-/// The same clubs under unknown IDs and with altered names, carrying their logos as a shared file does.
-std::vector<DbTeam> Strangers(std::vector<DbTeam> clubs) {
+/// The same clubs under unknown IDs and with altered names.
+std::vector<DbTeam> Strangers(std::vector<DbTeam> clubs, bool withLogos) {
     for (DbTeam& club : clubs) {
-        const Picture logo = club.Logo();
+        const Picture logo = withLogos ? club.Logo() : Picture();
         const std::string_view file = logo.Encoded();
         club.savedLogoBytes.assign(file.begin(), file.end());
         club.teamID = Random::NewGuid();
@@ -21,7 +22,7 @@ std::vector<DbTeam> Strangers(std::vector<DbTeam> clubs) {
     return clubs;
 }
 
-Figures Run(const BenchOptions&) {
+Figures Run(const BenchOptions& options) {
     TestServices services;
     const Stopwatch firstStart;
     std::optional<LoadAndSavingTeams> store(std::in_place, services.application.folders.data);
@@ -45,7 +46,7 @@ Figures Run(const BenchOptions&) {
     Figures figures{{"clubs", store->teams.AllTeams.size()}};
     store->teamsUpdate = store->teamsFactory;
     figures["same_ms"] = measure(matcher.SolveConflicts(unseen));
-    store->teamsUpdate.AllTeams = Strangers(store->teamsFactory.AllTeams);
+    store->teamsUpdate.AllTeams = Strangers(store->teamsFactory.AllTeams, options.Number("--logos", 0) != 0);
     figures["strangers_ms"] = measure(matcher.SolveConflicts(unseen));
     review.Begin();
     review.SetTicked(ImportReview::Scope(), true);
@@ -59,6 +60,6 @@ Figures Run(const BenchOptions&) {
     return figures;
 }
 
-const Benchmark benchmark("import", {}, Run);
+const Benchmark benchmark("import", {"--logos"}, Run);
 
 }  // namespace

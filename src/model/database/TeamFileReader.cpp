@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <utility>
 #include <variant>
 
@@ -34,11 +35,46 @@ concept Record =
 template <class T>
 concept List = std::same_as<T, std::vector<typename T::value_type>>;
 
+/// Hands the parser the text that is still unread, so that the filler can take a stretch of it ahead of the parser.
+struct SharedCursor {
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = char;
+
+    char operator*() const { return unread->front(); }
+    SharedCursor& operator++() {
+        unread->remove_prefix(1);
+        return *this;
+    }
+    /// The parser only ever compares with the end.
+    bool operator==(const SharedCursor&) const { return unread->empty(); }
+
+    std::string_view* unread;
+};
+
+/// Takes the "137,80,78," that make up most of a file with logos, far faster than the parser would. The last
+/// number, and whatever follows anything unusual, are left to the parser.
+void TakePlainBytes(std::string_view& unread, std::vector<std::uint8_t>& bytes) {
+    const char* next = unread.data();
+    const char* const end = next + unread.size();
+    for (std::uint8_t byte = 0;; bytes.push_back(byte)) {
+        const auto [after, error] = std::from_chars(next, end, byte);
+        const bool isPlain = error == std::errc() && (*next != '0' || after == next + 1);
+        if (!isPlain || end - after < 2 || after[0] != ',' || after[1] < '0' || after[1] > '9') {
+            break;
+        }
+        next = after + 1;
+    }
+    unread.remove_prefix(next - unread.data());
+}
+
 /// Fills the records straight from the parser's events. A tree of JSON values would take several times as long, and
 /// sixteen bytes for each byte of a logo.
 class RecordFiller final : public nlohmann::json::json_sax_t {
 public:
-    explicit RecordFiller(DbTeams& teams) : member(&teams) {}
+    RecordFiller(DbTeams& teams, std::string_view& unread) : unread(unread), member(&teams) {}
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
@@ -53,9 +89,12 @@ public:
     }
 
     bool start_array(std::size_t) override {
-        return Open([]<class T>(T* target) {
+        return Open([&]<class T>(T* target) {
             if constexpr (List<T>) {
                 target->clear();
+            }
+            if constexpr (std::same_as<T, std::vector<std::uint8_t>>) {
+                TakePlainBytes(unread, *target);
             }
             return List<T>;
         });
@@ -147,6 +186,7 @@ private:
 
     static constexpr std::size_t MAX_DEPTH = 64;
 
+    std::string_view& unread;
     Ignored ignored;
     Slot member;
     std::vector<Slot> open;  ///< The objects and arrays that have begun, outermost first.
@@ -159,8 +199,8 @@ DbTeams TeamFile::Read(std::string_view json) {
         throw Damaged("The file is too large");
     }
     DbTeams teams;
-    RecordFiller filler(teams);
-    if (!nlohmann::json::sax_parse(json.data(), json.data() + json.size(), &filler)) {
+    RecordFiller filler(teams, json);
+    if (!nlohmann::json::sax_parse(SharedCursor{&json}, SharedCursor{&json}, &filler)) {
         throw Damaged(fmt::format("A value of the wrong type or out of range in or after {}", filler.memberName));
     }
     return teams;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 
 #include <fmt/format.h>
@@ -8,6 +9,8 @@
 #include "model/database/TeamFile.h"
 
 namespace {
+
+constexpr std::size_t LONGEST_BYTE = std::string_view("255,").size();
 
 /// Appends records to a text, their members in the order they list them.
 class JsonText {
@@ -44,6 +47,19 @@ public:
         End(']');
     }
 
+    void Append(std::vector<std::uint8_t>& bytes) {
+        text += '[';
+        const std::size_t start = text.size();
+        text.resize(start + bytes.size() * LONGEST_BYTE);
+        char* next = text.data() + start;
+        for (const std::uint8_t byte : bytes) {
+            next = std::to_chars(next, next + LONGEST_BYTE, byte).ptr;
+            *next++ = ',';
+        }
+        text.resize(next - text.data());
+        End(']');
+    }
+
     void Append(std::string& value) {
         const auto isPlain = [](unsigned char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
         if (std::ranges::all_of(value, isPlain)) {
@@ -64,10 +80,22 @@ private:
     }
 };
 
+/// Generous, since copying a text of many megabytes as it grows would take longer than writing it.
+std::size_t ExpectedSize(const DbTeams& teams) {
+    constexpr std::size_t PER_CLUB = 1000;
+    constexpr std::size_t PER_PLAYER = 120;
+    std::size_t size = 0;
+    for (const DbTeam& team : teams.AllTeams) {
+        size += PER_CLUB + PER_PLAYER * team.players.size() + LONGEST_BYTE * team.savedLogoBytes.size();
+    }
+    return size;
+}
+
 }  // namespace
 
 std::string TeamFile::Write(const DbTeams& teams) {
     JsonText json;
+    json.text.reserve(ExpectedSize(teams));
     json.Append(const_cast<DbTeams&>(teams));  // Serialize serves reading too; this archive changes nothing.
     return std::move(json.text);
 }

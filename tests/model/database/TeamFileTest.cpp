@@ -42,11 +42,13 @@ TEST(TeamFile, ToleratesUnknownMembersOddColoursAndImpossibleDates) {
     const DbTeams read = TeamFile::Read(
         "\xEF\xBB\xBF"
         R"({"dateYear":2023,"dateMonth":2,"dateDay":30,"AllTeams":[
-        {"logo":{"level":"x","list":[null,{"players":3}]},"level":7,"backColor":{"r":1e300,"g":-4,"b":0.5}}]})");
+        {"logo":{"level":"x","list":[null,{"players":3}]},"level":7,"savedLogoBytes":[1,2,3 , 4,5],
+        "backColor":{"r":1e300,"g":-4,"b":0.5}}]})");
 
     EXPECT_EQ(read.FileDate(), DateTime());
     ASSERT_EQ(read.AllTeams.size(), 1U);
     EXPECT_EQ(read.AllTeams[0].level, 7);
+    EXPECT_THAT(read.AllTeams[0].savedLogoBytes, testing::ElementsAre(1, 2, 3, 4, 5));
     EXPECT_EQ(read.AllTeams[0].backColor, (Color{1, 0, 0.5, 0}));
 }
 
@@ -70,7 +72,10 @@ TEST(TeamFile, RefusesDamage) {
                                                             WithClub(R"("level":4294967297)"),
                                                             WithClub(R"("coach":null)"),
                                                             WithClub(R"("backColor":[1,1,1])"),
-                                                            WithClub(R"("savedLogoBytes":[256])"),
+                                                            WithClub(R"("savedLogoBytes":[1,256,3])"),
+                                                            WithClub(R"("savedLogoBytes":[1,2,])"),
+                                                            WithClub(R"("savedLogoBytes":[1,02,3])"),
+                                                            R"({"AllTeams":[{"savedLogoBytes":[1,2)",
                                                             WithClub(R"("previousTeamIDs":[["a"]])"),
                                                             WithPlayer(R"("position":11)"),
                                                             WithPlayer(R"("position":-1)"),
