@@ -118,7 +118,6 @@ private:
             Require(IsSkill(skill), "a club's skill is out of range");
         }
         Require(Within(team.stadium.NumberSeats(), 1, STADIUM_MAX_NUMBER_SEATS), "a ground's size is out of range");
-        Require(team.findSubstituteCoachStartingIndex >= 0, "a search for a coach starts before the list");
         CheckKeys(team.competitionsWon);
         CheckSquad(team);
         CheckEntries(team);
@@ -190,7 +189,9 @@ private:
         }
         Require(Within(match.attendance, 0, STADIUM_MAX_NUMBER_SEATS) && Within(match.ticketPrice, 0, TICKET_PRICE_MAX),
                 "a gate is out of range");
-        Require(match.eventList.empty(), "a match has begun");
+        for (const MatchEvent& event : match.eventList) {
+            Require(event.team != nullptr && event.player != nullptr, "an event of a match is about nobody");
+        }
     }
 
     void CheckToday() const {
