@@ -8,12 +8,11 @@
 #include <QGuiApplication>
 
 #include "platform/Files.h"
+#include "support/TestEnvironment.h"
 
-/// Starts Qt without a display and away from the developer's keyring.
 inline void StartQt() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    SetTestEnvironment();
     qputenv("QT_LOGGING_RULES", "*=false");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     static char name[] = "fuzz";
     static char* arguments[] = {name};
     static int argumentCount = 1;

@@ -43,6 +43,8 @@ public:
     std::size_t ByteCount() const { return position; }
     std::size_t ObjectCount() const { return objects.size(); }
     Value Root() const { return root; }
+    /// The members and elements of all objects, but for those of primitive arrays.
+    const std::vector<Value>& Values() const { return values; }
 
     /// The object a value refers to; throws when it refers to none.
     const Object& ObjectOf(Value value) const;
