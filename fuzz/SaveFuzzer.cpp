@@ -54,11 +54,20 @@ void ChangeANumber(std::string& file, RandomGenerator& random) {
     const ParsedGraph::Value number = numbers[random.Range(0, static_cast<int>(numbers.size()))];
     char* place = &file[number.at];
     switch (number.primitive) {
-    case Nrbf::PrimitiveType::Int32: ChangeNumber<std::int32_t>(place, random); break;
-    case Nrbf::PrimitiveType::Int64: ChangeNumber<std::int64_t>(place, random); break;
-    case Nrbf::PrimitiveType::Single: ChangeNumber<float>(place, random); break;
-    case Nrbf::PrimitiveType::Double: ChangeNumber<double>(place, random); break;
-    default: ChangeNumber<std::int8_t>(place, random);
+        case Nrbf::PrimitiveType::Int32:
+            ChangeNumber<std::int32_t>(place, random);
+            break;
+        case Nrbf::PrimitiveType::Int64:
+            ChangeNumber<std::int64_t>(place, random);
+            break;
+        case Nrbf::PrimitiveType::Single:
+            ChangeNumber<float>(place, random);
+            break;
+        case Nrbf::PrimitiveType::Double:
+            ChangeNumber<double>(place, random);
+            break;
+        default:
+            ChangeNumber<std::int8_t>(place, random);
     }
 }
 

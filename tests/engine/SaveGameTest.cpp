@@ -94,7 +94,7 @@ TEST_F(SaveGameTest, EachFailedFileOperationHasItsCodeAndLeavesTheOldCareerOrThe
         int code;  ///< 0 for a failure that does not matter.
         bool newFileIsThere;
     };
-    const Case CASES[] = {{"open", 104, false}, {"write", 251, false}, {"fsync", 251, false},
+    const Case CASES[] = {{"open", 104, false},   {"write", 251, false}, {"fsync", 251, false},
                           {"rename", 311, false}, {"open", 311, true},   {"fsync", 311, true},
                           {"unlink", 0, true},    {"unlink", 0, true},   {"unlink", 302, true}};
     int operation = 0;

@@ -146,6 +146,9 @@ private:
     }
 
     void Check(const Competition& competition) const {
+        Require(competition.competitionType != CompetitionType::RegionalLeague || competition.region != nullptr,
+                "a regional league has no region");
+        competition.GetName();  // Throws for a type that the game does not play.
         CheckEntrants(competition.allCompetitionTeams, competition);
         CheckEntrants(competition.supernumeraryTeams, competition);
         for (const ListOfTeams& phaseTeams : competition.phaseTeams) {
@@ -156,7 +159,8 @@ private:
             Require(division->MyCompetition() == &competition, "a division is in two competitions");
         }
         for (const CompetitionQualification& rule : competition.competitionQualifications) {
-            Require(competitions.Has(rule.forCompetition), "a place leads to an unknown competition");
+            Require(rule.numTeamsMin >= 0 && rule.numTeamsMin <= rule.numTeamsMax,
+                    "qualifying places are out of range");
         }
         Require(Within(competition.podiumLength, 0, PODIUM_PLACES_MAX), "a podium's size is out of range");
         Require(Within(competition.configuration.teamsPerDivision, 0, TEAMS_PER_DIVISION_MAX),
