@@ -55,6 +55,7 @@ void Zubafon::RegisterScenes() {
     SceneManager& scenes = parts->services.scenes;
     parts->subscriptions.push_back(scenes.unloading.Subscribe([this] { parts->seasonLoop.reset(); }));
     scenes.Register("Game", [this] {
+        parts->ui.screens.SetAlpha(0);
         parts->seasonLoop = std::make_unique<GameManager>();
         parts->seasonLoop->Start();
     });

@@ -75,6 +75,8 @@ ListOfCoaches CoachFireAndHire::InitializeAndGetCoaches() {
     shuffledTeams.Clear();
     shuffledTeams.AddTeams(World::instance->allTeams);
     shuffledTeams.Shuffle();
+    searchingTeams = World::instance->allTeams.Where<ListOfTeams>(
+        [](const Team* team) { return team->findSubstituteCoachStartingIndex > 0; });
     return World::instance->allCoaches.AvailableCoachesBasic(0);
 }
 
@@ -106,6 +108,9 @@ RoutineOf<InvitationChain> CoachFireAndHire::TryFireCoach(Team* team, ListOfCoac
 RoutineOf<InvitationChain> CoachFireAndHire::FindSubstituteCoach_New20(Team* team, const Coach* coachBeingFired,
                                                                        const ListOfCoaches& candidates,
                                                                        bool oneHumanOnlyFound, FireCoachFlags flags) {
+    if (!searchingTeams.Contains(team)) {
+        searchingTeams.Add(team);
+    }
     ListOfCoaches remaining = candidates;
     for (int index = std::max(team->findSubstituteCoachStartingIndex, 0); index < candidates.Count(); ++index) {
         team->findSubstituteCoachStartingIndex = index;
@@ -148,7 +153,7 @@ void CoachFireAndHire::ApplyMove(const Invitation& move, ListOfCoaches& pool) {
     }
     move.team->SetCoach(move.coach);
     pool.Remove(move.coach);
-    shuffledTeams.SubtractOneFromCoachStartingIndex();
+    searchingTeams.SubtractOneFromCoachStartingIndex();
 }
 
 RoutineOf<bool> CoachFireAndHire::TellCoach(CoachEventType eventType, Coach* coach, Team* team) {

@@ -40,4 +40,5 @@ private:
 
     std::chrono::steady_clock::time_point stopwatch;  ///< Start of this run, moved on by the time spent in dialogs.
     ListOfTeams shuffledTeams;                        ///< The order this run takes the clubs in.
+    ListOfTeams searchingTeams;  ///< Those that hold a place in the pool, which moves up as coaches leave it.
 };
