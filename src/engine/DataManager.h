@@ -95,6 +95,7 @@ public:
     bool isNewGame = false;        ///< Until the first human club has been prepared.
     bool isLoadedGame = false;     ///< Until the matches of the day it was saved on have been prepared.
     int matchesWithoutSaving = 0;  ///< Match days since the last save.
+    int matchesAtSaveSuggestion = 0;  ///< What that count was when a coach was last reminded to save.
     std::string saveFileName;      ///< Without folder and extension; empty for a career never saved.
     std::vector<std::shared_ptr<Account>> allRecordedCoaches;
 

@@ -14,6 +14,7 @@ Routine DataManager::NewGame(std::vector<int> countryIndexes) {
     SoundManager::instance->FadeCurrentMusic();
     saveFileName.clear();
     matchesWithoutSaving = 0;
+    matchesAtSaveSuggestion = 0;
     isLoadedGame = false;
     properties.gameId = Random::NewGuid();
     LoadDBAndConvert::ConvertDBTeamsIntoTeams(countryIndexes);

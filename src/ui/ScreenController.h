@@ -104,7 +104,8 @@ public:
     Routine ShowParameterEditor(std::string title, std::shared_ptr<ListOfParameters> parametersList,
                                 FormAction onSaveParameters, float secondsToClose, bool showLoadingView,
                                 GridViewMode viewMode);
-    void ShowCoachRanking(const std::string& title, std::shared_ptr<ListOfParameters> parametersList);
+    /// The best coaches of the career by ranking points, and every human one with his true rank.
+    void ShowCoachRanking();
     void ShowPlayerDetailsView(Player* player, PlayerDetailsAction onReturnAction, bool canEdit);
     void ShowOptionsView(Action returnAction = {});
     /// The options form, at once.

@@ -2,7 +2,7 @@
 
 // The ways in which screens can be opened. They stand here because lower layers open screens of higher ones.
 
-enum class GridViewMode { Enlarged, Normal };
+enum class GridViewMode { Enlarged, Normal, Reduced, Compact };
 
 enum class PlayerDetailsReturnAction { Close, Previous, Next, Buy, Sell, ChangeSalary, Heal, RemoveSuspension };
 

@@ -131,6 +131,7 @@ bool DataManager::SaveGame(bool isAutoSave, const std::function<void()>& onSave,
         }
         step = SaveStep::RecordCoaches;
         matchesWithoutSaving = 0;
+        matchesAtSaveSuggestion = 0;
         SaveCoachGuids();
         saved = true;
     } catch (const std::exception& error) {

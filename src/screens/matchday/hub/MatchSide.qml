@@ -1,0 +1,25 @@
+// One club in the hub's card of the coming match.
+import QtQuick
+import QtQuick.Layouts
+import Zubafon
+
+ColumnLayout {
+    id: root
+
+    property var club
+
+    component Line: ZubLabel {
+        visible: text !== ""
+        labelStyle: "Caption"
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    spacing: 0
+
+    Crest { Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: Theme.smallGap / 2; sprite: root.club.logo; size: Theme.hubCrestSize }
+    Line { labelStyle: "Plate"; font.capitalization: Font.AllUppercase; text: root.club.name }
+    Line { text: root.club.standing !== "" ? root.club.standing : root.club.country }
+    Line { text: root.club.standing !== "" ? "" : root.club.division }
+    Bar { Layout.margins: Theme.smallGap; implicitWidth: 0; value: root.club.morale; fillColor: root.club.moraleColor }
+    Line { text: tr("TEAM_MORALE") }
+}

@@ -1,0 +1,35 @@
+#include "screens/matchday/lineup/LineUpRules.h"
+
+#include "model/player/Player.h"
+
+using enum SubstitutionModeStatus;
+
+SubstitutionModeStatus ComputeSubstitutionModeStatus(const TeamMatch& side, bool substituting) {
+    if (substituting && side.HasAnyPlayerSuspended()) {
+        return RedCard;
+    }
+    if (substituting && side.HasAnyPlayerInjured()) {
+        return side.HasSubstitutionsAvailable() ? InjuredWithSubstitute : InjuredNoSubstitute;
+    }
+    // With nobody left to put in goal, the demand could never be met.
+    if (!side.HasGKFilled() && side.NumPlayersOnPitch() > 0) {
+        return NoKeeper;
+    }
+    return !substituting || side.HasSubstitutionsAvailable() ? Standard : NoMoreSubstitutions;
+}
+
+bool CanPick(const TeamMatch& side, SubstitutionModeStatus status, std::optional<LineUpPlace> first,
+             LineUpPlace place) {
+    const Player* player = side.GetPlayer(place.list, place.index);
+    const bool isOnPitch = player != nullptr && place.list == PlayerList::Selected;
+    if (status == RedCard) {
+        return isOnPitch && player->Suspended() > 0;
+    }
+    if (status == InjuredWithSubstitute || status == InjuredNoSubstitute) {
+        return first ? place.list == PlayerList::Substitute : isOnPitch && player->Injured() > 0;
+    }
+    if (!first || first->list == place.list) {
+        return true;
+    }
+    return side.HasSubstitutionsAvailable() && player != nullptr && side.GetPlayer(first->list, first->index) != nullptr;
+}
