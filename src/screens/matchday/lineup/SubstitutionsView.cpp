@@ -160,7 +160,3 @@ Routine ScreenController::ShowSubstitutionView(Match* match, Team* team, Substit
         co_await view->WaitForInput();
     }
 }
-
-Routine ScreenController::ShowMatchSubstitutions(Match* match, Team* team, int gameTime) {
-    return ShowSubstitutionView(match, team, SubstitutionsRunMode::Substitutions, {}, true, gameTime);
-}

@@ -1,0 +1,71 @@
+#include "driver/Tour.h"
+#include "engine/DataManager.h"
+#include "model/world/WorldObjects.h"
+#include "services/ZubafonOptions.h"
+#include "platform/SceneManager.h"
+#include "ui/PlayerIcons.h"
+#include "ui/ScreenController.h"
+
+namespace {
+
+TEST_F(Tour, Hub) {
+    Team* club = game.StartCareer();
+    club->players[3]->SetInjured(4);
+    club->players[8]->SetSuspended(1);
+    club->players[5]->SetLockedFor(6);
+    club->ApplyForLoan(200'000);
+    game.WaitForView("TeamMainView");
+    Shoot();
+    for (const char* menu : {"season", "finance", "zubafon"}) {
+        game.Press(std::string(menu) + "Button");
+        Shoot(menu);
+        game.Back();
+    }
+    game.Press("players/1");
+    Shoot();
+    game.PressText("GEN_SALARY");
+    Shoot();
+    game.Back();
+    game.Back();
+    ShowLockedLegend();
+    Shoot("legend");
+}
+
+TEST_F(Tour, HubForms) {
+    game.StartCareer();
+    game.WaitForView("TeamMainView");
+    for (const auto& [button, item, state] : {std::array{"seasonButton", "COACHRANKING_TITLE", "coaches"},
+                                              {"financeButton", "MENU_TEAMSEASONBALANCE", "balance"},
+                                              {"zubafonButton", "TEAM_ZUBAFONSHOWPARAMETERSBUTTON", "career"},
+                                              {"zubafonButton", "OPTIONS_LANGUAGEBUTTON", "language"},
+                                              {"zubafonButton", "TEAM_ZUBAFONOPTIONSBUTTON", "options"}}) {
+        game.Press(button);
+        game.Press(item);
+        game.WaitForView("ParametersView");
+        Shoot(state);
+        game.Back();
+    }
+}
+
+TEST_F(Tour, LineUp) {
+    Team* club = game.StartCareer();
+    game.WaitForView("TeamMainView");
+    game.Press("matchButton");
+    game.Press("pitch/3");
+    game.Press("pitch/9");
+    game.PassSeconds(5);
+    Shoot();
+    game.Back();
+
+    Match* match = DataManager::instance->allMatches.FindFirst([club](const Match* candidate) { return candidate->homeTeam == club || candidate->awayTeam == club; });
+    match->Side(match->awayTeam == club)->PrepareMatchByComputer();
+    match->PreMatch();
+    ZubafonOptions::instance->yellowCardFrequency = 12;
+    for (int minute = 1; minute <= 60; ++minute) {
+        match->CheckForMatchEvents(minute);
+    }
+    SceneManager::instance->routines.Start(Screens().ShowMatchSubstitutions(match, club, 60));
+    Shoot("match");
+}
+
+}  // namespace
