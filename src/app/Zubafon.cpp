@@ -4,6 +4,7 @@
 #include "engine/DataManager.h"
 #include "engine/GameManager.h"
 #include "model/database/LoadAndSavingTeams.h"
+#include "online/OnlineServices.h"
 #include "services/Services.h"
 #include "ui/UserInterface.h"
 
@@ -15,6 +16,7 @@ struct GameData {
         data.Start();
     }
 
+    OnlineServices online;
     LoadAndSavingTeams store;
     ImportFlow importFlow;
     DataManager data;

@@ -91,12 +91,12 @@ public:
     /// A season has been closed: the online services send the human coaches' points.
     Signal<> seasonClosed;
 
-    bool stopZubafon = false;      ///< The user is leaving the career; the season loop ends at its next check.
-    bool isNewGame = false;        ///< Until the first human club has been prepared.
-    bool isLoadedGame = false;     ///< Until the matches of the day it was saved on have been prepared.
-    int matchesWithoutSaving = 0;  ///< Match days since the last save.
+    bool stopZubafon = false;         ///< The user is leaving the career; the season loop ends at its next check.
+    bool isNewGame = false;           ///< Until the first human club has been prepared.
+    bool isLoadedGame = false;        ///< Until the matches of the day it was saved on have been prepared.
+    int matchesWithoutSaving = 0;     ///< Match days since the last save.
     int matchesAtSaveSuggestion = 0;  ///< What that count was when a coach was last reminded to save.
-    std::string saveFileName;      ///< Without folder and extension; empty for a career never saved.
+    std::string saveFileName;         ///< Without folder and extension; empty for a career never saved.
     std::vector<std::shared_ptr<Account>> allRecordedCoaches;
 
 private:

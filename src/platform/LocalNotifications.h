@@ -6,7 +6,6 @@
 
 #include "platform/Instance.h"
 
-
 /// Notices that appear outside the game's window, through the desktop's notification service where there is one.
 /// Those still to come end with the game, so every start begins with none.
 class LocalNotifications : public Instance<LocalNotifications> {

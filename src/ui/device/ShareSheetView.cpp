@@ -61,7 +61,8 @@ void ShareSheetView::Initialize(ShareRequest shared) {
          {"text", request.text},
          {"recipient", request.recipient},
          {"files", files},
-         {"preview", request.files.size() == 1 ? Gallery::LoadImageAtPath(request.files[0], PREVIEW_PIXELS) : Picture()},
+         {"preview",
+          request.files.size() == 1 ? Gallery::LoadImageAtPath(request.files[0], PREVIEW_PIXELS) : Picture()},
          {"OpenFolder", [this] { OpenFolder(); }},
          {"StartEmail", [this] { StartEmail(); }}});
     PlayOpenAnimation();

@@ -105,30 +105,30 @@ Row ParametersView::FillParameterObj(std::size_t index) {
     const auto choice = ValueAs<ZubParameter::Choice>(row);
     const auto input = typed.find(row.id);
     const bool isTitle = row.type == SectionTitle;
-    return {
-        {"id", row.id},
-        {"kind", EnumName(row.type)},
-        {"label", row.displayName},
-        {"text", input != typed.end() ? input->second : TextOf(row.value)},
-        {"on", isTitle ? !openSection || openSection == row.sectionId : ValueAs<bool>(row)},
-        {"number", row.type == DropDownList ? choice.index : ValueAs<int>(row)},
-        {"minimum", row.minIntValue},
-        {"maximum", row.maxIntValue},
-        {"options", choice.items},
-        {"icon", row.type == Icon ? ValueAs<std::string>(row) : button.icon},
-        {"active", isTitle ? hasFoldout : button.active},
-        {"highlighted", highlighted.contains(row.id)},
-        {"shaded", !isTitle && row.type != SectionSubTitle && row.number % 2 == 1},
-        {"switched", [this, index](bool on) { Change(index, on); }},
-        {"slid", [this, index](int number) { Change(index, number); }},
-        {"picked", [this, index, choice](int item) { Change(index, ZubParameter::Choice{item, choice.items}); }},
-        {"typed", [this, id = row.id](const std::string& text) {
-             typed[id] = text;
-             RefreshRows("rows");
-         }},
-        {"pressed", [this, index, action = button.onButtonPressed, isTitle] {
-             isTitle ? OpenSection(allParameters->rows[index]) : RunIfSet(action);
-         }}};
+    return {{"id", row.id},
+            {"kind", EnumName(row.type)},
+            {"label", row.displayName},
+            {"text", input != typed.end() ? input->second : TextOf(row.value)},
+            {"on", isTitle ? !openSection || openSection == row.sectionId : ValueAs<bool>(row)},
+            {"number", row.type == DropDownList ? choice.index : ValueAs<int>(row)},
+            {"minimum", row.minIntValue},
+            {"maximum", row.maxIntValue},
+            {"options", choice.items},
+            {"icon", row.type == Icon ? ValueAs<std::string>(row) : button.icon},
+            {"active", isTitle ? hasFoldout : button.active},
+            {"highlighted", highlighted.contains(row.id)},
+            {"shaded", !isTitle && row.type != SectionSubTitle && row.number % 2 == 1},
+            {"switched", [this, index](bool on) { Change(index, on); }},
+            {"slid", [this, index](int number) { Change(index, number); }},
+            {"picked", [this, index, choice](int item) { Change(index, ZubParameter::Choice{item, choice.items}); }},
+            {"typed",
+             [this, id = row.id](const std::string& text) {
+                 typed[id] = text;
+                 RefreshRows("rows");
+             }},
+            {"pressed", [this, index, action = button.onButtonPressed, isTitle] {
+                 isTitle ? OpenSection(allParameters->rows[index]) : RunIfSet(action);
+             }}};
 }
 
 void ParametersView::Change(std::size_t index, ZubParameter::Value value) {

@@ -51,7 +51,8 @@ void PlayerDetailsView::ReInitialize(Player* player) {
     form.RegisterReadOnlyParameter("GEN_RED_CARDS", player->history.redCards);
     form.RegisterReadOnlyParameter("GEN_INJURIES", player->history.injuries);
 
-    Set({{"sprite", DrawLogoOnImage(player->MyTeam())}, {"subtitle", player->GetName() + " · " + player->MyTeam()->Name()}});
+    Set({{"sprite", DrawLogoOnImage(player->MyTeam())},
+         {"subtitle", player->GetName() + " · " + player->MyTeam()->Name()}});
     ParametersView::ReInitialize(TITLE);
 }
 
@@ -70,16 +71,22 @@ void PlayerDetailsView::AddFinancialData() {
     const auto raiseIf = [this](bool allowed, ReturnAction action) {
         return [=, this] { allowed ? Raise(action) : ShowLockedLegend(); };
     };
-    form.RegisterButtonParameter("ID:PLAYER_BEST_OFFER", {offer, hasOffer, GetSellIcon(myPlayer, team), raiseIf(team->CanSellPlayer(myPlayer) == SellPlayer::OK, ReturnAction::Sell)});
-    form.RegisterButtonParameter("ID:GEN_SALARY", {salary, true, GetChangeSalaryIcon(myPlayer, team), raiseIf(myPlayer->CanChangeSalary(false), ReturnAction::ChangeSalary)});
+    form.RegisterButtonParameter("ID:PLAYER_BEST_OFFER",
+                                 {offer, hasOffer, GetSellIcon(myPlayer, team),
+                                  raiseIf(team->CanSellPlayer(myPlayer) == SellPlayer::OK, ReturnAction::Sell)});
+    form.RegisterButtonParameter("ID:GEN_SALARY",
+                                 {salary, true, GetChangeSalaryIcon(myPlayer, team),
+                                  raiseIf(myPlayer->CanChangeSalary(false), ReturnAction::ChangeSalary)});
 }
 
 void PlayerDetailsView::AddCondition(const char* label, int matches, std::string icon, std::string textPrefix,
                                      ReturnAction cure) {
-    const std::string text = matches > 0 ? LanguageController::SingularOrPlural(matches, "GEN_1_MATCH", "GEN_X_MATCHES", matches)
-                                         : Translate("GEN_NO");
+    const std::string text =
+        matches > 0 ? LanguageController::SingularOrPlural(matches, "GEN_1_MATCH", "GEN_X_MATCHES", matches)
+                    : Translate("GEN_NO");
     if (canEdit) {
-        allParameters->RegisterButtonParameter(label, {text, IsAdAvailable() && matches > 0, std::move(icon), [=, this] { OfferRewardedAd(textPrefix, cure); }});
+        allParameters->RegisterButtonParameter(label, {text, IsAdAvailable() && matches > 0, std::move(icon),
+                                                       [=, this] { OfferRewardedAd(textPrefix, cure); }});
     } else {
         allParameters->RegisterReadOnlyParameter(label, text);
     }
@@ -90,7 +97,8 @@ void PlayerDetailsView::OfferRewardedAd(const std::string& textPrefix, ReturnAct
         Raise(cure);
         Screens().ShowDialogPopUp(textPrefix + "_TITLE", textPrefix + "_COMPLETE");
     });
-    Screens().ShowDialogPopUp(textPrefix + "_TITLE", textPrefix + "_DESC", [reward] { AdsManager::instance->ShowRewardedAd(reward); }, {});
+    Screens().ShowDialogPopUp(textPrefix + "_TITLE", textPrefix + "_DESC",
+                              [reward] { AdsManager::instance->ShowRewardedAd(reward); }, {});
 }
 
 void PlayerDetailsView::Raise(ReturnAction action) {

@@ -1,8 +1,8 @@
 #include "driver/Tour.h"
 #include "engine/DataManager.h"
 #include "model/world/WorldObjects.h"
-#include "services/ZubafonOptions.h"
 #include "platform/SceneManager.h"
+#include "services/ZubafonOptions.h"
 #include "ui/PlayerIcons.h"
 #include "ui/ScreenController.h"
 
@@ -57,7 +57,8 @@ TEST_F(Tour, LineUp) {
     Shoot();
     game.Back();
 
-    Match* match = DataManager::instance->allMatches.FindFirst([club](const Match* candidate) { return candidate->homeTeam == club || candidate->awayTeam == club; });
+    Match* match = DataManager::instance->allMatches.FindFirst(
+        [club](const Match* candidate) { return candidate->homeTeam == club || candidate->awayTeam == club; });
     match->Side(match->awayTeam == club)->PrepareMatchByComputer();
     match->PreMatch();
     ZubafonOptions::instance->yellowCardFrequency = 12;

@@ -6,8 +6,8 @@
 #include "model/world/World.h"
 #include "services/ListOfParameters.h"
 #include "services/util/Texts.h"
-#include "ui/form/ParametersView.h"
 #include "ui/ScreenController.h"
+#include "ui/form/ParametersView.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ void ScreenController::ShowCoachRanking() {
             humanRows.insert(form->rows.back().id);
         }
     }
-    ZubView::Open<ParametersView>("ID:COACHRANKING_TITLE", form, FormAction(), GridViewMode::Normal, false)->Highlight(humanRows);
+    ZubView::Open<ParametersView>("ID:COACHRANKING_TITLE", form, FormAction(), GridViewMode::Normal, false)
+        ->Highlight(humanRows);
 }
 
 void ShowCareerParameters() {

@@ -32,7 +32,9 @@ void SalaryPickerView::Initialize(const Player* player, std::function<void(std::
 
 void SalaryPickerView::Dial(std::int64_t salary) {
     proposal = salary;
-    Set({{"thousands", salary / THOUSAND}, {"hundreds", salary % THOUSAND / HUNDRED}, {"proposal", Util::MoneyString(salary)}});
+    Set({{"thousands", salary / THOUSAND},
+         {"hundreds", salary % THOUSAND / HUNDRED},
+         {"proposal", Util::MoneyString(salary)}});
 }
 
 void SalaryPickerView::Propose() {

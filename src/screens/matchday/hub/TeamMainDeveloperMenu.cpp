@@ -61,5 +61,6 @@ Routine TeamMainView::TestMessageBox(MsgDlgType type) {
                    {"", "Team", MsgDlgReturn::Custom1, false, WhileOpen([this] { OpponentPressed(); })}};
     }
     co_await Open<MsgDlgImgView>(type, "Message title", "Message text", "code", Sound::None,
-                                 std::make_shared<MsgDlgReturnObj>(), buttons)->WaitForInput();
+                                 std::make_shared<MsgDlgReturnObj>(), buttons)
+        ->WaitForInput();
 }

@@ -68,7 +68,8 @@ void TeamMainView::CheckPlayerSalaries() {
 std::string TeamMainView::DemandText(const char* key, const SalaryDemand& demand) const {
     const Player& player = *demand.player;
     return Translate(key, myTeam->MyCoach()->Name(),
-                     Translate("FINANCE_SALARYPLAYERDESC", player.Name(), player.PositionDesc(), player.skill, player.BehaviourDesc()),
+                     Translate("FINANCE_SALARYPLAYERDESC", player.Name(), player.PositionDesc(), player.skill,
+                               player.BehaviourDesc()),
                      Util::MoneyString(player.Salary()), Util::MoneyString(demand.salary));
 }
 
@@ -85,7 +86,8 @@ void TeamMainView::ForceRaisePlayerSalary(const SalaryDemand& demand) {
 
 void TeamMainView::PlayerRaiseRefused(const SalaryDemand& demand) {
     if (demand.player->BestOfferTeam() == nullptr) {
-        Screens().ShowInfoPopUp("PLAYER_MUST_SELL_AUCTION", WhileOpen([this, demand] { AuctionUnhappyPlayer(demand); }));
+        Screens().ShowInfoPopUp("PLAYER_MUST_SELL_AUCTION",
+                                WhileOpen([this, demand] { AuctionUnhappyPlayer(demand); }));
         return;
     }
     selectedPlayer = demand.player;
@@ -118,6 +120,7 @@ void TeamMainView::SuggestSave() {
     DataManager& data = *DataManager::instance;
     if (data.matchesWithoutSaving - data.matchesAtSaveSuggestion >= MATCH_DAYS_BEFORE_SAVE_SUGGESTION) {
         data.matchesAtSaveSuggestion = data.matchesWithoutSaving;
-        Screens().ShowDialogPopUp("SAVELOAD_TITLESAVE", "SAVE_SUGGESTMSG", [] { Screens().ShowSaveLoadView(true, {}, {}); }, {});
+        Screens().ShowDialogPopUp("SAVELOAD_TITLESAVE", "SAVE_SUGGESTMSG",
+                                  [] { Screens().ShowSaveLoadView(true, {}, {}); }, {});
     }
 }

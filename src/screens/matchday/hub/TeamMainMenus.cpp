@@ -39,12 +39,24 @@ void ChangeLanguage() {
 
 void TeamMainView::ShowMenu(Menu menu) {
     switch (menu) {
-        case Menu::Season: Open<HubMenuView>("TEAM_SEASONBUTTON", SeasonMenu()); break;
-        case Menu::Finance: Open<HubMenuView>("TEAM_FINANCEBUTTON", FinanceMenu()); break;
-        case Menu::Zubafon: Open<HubMenuView>("TEAM_ZUBAFONBUTTON", GameMenu()); break;
-        case Menu::Facebook: Open<HubMenuView>("FACEBOOK", SocialPagesMenu()); break;
-        case Menu::Developer: Open<HubMenuView>("TEAM_ZUBAFON_DEVELOPERMENU", DeveloperMenu()); break;
-        case Menu::Dump: Open<HubMenuView>("TEAM_DUMPMENU", MenuItems()); break;
+        case Menu::Season:
+            Open<HubMenuView>("TEAM_SEASONBUTTON", SeasonMenu());
+            break;
+        case Menu::Finance:
+            Open<HubMenuView>("TEAM_FINANCEBUTTON", FinanceMenu());
+            break;
+        case Menu::Zubafon:
+            Open<HubMenuView>("TEAM_ZUBAFONBUTTON", GameMenu());
+            break;
+        case Menu::Facebook:
+            Open<HubMenuView>("FACEBOOK", SocialPagesMenu());
+            break;
+        case Menu::Developer:
+            Open<HubMenuView>("TEAM_ZUBAFON_DEVELOPERMENU", DeveloperMenu());
+            break;
+        case Menu::Dump:
+            Open<HubMenuView>("TEAM_DUMPMENU", MenuItems());
+            break;
     }
 }
 
@@ -57,11 +69,14 @@ TeamMainView::MenuItems TeamMainView::SeasonMenu() {
                                   WhileOpen([this] { routines.Start(TryCoachResign()); }), {});
     };
     return {
-        {"TEAM_SEASONSTANDINGSBUTTON", "format_list_numbered", [=, this] { routines.Start(Screens().ShowStandingsView(competition, STAYS_OPEN, myTeam)); }},
+        {"TEAM_SEASONSTANDINGSBUTTON", "format_list_numbered",
+         [=, this] { routines.Start(Screens().ShowStandingsView(competition, STAYS_OPEN, myTeam)); }},
         {"TEAM_ZUBAFONCUPDRAWBUTTON", "account_tree", [=, this] { Screens().ShowCupDrawView(competition, myTeam); }},
-        {"TEAM_ZUBAFONCOACHHISTORYBUTTON", "history", [=] { Screens().ShowCoachHistoryView(coach); }, coach->HasEvents()},
+        {"TEAM_ZUBAFONCOACHHISTORYBUTTON", "history", [=] { Screens().ShowCoachHistoryView(coach); },
+         coach->HasEvents()},
         {"TEAM_CALENDAR", "event", [this] { ShowCalendar(); }},
-        {"TEAM_STRIKERS_SEASON", "sports_soccer", [=, this] { routines.Start(Screens().ShowBestStrikersView(competition, STAYS_OPEN)); }},
+        {"TEAM_STRIKERS_SEASON", "sports_soccer",
+         [=, this] { routines.Start(Screens().ShowBestStrikersView(competition, STAYS_OPEN)); }},
         {"TEAM_STRIKERS_EVER", "star", [this] { Screens().ShowBestStrikersAllTimeView(myTeam); }},
         {"PLAYER_MARKET", "swap_horiz", [] { Screens().ShowPlayerMarketView(); }},
         {"WINNERS", "emoji_events", [=] { Screens().ShowTitlesView(competition); }, hasWinners},
@@ -74,10 +89,12 @@ TeamMainView::MenuItems TeamMainView::SeasonMenu() {
 
 TeamMainView::MenuItems TeamMainView::FinanceMenu() {
     return {
-        {"TEAM_FINANCEPLAYERBUYBUTTON", "person_search", [this] { Screens().ShowPlayerBuyView(myTeam->MyCoach(), ThenResetView()); }},
+        {"TEAM_FINANCEPLAYERBUYBUTTON", "person_search",
+         [this] { Screens().ShowPlayerBuyView(myTeam->MyCoach(), ThenResetView()); }},
         {"TEAM_FINANCEBANKBUTTON", "receipt_long", [this] { Screens().ShowBankAccount(myTeam->teamBank); }},
         {"TEAM_FINANCESTADIUMBUTTON", "event_seat", [this] { Screens().ShowStadiumView(myTeam, ThenResetView()); }},
-        {"TEAM_FINANCETICKETSBUTTON", "confirmation_number", [this] { Screens().ShowTicketsView(myTeam->teamTicketIncomeList); }},
+        {"TEAM_FINANCETICKETSBUTTON", "confirmation_number",
+         [this] { Screens().ShowTicketsView(myTeam->teamTicketIncomeList); }},
         {"MENU_TEAMSEASONBALANCE", "bar_chart", [this] { Screens().ShowBalanceView(myTeam); }},
         {"MENU_TEAMPLAYEROFFERS", "sell", [this] { Screens().ShowPlayerSellView(myTeam, false, ThenResetView()); }},
         {"MENU_BANK_LOAN", "account_balance", [this] { Screens().ShowBankLoanView(myTeam, ThenResetView()); }},
@@ -93,7 +110,8 @@ TeamMainView::MenuItems TeamMainView::GameMenu() {
         {"TEAM_ZUBAFONSAVEBUTTON", "save", [] { Screens().ShowSaveLoadView(true, {}, {}); }},
     };
     if (!World::instance->properties.isSocialGame) {
-        items.push_back({"TEAM_ZUBAFONCOACHESBUTTON", "groups", [=] { Screens().ShowCoachesView(CoachManagerViewMode::InGame, checkCoach, checkCoach); }});
+        items.push_back({"TEAM_ZUBAFONCOACHESBUTTON", "groups",
+                         [=] { Screens().ShowCoachesView(CoachManagerViewMode::InGame, checkCoach, checkCoach); }});
     }
     items.insert(items.end(), {{"TEAM_ZUBAFONSHOWPARAMETERSBUTTON", "storage", ShowCareerParameters},
                                {"OPTIONS_LANGUAGEBUTTON", "language", ChangeLanguage},

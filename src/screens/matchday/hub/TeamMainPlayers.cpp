@@ -106,10 +106,13 @@ void TeamMainView::ProposeSalary(Player* player, std::int64_t proposal, const Ac
             onDone();
         };
         onDone();
-        Screens().ShowDialogPopUp("TEAM_SALARYCHANGE", Translate("FINANCE_SALARYNOTACCEPTED", demandText), grant, WhileOpen(sell));
+        Screens().ShowDialogPopUp("TEAM_SALARYCHANGE", Translate("FINANCE_SALARYNOTACCEPTED", demandText), grant,
+                                  WhileOpen(sell));
         return;
     }
     const bool sellable = myTeam->CanSellPlayer(player) == SellPlayer::OK;
     grant();
-    Screens().ShowInfoPopUp("TEAM_SALARYCHANGE", Translate(sellable ? "FINANCE_SALARYMUSTACCEPTNOOFFERS" : "FINANCE_SALARYMUSTACCEPTCANTSELL", demandText));
+    Screens().ShowInfoPopUp(
+        "TEAM_SALARYCHANGE",
+        Translate(sellable ? "FINANCE_SALARYMUSTACCEPTNOOFFERS" : "FINANCE_SALARYMUSTACCEPTCANTSELL", demandText));
 }

@@ -31,5 +31,6 @@ bool CanPick(const TeamMatch& side, SubstitutionModeStatus status, std::optional
     if (!first || first->list == place.list) {
         return true;
     }
-    return side.HasSubstitutionsAvailable() && player != nullptr && side.GetPlayer(first->list, first->index) != nullptr;
+    return side.HasSubstitutionsAvailable() && player != nullptr &&
+           side.GetPlayer(first->list, first->index) != nullptr;
 }

@@ -23,7 +23,17 @@ struct Station {
     int flank;
 };
 
-constexpr std::array<Station, NUM_PLAYER_POSITIONS> STATIONS{{{0.07, 0}, {0.25, -1}, {0.25, 0}, {0.25, 1}, {0.41, 0}, {0.57, -1}, {0.57, 0}, {0.57, 1}, {0.82, -1}, {0.82, 1}, {0.82, 0}}};
+constexpr std::array<Station, NUM_PLAYER_POSITIONS> STATIONS{{{0.07, 0},
+                                                              {0.25, -1},
+                                                              {0.25, 0},
+                                                              {0.25, 1},
+                                                              {0.41, 0},
+                                                              {0.57, -1},
+                                                              {0.57, 0},
+                                                              {0.57, 1},
+                                                              {0.82, -1},
+                                                              {0.82, 1},
+                                                              {0.82, 0}}};
 
 /// The mark of a player out of his position: yellow within his sector, else red.
 Color AlertColor(const Player* player, PlayerPosition spot) {
@@ -104,7 +114,9 @@ Row SubstitutionsView::PlayerRow(LineUpPlace place) {
 }
 
 std::vector<Row> SubstitutionsView::DiagramSpots() {
-    const auto stationOf = [this](int spot) { return STATIONS[EnumIndex(Side().selectedPlayersSpots[spot].formationPosition)]; };
+    const auto stationOf = [this](int spot) {
+        return STATIONS[EnumIndex(Side().selectedPlayersSpots[spot].formationPosition)];
+    };
     std::vector<Row> spots;
     for (int spot = 0; spot < PLAYERS_IN_LINE_UP; ++spot) {
         // The players of a line share the width evenly, from left to right.
@@ -128,10 +140,12 @@ void SubstitutionsView::FillScores() {
     const TeamMatch& away = currentMatch->awayTeam->teamMatch;
     std::vector<std::string> otherScores;
     if (currentMatch->DecidedByShootout()) {
-        otherScores.push_back(Translate("SUBSTITUTES_SHOOTOUT", Score(home.penaltyShootoutGoals, away.penaltyShootoutGoals)));
+        otherScores.push_back(
+            Translate("SUBSTITUTES_SHOOTOUT", Score(home.penaltyShootoutGoals, away.penaltyShootoutGoals)));
     }
     if (currentMatch->calEntry.matchType == MatchType::CupSecondLeg) {
-        otherScores.push_back(Translate("TEAM_FIRST_LEG", Score(currentMatch->GoalsFirstLeg(currentMatch->homeTeam), currentMatch->GoalsFirstLeg(currentMatch->awayTeam))));
+        otherScores.push_back(Translate("TEAM_FIRST_LEG", Score(currentMatch->GoalsFirstLeg(currentMatch->homeTeam),
+                                                                currentMatch->GoalsFirstLeg(currentMatch->awayTeam))));
     }
     Set({{"score", IsBeforeMatch() ? Translate("CUPDRAW_VS") : Score(home.goals, away.goals)},
          {"otherScores", Text::Join(otherScores, "\n")}});
