@@ -6,6 +6,7 @@
 #include "model/database/LoadAndSavingTeams.h"
 #include "online/OnlineServices.h"
 #include "services/Services.h"
+#include "shell/OnlineViews.h"
 #include "ui/UserInterface.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct Zubafon::Parts {
     Services services;
     GameData gameData;
     UserInterface ui;
+    OnlineViews onlineViews;
     std::unique_ptr<GameManager> seasonLoop;  ///< While the scene is "Game".
     std::vector<Subscription> subscriptions;
 };

@@ -3,7 +3,7 @@
 #include "engine/CareerScreens.h"
 #include "engine/GameManager.h"
 #include "model/world/WorldObjects.h"
-#include "platform/DeviceInfo.h"
+#include "online/ZubafonUrlManager.h"
 #include "services/Dialogs.h"
 #include "services/LanguageController.h"
 #include "services/ZubafonOptions.h"
@@ -11,10 +11,6 @@
 namespace {
 
 constexpr int DAYS_AFTER_REFUSAL = 500;
-
-bool CanReachServer() {
-    return !ZubafonOptions::instance->ServerRoot().empty() && DeviceInfo::IsInternetReachable();
-}
 
 // The answers come from screens, which may outlive the season loop.
 
@@ -33,7 +29,7 @@ void OnRegistered(std::shared_ptr<Account> account) {
 }  // namespace
 
 Routine GameManager::ShowRegisterAccountTip() {
-    if (!CanReachServer()) {
+    if (!ZubafonUrlManager::IsOnline()) {
         daysUntilSuggestRegistration = 1;
         co_return;
     }

@@ -98,10 +98,7 @@ std::int64_t ReadReplyInteger(std::string_view text, std::int64_t lowest, std::i
 }
 
 std::string Encrypt(std::string_view inputStr, std::string_view key) {
-    const std::vector<int> keyBytes = Utf16Bytes(key);
-    if (keyBytes.empty()) {
-        throw std::invalid_argument("Util::Encrypt: empty key");
-    }
+    const std::vector<int> keyBytes = key.empty() ? std::vector{0} : Utf16Bytes(key);
     std::vector<int> bytes = Utf16Bytes(inputStr);
     std::size_t keyPosition = 0;
     for (std::size_t pass = 0; pass < bytes.size(); ++pass) {

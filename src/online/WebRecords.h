@@ -72,7 +72,7 @@ inline bool IsAbsentText(std::string_view text) {
 }
 
 /// The scrambled form in which the server knows a password, in hexadecimal. It is no protection by itself, and is
-/// treated as the password. Throws std::invalid_argument for an empty key.
+/// treated as the password.
 std::string Encrypt(std::string_view inputStr, std::string_view key);
 
 }  // namespace Util

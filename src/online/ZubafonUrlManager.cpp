@@ -29,9 +29,13 @@ RoutineOf<bool> AnswersEcho(std::string address) {
 
 }  // namespace
 
+bool ZubafonUrlManager::HasServer() {
+    return !ZubafonOptions::instance->ServerRoot().empty();
+}
+
 bool ZubafonUrlManager::IsOnline() {
-    const std::string& root = ZubafonOptions::instance->ServerRoot();
-    return !root.empty() && (Network::IsLoopback(root) || Network::IsReachable());
+    return HasServer() &&
+           (Network::IsLoopback(ZubafonOptions::instance->ServerRoot()) || DeviceInfo::IsInternetReachable());
 }
 
 std::string ZubafonUrlManager::GetServerURL(std::string_view pageUrl) {

@@ -12,6 +12,7 @@ class ZubafonUrlManager : public Instance<ZubafonUrlManager> {
 public:
     static constexpr std::string_view PRIVACY_POLICY_PAGE = "zfm-ppol";
 
+    static bool HasServer();
     /// There is a server, and the device does not know itself to be cut off from it.
     static bool IsOnline();
 

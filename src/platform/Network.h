@@ -66,8 +66,6 @@ private:
 
 namespace Network {
 
-/// False only when the system knows that it has no connection.
-bool IsReachable();
 bool IsLoopback(const std::string& url);
 /// Nobody can listen in on a request to this address: it is HTTPS, or stays on this machine.
 bool IsConfidential(const std::string& url);

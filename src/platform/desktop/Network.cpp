@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QHostAddress>
-#include <QNetworkInformation>
 #include <QUrl>
 #include <arpa/inet.h>
 #include <netinet/ip_icmp.h>
@@ -37,13 +36,6 @@ bool Echo::IsAnswered() {
 }
 
 namespace Network {
-
-bool IsReachable() {
-    static const bool systemKnows =
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    return !systemKnows ||
-           QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
-}
 
 bool IsLoopback(const std::string& url) {
     const QString host = QUrl(ToQt(url)).host();
