@@ -22,9 +22,9 @@ public:
     virtual void ShowRemainingMatches() = 0;
 
     // A penalty during a present coach's match, in this order
-    virtual void ShowPenalty(Match* match) = 0;
+    virtual void ShowPenalty(Match* match, Team* kicking) = 0;
     /// Asked only of a present coach.
-    virtual RoutineOf<Player*> ChoosePenaltyTaker(Team* team) = 0;
+    virtual RoutineOf<Player*> ChoosePenaltyTaker() = 0;
     virtual void ShowPenaltyTaker(Player* taker) = 0;
     virtual void ShowPenaltyResult(MatchEventType result) = 0;
     virtual void HidePenalty() = 0;

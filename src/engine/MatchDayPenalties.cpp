@@ -39,11 +39,11 @@ Routine MatchDayClock::ProcessInMatchPenalties() {
 
 Routine MatchDayClock::StartInMatchPenaltyPresent(Match* match, bool isHome) {
     Team* team = match->Side(isHome);
-    display->ShowPenalty(match);
+    display->ShowPenalty(match, team);
     co_await Wait();
     Player* taker = nullptr;
     if (team->HasPresentCoach(SimulationFlag::Match)) {
-        taker = co_await display->ChoosePenaltyTaker(team);
+        taker = co_await display->ChoosePenaltyTaker();
     } else {
         taker = team->teamMatch.GetRandomSelectedPlayer(PlayerWeightCriteria::Goal);
     }

@@ -18,7 +18,7 @@ std::string InSideColor(const std::string& text, bool isHome) {
     const Color color = isHome ? style.MatchEvent_Home_Color : style.MatchEvent_Away_Color;
     const auto byte = [](float share) { return RoundToInt(share * 255); };
     const std::string escaped = Text::Replace(Text::Replace(text, "&", "&amp;"), "<", "&lt;");
-    return fmt::format("<color=#{0:02X}{1:02X}{2:02X}ff>{3}</color>", byte(color.r), byte(color.g), byte(color.b),
+    return fmt::format("<font color=\"#{0:02X}{1:02X}{2:02X}\">{3}</font>", byte(color.r), byte(color.g), byte(color.b),
                        escaped);
 }
 
