@@ -14,14 +14,28 @@ Item {
 
     Layout.fillWidth: true
     implicitHeight: Ui.landscape ? Theme.tabHeightLandscape : Theme.tabHeight
-    onCurrentIndexChanged: list.centre()
+    onCurrentIndexChanged: list.slideToCentre()
 
     ListView {
         id: list
 
         function centre() {
+            slide.stop()
             if (root.currentIndex >= 0 && root.currentIndex < count) {
                 positionViewAtIndex(root.currentIndex, ListView.Center)
+            }
+        }
+
+        function slideToCentre() {
+            const start = contentX
+            centre()
+            const distance = Math.abs(contentX - start)
+            // Tabs out of sight have no exact place, so a way longer than the strip is not animated.
+            if (distance > 0 && distance < width) {
+                slide.from = start
+                slide.to = contentX
+                slide.duration = 1000 * distance / Theme.tabSlideSpeed
+                slide.start()
             }
         }
 
@@ -34,6 +48,7 @@ Item {
         model: root.tabs
         onWidthChanged: centre()
         onModelChanged: centre()
+        onMovementStarted: slide.stop()
         Component.onCompleted: centre()
 
         delegate: Pressable {
@@ -72,5 +87,6 @@ Item {
             }
         }
     }
-    WheelScroll { flickable: list; sideways: true }
+    NumberAnimation { id: slide; target: list; property: "contentX" }
+    WheelScroll { flickable: list; sideways: true; onScrolled: slide.stop() }
 }
