@@ -1,10 +1,12 @@
 #include "app/Zubafon.h"
 
+#include "editor/files/IntentReceiver.h"
 #include "editor/import/ImportFlow.h"
 #include "engine/DataManager.h"
 #include "engine/GameManager.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "online/OnlineServices.h"
+#include "platform/LocalNotifications.h"
 #include "services/Services.h"
 #include "shell/OnlineViews.h"
 #include "ui/UserInterface.h"
@@ -20,6 +22,7 @@ struct GameData {
     OnlineServices online;
     LoadAndSavingTeams store;
     ImportFlow importFlow;
+    IntentReceiver receiver;
     DataManager data;
 };
 
@@ -31,6 +34,7 @@ struct Zubafon::Parts {
         : services(folders), gameData(folders.data, builtInTeams()) {}
 
     Services services;
+    LocalNotifications notifications;
     GameData gameData;
     UserInterface ui;
     OnlineViews onlineViews;

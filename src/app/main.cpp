@@ -1,8 +1,10 @@
 #include <QGuiApplication>
 
 #include "app/Zubafon.h"
+#include "editor/files/IntentReceiver.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/desktop/AudioOutput.h"
 #include "platform/desktop/FramePump.h"
 #include "platform/desktop/QtText.h"
 #include "ui/quick/GameWindow.h"
@@ -23,6 +25,10 @@ int main(int argc, char** argv) {
             GameWindow::instance, &QQuickWindow::frameSwapped, GameWindow::instance,
             [] { Templates::instance->CompileInBackground(); }, firstFrameOnly);
         const FramePump pump;
+        AudioOutput audio;
+        for (const QString& teamFile : QGuiApplication::arguments().sliced(1)) {
+            IntentReceiver::instance->Receive(teamFile.toStdString());
+        }
         game.Start();
         return QGuiApplication::exec();
     } catch (const std::exception& failure) {

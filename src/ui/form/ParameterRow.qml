@@ -24,7 +24,7 @@ RowBase {
         Pressable {
             objectName: root.row.id
             radius: 0
-            color: Theme.control
+            color: Theme.track
             enabled: root.row.active
             text: root.row.label
             onClicked: root.row.pressed()

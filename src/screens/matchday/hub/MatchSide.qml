@@ -18,8 +18,7 @@ ColumnLayout {
 
     Crest { Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: Theme.smallGap / 2; sprite: root.club.logo; size: Theme.hubCrestSize }
     Line { labelStyle: "Plate"; font.capitalization: Font.AllUppercase; text: root.club.name }
-    Line { text: root.club.standing !== "" ? root.club.standing : root.club.country }
-    Line { text: root.club.standing !== "" ? "" : root.club.division }
+    Line { text: root.club.standing !== "" ? root.club.standing : root.club.origin; wrap: true }
     Bar { Layout.margins: Theme.smallGap; implicitWidth: 0; value: root.club.morale; fillColor: root.club.moraleColor }
     Line { text: tr("TEAM_MORALE") }
 }

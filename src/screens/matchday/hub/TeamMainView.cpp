@@ -5,6 +5,7 @@
 #include "online/CoachPoints.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "services/LanguageController.h"
 #include "services/SoundManager.h"
 #include "services/ZubafonOptions.h"
@@ -90,10 +91,12 @@ Row TeamMainView::ClubPanel(const Team* team) const {
         standing = Translate("TEAM_PLACING", Util::OrdinalString(record.leaguePosition, language)) + " · " +
                    LanguageController::SingularOrPlural(record.points, "TEAM_POINT", "TEAM_POINTS", record.points);
     }
+    // A division's name starts with its country or region.
+    const std::string division = Text::Replace(team->GetDivisionName(competition), " · ", "\n");
+    const std::string origin = division.empty() ? team->country->GetName() : division;
     return {{"logo", DrawLogoOnImage(team)},
             {"name", team->ShortName()},
-            {"country", team->country->GetName()},
-            {"division", team->GetDivisionName(competition)},
+            {"origin", origin},
             {"standing", standing},
             {"morale", static_cast<double>(team->Morale()) / TEAM_MORALE_MAX},
             {"moraleColor", GetMoraleColor(team)}};

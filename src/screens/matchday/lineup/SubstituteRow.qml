@@ -12,6 +12,7 @@ ListRow {
     // The row on which it would land.
     readonly property int dropIndex: Math.max(0, Math.min((ListView.view?.count ?? 1) - 1, index + Math.round(shift / height)))
     property real shift: 0
+    property bool isBuilt: false
 
     signal dropped(int to)
 
@@ -19,7 +20,8 @@ ListRow {
     z: dragged ? 2 : 1
     selected: row.selected || dragged
     transform: Translate { y: root.shift }
-    onOccupantChanged: swapAnimation.restart()
+    onOccupantChanged: if (isBuilt) swapAnimation.restart()
+    Component.onCompleted: isBuilt = true
 
     PositionChip { text: row.position; color: row.positionColor; implicitWidth: Theme.narrowChipWidth }
     ZubLabel { id: name; text: row.name; font.pixelSize: Theme.lineUpText }

@@ -40,7 +40,7 @@ Page {
 
             DropDown {
                 objectName: "tacticsDropdown"
-                Layout.preferredWidth: Theme.sideWidth
+                Layout.preferredWidth: Theme.formControlWidth
                 enabled: view.editable
                 options: view.formations
                 currentIndex: view.formation

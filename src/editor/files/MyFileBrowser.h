@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/Files.h"
+#include "ui/ZubView.h"
+
+/// The window for picking a team file to import. It never leaves the player's home folder, and opens where the last
+/// file was picked. One press selects an entry, two in quick succession open it.
+class MyFileBrowser : public ZubView {
+public:
+    void Initialize(Action onClose);
+    void BackPressed() override;
+
+private:
+    struct ContentItem {
+        Path path;
+        bool isFolder = false;
+    };
+
+    bool IsInsideLock(const Path& path) const;
+    Path StartFolder() const;
+    void ShowFolder(const Path& wanted);
+    /// The key of the text that says why nothing is listed.
+    const char* ListFolder();
+    void SetSelectedItem(int index);
+    void UpdateSelectedItem(std::optional<int> index);
+    void ReturnSelectedFile();
+    void OnPathSelected(const Path& file);
+
+    Action onClose;
+    Path lockPath;  ///< Canonical, like `folder`.
+    Path folder;
+    std::vector<ContentItem> items;
+    std::optional<int> selectedItem;
+    double selectedAt = 0;  ///< Frame-clock seconds.
+};

@@ -1,0 +1,56 @@
+#include "editor/files/SharedFilePopUp.h"
+
+#include "editor/files/TeamFiles.h"
+#include "model/database/LoadAndSavingTeams.h"
+#include "platform/Text.h"
+#include "services/ZubafonOptions.h"
+
+void SharedFilePopUp::Initialize(std::vector<DbTeam> chosen) {
+    clubs = std::move(chosen);
+    const DbTeams& teams = LoadAndSavingTeams::instance->teams;
+    Set({{"clubCount", clubs.size()},
+         {"fileAuthor", teams.fileAuthor},
+         {"fileEmail", teams.fileEmail},
+         {"fileWebsite", teams.fileWebsite},
+         {"fileName", ""},
+         {"fileTitle", ""},
+         {"fileDescription", ""},
+         {"includeLogos", ZubafonOptions::instance->includeLogosOnPackages},
+         {"CheckRequiredFields", [this] { CheckRequiredFields(); }},
+         {"IncludeLogos", [this](bool on) { IncludeLogos(on); }},
+         {"VButton", [this] { VButton(); }}});
+    CheckRequiredFields();
+    PlayOpenAnimation();
+}
+
+std::string SharedFilePopUp::Field(const char* name) const {
+    return Text::Trim(Get<std::string>(name));
+}
+
+void SharedFilePopUp::CheckRequiredFields() {
+    Set("complete", !Field("fileAuthor").empty() && !Field("fileName").empty() && !Field("fileTitle").empty());
+}
+
+void SharedFilePopUp::IncludeLogos(bool on) {
+    Set("includeLogos", on);
+    ZubafonOptions::instance->includeLogosOnPackages = on;
+    ZubafonOptions::instance->SaveOptions();
+}
+
+void SharedFilePopUp::VButton() {
+    const TeamFileHeader header{Field("fileAuthor"), Field("fileEmail"), Field("fileWebsite"),
+                                Field("fileName"),   Field("fileTitle"), Field("fileDescription")};
+    LoadAndSavingTeams& store = *LoadAndSavingTeams::instance;
+    store.teams.fileAuthor = header.fileAuthor;
+    store.teams.fileEmail = header.fileEmail;
+    store.teams.fileWebsite = header.fileWebsite;
+    store.SaveTeams();
+    // After a failure the form stays, so that the name can be corrected.
+    if (SendingSharedTeams(clubs, header)) {
+        Close();
+    }
+}
+
+void OpenShareTeams(std::vector<DbTeam> clubs) {
+    ZubView::Open<SharedFilePopUp>(std::move(clubs));
+}
