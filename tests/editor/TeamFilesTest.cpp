@@ -1,0 +1,155 @@
+#include "editor/files/TeamFiles.h"
+
+#include <gmock/gmock.h>
+
+#include "driver/Tour.h"
+#include "editor/files/IntentReceiver.h"
+#include "model/database/LoadAndSavingTeams.h"
+#include "model/database/TeamFile.h"
+#include "platform/Text.h"
+#include "support/SmallWorld.h"
+#include "support/TemporaryFolder.h"
+#include "ui/device/FileDialogView.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+DbTeams& LocalTeams() {
+    return LoadAndSavingTeams::instance->teams;
+}
+
+/// A home folder of the test's own, with a folder beside it that starts with the same name.
+struct Home : TemporaryFolder {
+    Home() {
+        create_directories(home / "Downloads");
+        create_directories(home / ".hidden");
+        create_directories(path / "home2");
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    }
+
+    Path home = path / "home";
+};
+
+void FillInAndSend(GameDriver& game, const std::string& fileName) {
+    game.Type("fileName", fileName);
+    game.Type("fileTitle", "Our league");
+    game.Type("fileAuthor", "Ana");
+    game.Press("okButton");
+}
+
+TEST(TeamFiles, SharedClubsArriveInAnotherGameAsNewUpdatedAndConflicting) {
+    const Home user;
+    std::vector<DbTeam> sent;
+    {
+        GameDriver sender;
+        sent = SmallWorld({"ENG"}, 2).AllTeams;
+        sent.push_back(SmallWorld({"ITA"}, 1).AllTeams[0]);
+        sent[0].coach = "Updated Coach";
+        sent[0].teamVersion = "20990101000000";
+        sent[1].teamID = "another-id";
+        sent[1].coach = "Conflicting Coach";
+        OpenShareTeams(sent);
+        EXPECT_FALSE(sender.IsEnabled("okButton"));
+        FillInAndSend(sender, "league");
+        sender.Press("saveCopyButton");
+        sender.Find<FileDialogView>()->Choose(user.home / "Downloads" / "league.QK71");
+    }
+    const DbTeams file = TeamFile::Read(*Files::Read(user.home / "Downloads" / "league.QK71"));
+    EXPECT_EQ(file.mostRecentTeamVersion, "20990101000000");
+    EXPECT_EQ(Text::Split(file.countryCodes, ',').size(), 2U);
+
+    GameDriver game;
+    const std::size_t clubsBefore = LocalTeams().AllTeams.size();
+    OpenTeamFileBrowser();
+    game.Press("items/0");
+    game.Press("selectionButton");
+    game.WaitForView("PackageLoadedPopUp");
+    EXPECT_TRUE(game.Shows("Our league"));
+    game.Press("yesButton");
+    for (const char* country : {"areas/0", "areas/1"}) {
+        game.Press(country);
+        if (game.Property("selectAll", "checked") != "true") {
+            game.Press("selectAll");
+        }
+        game.Back();
+    }
+    game.Press("applyButton");
+    game.Press("yesButton");
+    game.WaitUntil([&] { return !game.IsOpen("NewTeamsPopUp"); });
+    game.Restart();
+    EXPECT_EQ(LocalTeams().AllTeams.size(), clubsBefore + 1);
+    EXPECT_EQ(LocalTeams().GetTeamByID(sent[0].teamID).coach, "Updated Coach");
+    EXPECT_EQ(LocalTeams().GetTeamByID("another-id").coach, "Conflicting Coach");
+}
+
+TEST(TeamFiles, ATypedNameCannotLeaveTheDataFolder) {
+    GameDriver game;
+    OpenShareTeams({LocalTeams().AllTeams[0]});
+    FillInAndSend(game, "../escaped");
+    EXPECT_TRUE(game.Shows("ERROR_CREATING_FILE_TEXT"));
+    EXPECT_FALSE(Files::Exists(game.Folders().data.parent_path() / "escaped.qk71"));
+    game.Press("okButton");
+    EXPECT_EQ(game.TopView(), "SharedFilePopUp");
+}
+
+TEST(TeamFiles, TheBrowserStaysInTheHomeFolder) {
+    const Home user;
+    create_directory_symlink(user.path / "home2", user.home / "Way out");
+    Files::WriteSafely(user.home / "notes.txt", "");
+    GameDriver game;
+    OpenTeamFileBrowser();
+    EXPECT_TRUE(game.Shows("BROWSER_FOLDER_EMPTY"));
+    game.Press("upButton");
+    EXPECT_THAT(game.Texts("items"), ElementsAre("Downloads"));
+    EXPECT_FALSE(game.IsEnabled("upButton"));
+
+    for (const Path& outside : {user.path / "home2", user.home / "Downloads/../..", user.home / "Way out"}) {
+        game.Type("currentPathField", outside);
+        game.PressKey(GameDriver::Key::Enter);
+        EXPECT_EQ(game.Property("currentPathField", "text"), user.home) << outside;
+    }
+    game.Press("items/0");
+    game.Press("items/0");
+    EXPECT_EQ(game.Property("currentPathField", "text"), user.home / "Downloads");
+}
+
+TEST(TeamFiles, EachReceivedFileGetsItsOwnQuestion) {
+    const TemporaryFolder folder;
+    GameDriver game;
+    game.AllowLoggedErrors();
+    Files::WriteSafely(folder.path / "declined.qk71", TeamFile::Write(SmallWorld({"ITA"}, 1)));
+    Files::WriteSafely(folder.path / "empty.qk71", "");
+    for (const char* name : {"missing.qk71", "declined.qk71", "empty.qk71"}) {
+        IntentReceiver::instance->Receive(folder.path / name);
+    }
+    ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
+    EXPECT_THAT(game.Toast(), testing::HasSubstr("missing.qk71"));
+    game.Press("noButton");
+    EXPECT_TRUE(game.Shows("empty.qk71"));
+    game.Press("yesButton");
+    EXPECT_TRUE(game.Shows("EDITOR_FILE_DAMAGED_TEXT"));
+    game.Press("okButton");
+    EXPECT_FALSE(IntentReceiver::instance->CheckFileOpen());
+    EXPECT_FALSE(Files::Exists(game.Folders().cache / "teamsImported.data"));
+}
+
+TEST_F(Tour, TeamFiles) {
+    const Home user;
+    create_directories(user.home / "Downloads" / "Old leagues");
+    for (const char* name : {"Liga dos Amigos.qk71", "South America 2026.qk71"}) {
+        Files::WriteSafely(user.home / "Downloads" / name, "");
+    }
+    OpenTeamFileBrowser();
+    game.Press("items/1");
+    Shoot();
+    game.Back();
+    OpenShareTeams({LocalTeams().AllTeams[0], LocalTeams().AllTeams[1]});
+    game.Type("fileName", "Liga dos Amigos");
+    Shoot();
+    FillInAndSend(game, "Liga dos Amigos");
+    Shoot();
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "platform/Application.h"
+#include "screens/matchday/HubFixture.h"
+#include "services/ZubafonOptions.h"
+#include "services/util/Texts.h"
+
+namespace {
+
+struct Hub : HubFixture {
+    /// The only player whose contract is open, with a waiting buyer and half his fair salary.
+    Player* Underpaid() {
+        for (Player* player : club->players) {
+            player->SetLockedFor(5);
+        }
+        Player* player = club->players.FindFirst([](const Player* p) { return p->Position() == PlayerPosition::Midfield; });
+        player->SetSalary(player->Salary() / 200 * 100);
+        player->Unlock();
+        return player;
+    }
+
+    void MakeOffer(Player* player) {
+        Team* buyer = TodaysMatch()->Side(TodaysMatch()->awayTeam == club);
+        buyer->teamBank.AddMoney(500'000);
+        player->SetBestOfferTeam(buyer);
+        player->bestOfferValue = 500'000;
+    }
+
+    void OpenDetails(const Player* player) { game.Press("players/" + std::to_string(game.FindRow("players", player->GetName()))); }
+};
+
+TEST_F(Hub, APlayerOfARichClubGetsHisRaise) {
+    club->teamBank.AddMoney(50'000'000);
+    Player* player = Underpaid();
+    const std::int64_t before = player->Salary();
+    OpenHub();
+    ASSERT_TRUE(game.Shows(player->Name()));
+    game.Press("yesButton");
+    EXPECT_GT(player->Salary(), before * 1.4);
+    EXPECT_THAT(game.Text("salaries"), testing::HasSubstr(Util::MoneyString(club->players.TotalSalaries())));
+}
+
+TEST_F(Hub, APlayerWhoIsRefusedHisRaiseIsSold) {
+    club->teamBank.AddMoney(50'000'000);
+    Player* player = Underpaid();
+    OpenHub();
+    MakeOffer(player);
+    const std::int64_t money = club->Money();
+    game.Press("noButton");
+    EXPECT_FALSE(game.IsVisible("cancelButton"));
+    game.Press("options/0");
+    game.Press("okButton");
+    EXPECT_NE(player->SoldToTeam(), nullptr);
+    EXPECT_EQ(club->Money(), money + 500'000);
+}
+
+TEST_F(Hub, TheDetailsFollowASalaryChangeAndASale) {
+    OpenHub();
+    Player* player = Underpaid();
+    OpenDetails(player);
+    game.PressText("GEN_SALARY");
+    const std::int64_t offered = player->Salary() + 20'000;
+    for (int step = 0; step < 20; ++step) {
+        game.Press("increase1000");
+    }
+    game.Press("proposeButton");
+    EXPECT_EQ(player->Salary(), offered);
+    EXPECT_TRUE(game.Shows(Util::MoneyString(offered)));
+
+    player->Unlock();
+    MakeOffer(player);
+    game.Press("nextButton");
+    game.Press("previousButton");
+    game.PressText("PLAYER_BEST_OFFER");
+    game.Press("options/0");
+    game.Press("okButton");
+    game.Press("okButton");
+    ASSERT_NE(player->SoldToTeam(), nullptr);
+    game.PressText("GEN_SALARY");
+    EXPECT_TRUE(game.Shows("PLAYER_LOCKED_SOLD"));
+}
+
+TEST_F(Hub, TheSaveSuggestionLeavesTheAutomaticSavesCountAlone) {
+    ZubafonOptions::instance->autoSave = false;
+    DataManager::instance->matchesWithoutSaving = 10;
+    OpenHub();
+    EXPECT_TRUE(game.Shows("SAVE_SUGGESTMSG"));
+    EXPECT_GE(DataManager::instance->matchesWithoutSaving, 10);
+}
+
+TEST_F(Hub, PausingSavesWhenTheOptionSaysSo) {
+    OpenHub();
+    for (const bool wanted : {false, true}) {
+        ZubafonOptions::instance->autoSaveOnPause = wanted;
+        Application::instance->SetPaused(true);
+        Application::instance->SetPaused(false);
+        EXPECT_EQ(DataManager::HasSavedGames(), wanted);
+    }
+}
+
+TEST_F(Hub, ACoachWhoResignsLeavesHisClubToTheComputer) {
+    OpenHub();
+    Coach* coach = club->MyCoach();
+    game.Press("seasonButton");
+    EXPECT_FALSE(game.IsEnabled("COACH_RESIGN"));
+    game.Back();
+    coach->matchesInTeam = 10;
+    game.Press("seasonButton");
+    game.Press("COACH_RESIGN");
+    game.Press("yesButton");
+    EXPECT_EQ(coach->MyTeam(), nullptr);
+    EXPECT_TRUE(club->teamMatch.prepared);
+    EXPECT_FALSE(game.IsOpen("TeamMainView"));
+}
+
+}  // namespace

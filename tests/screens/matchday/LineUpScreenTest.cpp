@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "screens/matchday/HubFixture.h"
+#include "services/LanguageController.h"
+#include "ui/ScreenController.h"
+
+namespace {
+
+struct LineUpScreen : HubFixture {
+    LineUpScreen() { OpenHub(); }
+
+    Player* OnPitch(int spot) const { return side.GetPlayer(PlayerList::Selected, spot); }
+
+    void KickOff() {
+        TodaysMatch()->Side(TodaysMatch()->awayTeam == club)->PrepareMatchByComputer();
+        club->SetGamePlayers();
+        TodaysMatch()->PreMatch();
+    }
+
+    RoutineHandle StopForSubstitutions() { return clock.Start(Screens().ShowMatchSubstitutions(TodaysMatch(), club, 60)); }
+
+    TeamMatch& side = club->teamMatch;
+    RoutineOwner clock;
+};
+
+TEST_F(LineUpScreen, TheCoachSwapsDragsAndChangesFormationBeforeHePlays) {
+    game.Press("matchButton");
+    Player* benched = OnPitch(4);
+    Player* picked = side.substitutePlayers[2];
+    game.Press("pitch/4");
+    game.Press("bench/2");
+    EXPECT_EQ(OnPitch(4), picked);
+    EXPECT_TRUE(side.substitutePlayers.Contains(benched));
+
+    Player* movedUp = OnPitch(5);
+    const int attackBefore = club->attackForce;
+    game.Drag("pitch/4", "pitch/9");
+    EXPECT_EQ(OnPitch(9), picked);
+    EXPECT_EQ(OnPitch(4), movedUp);
+    EXPECT_NE(club->attackForce, attackBefore);
+
+    game.Press("refreshPlayers");
+    const int other = (FormationsData::GetFormationIndex(side.GetFormation()) + 1) % FormationsData::NUM_FORMATIONS;
+    game.Choose("tacticsDropdown", other);
+    EXPECT_EQ(side.GetFormation(), FormationsData::gameFormations[other]);
+    EXPECT_EQ(OnPitch(9), picked);
+
+    game.Back();
+    EXPECT_FALSE(side.prepared);
+    game.Press("matchButton");
+    EXPECT_EQ(OnPitch(9), picked);
+}
+
+TEST_F(LineUpScreen, ASubstitutionIsConfirmedAndTheLastOneClosesTheBench) {
+    KickOff();
+    side.numSubstitutionsAvailable = 1;
+    const RoutineHandle waiting = StopForSubstitutions();
+    Player* leaving = OnPitch(1);
+    Player* coming = side.substitutePlayers[0];
+    for (const char* answer : {"noButton", "yesButton"}) {
+        EXPECT_EQ(OnPitch(1), leaving);
+        game.Press("bench/0");
+        game.Press("pitch/1");
+        EXPECT_TRUE(game.Shows("Off: " + leaving->GetName()));
+        game.Press(answer);
+    }
+    EXPECT_EQ(OnPitch(1), coming);
+    EXPECT_EQ(game.FindRow("bench", leaving->GetName()), -1);
+    EXPECT_EQ(game.RowCount("events"), 2);
+
+    game.Press("pitch/2");
+    game.Press("bench/0");
+    EXPECT_EQ(game.Toast(), Translate("SUBSTITUTES_HELP_NOMORESUBSTITUTIONS"));
+    game.Press("doneButton");
+    EXPECT_FALSE(waiting.IsRunning());
+}
+
+TEST_F(LineUpScreen, AKeeperWhoIsSentOffMustBeTakenOffAndHisGoalFilled) {
+    KickOff();
+    OnPitch(0)->SetSuspended(1);
+    StopForSubstitutions();
+    game.Press("pitch/1");
+    game.Back();
+    EXPECT_EQ(game.Toast(), Translate("SUBSTITUTES_HELP_REDCARD"));
+    game.Press("pitch/0");
+    EXPECT_EQ(game.Toast(), Translate("SUBSTITUTES_HELP_NOKEEPER"));
+    EXPECT_FALSE(game.IsEnabled("doneButton"));
+
+    game.Press("pitch/0");
+    game.Press("bench/0");
+    EXPECT_EQ(OnPitch(0), nullptr);
+    game.Press("pitch/10");
+    EXPECT_EQ(side.NumPlayersOnPitch(), 10);
+    EXPECT_TRUE(game.IsEnabled("doneButton"));
+}
+
+TEST_F(LineUpScreen, TheComputersSideCanOnlyBeLookedAt) {
+    KickOff();
+    const bool atHome = TodaysMatch()->homeTeam == club;
+    TodaysMatch()->Side(!atHome)->teamMatch.SetPlayer(PlayerList::Selected, 0, nullptr);
+    StopForSubstitutions();
+    Player* first = OnPitch(1);
+    game.Press("pitch/1");
+    game.Press(atHome ? "awayTeam" : "homeTeam");
+    EXPECT_FALSE(game.IsEnabled("tacticsDropdown"));
+    EXPECT_TRUE(game.IsEnabled("doneButton"));
+
+    game.Press(atHome ? "homeTeam" : "awayTeam");
+    game.Press("pitch/2");
+    EXPECT_EQ(OnPitch(1), first);
+}
+
+}  // namespace
