@@ -1,9 +1,8 @@
-#include "editor/files/TeamFiles.h"
-
 #include <gmock/gmock.h>
 
 #include "driver/Tour.h"
 #include "editor/files/IntentReceiver.h"
+#include "editor/files/TeamFiles.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
 #include "platform/Text.h"

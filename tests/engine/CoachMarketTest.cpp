@@ -10,9 +10,9 @@ namespace {
 
 struct CoachMarket : testing::Test {
     CoachMarket() {
- career.NewGame({.humanCoaches = {"Ana"}});
- unemployed = career.data.allCoaches.GetAllUnemployedCoaches()[0];
- }
+        career.NewGame({.humanCoaches = {"Ana"}});
+        unemployed = career.data.allCoaches.GetAllUnemployedCoaches()[0];
+    }
 
     /// Another club of the human coach's division.
     Team* Rival(int index) const {

@@ -12,7 +12,12 @@ TEST_F(Coaches, LowMoraleAfterEnoughMatchesCostsTheJob) {
         bool coachUnion;
         bool fired;
     };
-    for (const Case& test : {Case{false, 10, 45, false, true}, {false, 10, 46, false, false}, {false, 9, 0, false, false}, {true, 10, 35, false, true}, {true, 10, 36, false, false}, {true, 10, 0, true, false}}) {
+    for (const Case& test : {Case{false, 10, 45, false, true},
+                             {false, 10, 46, false, false},
+                             {false, 9, 0, false, false},
+                             {true, 10, 35, false, true},
+                             {true, 10, 36, false, false},
+                             {true, 10, 0, true, false}}) {
         Team* club = NewClub();
         Coach* coach = Appoint(club, test.human);
         coach->matchesInTeam = test.matches;

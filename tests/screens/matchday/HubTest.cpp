@@ -13,7 +13,8 @@ struct Hub : HubFixture {
         for (Player* player : club->players) {
             player->SetLockedFor(5);
         }
-        Player* player = club->players.FindFirst([](const Player* p) { return p->Position() == PlayerPosition::Midfield; });
+        Player* player =
+            club->players.FindFirst([](const Player* p) { return p->Position() == PlayerPosition::Midfield; });
         player->SetSalary(player->Salary() / 200 * 100);
         player->Unlock();
         return player;
@@ -26,7 +27,9 @@ struct Hub : HubFixture {
         player->bestOfferValue = 500'000;
     }
 
-    void OpenDetails(const Player* player) { game.Press("players/" + std::to_string(game.FindRow("players", player->GetName()))); }
+    void OpenDetails(const Player* player) {
+        game.Press("players/" + std::to_string(game.FindRow("players", player->GetName())));
+    }
 };
 
 TEST_F(Hub, APlayerOfARichClubGetsHisRaise) {

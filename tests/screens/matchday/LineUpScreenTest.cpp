@@ -17,7 +17,9 @@ struct LineUpScreen : HubFixture {
         TodaysMatch()->PreMatch();
     }
 
-    RoutineHandle StopForSubstitutions() { return clock.Start(Screens().ShowMatchSubstitutions(TodaysMatch(), club, 60)); }
+    RoutineHandle StopForSubstitutions() {
+        return clock.Start(Screens().ShowMatchSubstitutions(TodaysMatch(), club, 60));
+    }
 
     TeamMatch& side = club->teamMatch;
     RoutineOwner clock;
