@@ -121,6 +121,8 @@ public:
     SellPlayer CanSellPlayer(const Player* player) const;
     BuyPlayer CanBuyPlayer(const Player* player, std::int64_t price) const;
     bool IsPlayerForSale(const Player* player) const;
+    /// He is for sale, and no present coach would have to agree to it.
+    bool SellsToHumanCoach(const Player* player) const;
     /// The factor by which the player is worth more or less than his fair price to a squad of that make-up.
     float PlayerNeed(const Player* player, const PositionCounts& accountablePlayers) const;
     float PlayerLoss(const Player* player) const;

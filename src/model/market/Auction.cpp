@@ -9,6 +9,11 @@ Auction::Auction(Player* offered, std::int64_t baseValue, bool forced)
     bidders.Shuffle();
 }
 
+std::int64_t Auction::MaxBaseValue(const Player* offered) {
+    constexpr int FAIR_PRICES = 2;
+    return FAIR_PRICES * offered->FairPrice();
+}
+
 Team* Auction::NextHumanBidder() {
     while (Team* club = bidders.At(nextBidder)) {
         ++nextBidder;

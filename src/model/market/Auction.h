@@ -16,6 +16,9 @@ public:
     /// `forced`: the seller had no choice, so a player nobody wants is not locked afterwards.
     Auction(Player* offered, std::int64_t baseValue, bool forced);
 
+    /// The most a human seller may ask.
+    static std::int64_t MaxBaseValue(const Player* offered);
+
     /// Takes the bids of computer clubs up to the next human club that can pay the base value; null at the end.
     Team* NextHumanBidder();
     /// Counts when it reaches the base value and beats the best bid so far.

@@ -11,8 +11,7 @@ using SortField = PlayerSearchOptions::SortField;
 
 bool IsOnOfferTo(const Player* player, const Team* buyer) {
     const Team* seller = player->MyTeam();
-    return seller != nullptr && seller != buyer && !seller->HasPresentCoach(SimulationFlag::Other) &&
-           seller->IsPlayerForSale(player);
+    return seller != nullptr && seller != buyer && seller->SellsToHumanCoach(player);
 }
 
 bool FitsPrice(std::int64_t price, const PlayerSearchOptions& options) {

@@ -63,6 +63,10 @@ bool Team::IsPlayerForSale(const Player* player) const {
     return player->directSellPrice > 0 && CanSellPlayer(player) == SellPlayer::OK;
 }
 
+bool Team::SellsToHumanCoach(const Player* player) const {
+    return !HasPresentCoach(SimulationFlag::Other) && IsPlayerForSale(player);
+}
+
 float Team::PlayerNeed(const Player* player, const PositionCounts& accountablePlayers) const {
     const PlayerPosition position = player->Position();
     const auto& desired = DesiredSquad(averageSkill);

@@ -22,6 +22,7 @@ public:
     const T& operator[](int index) const { return items[static_cast<std::size_t>(index)]; }
     /// The newest entry, or null.
     const T* Last() const { return items.empty() ? nullptr : &items.back(); }
+    std::vector<T> NewestFirst() const { return {items.rbegin(), items.rend()}; }
 
     void Add(T item) {
         KeepNewest(maxLength - 1);

@@ -41,7 +41,7 @@ void ScreenController::ShowDialogPlayerSellTypePopUp(Player* player, IndexAction
             forcedSell);
         return;
     }
-    const std::string toBestOffer = Translate("PLAYER_SELL_OPTION_TEAM", player->BestOfferTeam()->GetName(),
+    const std::string toBestOffer = Translate("PLAYER_SELL_OPTION_TEAM", player->BestOfferTeam()->Name(),
                                               Util::MoneyString(player->bestOfferValue));
     ShowDialogSelectionPopUp(player->GetName(), {toBestOffer, Translate("PLAYER_SELL_OPTION_AUCTION")},
                              std::move(okAction), forcedSell);

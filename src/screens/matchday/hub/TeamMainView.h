@@ -30,8 +30,6 @@ private:
     using Details = ViewPointer<PlayerDetailsView>;
     using MenuItems = std::vector<HubMenuView::Item>;
 
-    static constexpr int SELL_OPTION_BEST_OFFER = 0;  ///< In the pop-up that asks how to sell.
-
     // The screen and the way to the match (TeamMainView.cpp)
     void RefreshView();
     Row ClubPanel(const Team* team) const;

@@ -1,0 +1,16 @@
+#pragma once
+
+// A player as a row of a list. PlayerName.qml and LockButton.qml show some of these fields.
+
+#include "services/Dialogs.h"
+#include "ui/UiValue.h"
+
+class Player;
+
+/// `position`, `positionColor`, `flag`, `name`, `behaviour`, `skill`, this season's `goals`, and for a player who cannot
+/// play `absenceIcon` and `absence`, the matches or days he is out.
+Row PlayerRow(const Player* player);
+
+/// The same for a buyer: `goals`, `matches`, `redCards` and `injuries` of his career, his `price` or why there is none,
+/// and, with `includeTeam`, his `team` and `teamFlag`. A row without an action cannot be pressed.
+Row FillPrefabForBuy(const Player* player, bool includeTeam, const Action& action);
