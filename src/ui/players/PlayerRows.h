@@ -7,8 +7,8 @@
 
 class Player;
 
-/// `position`, `positionColor`, `flag`, `name`, `behaviour`, `skill`, this season's `goals`, and for a player who cannot
-/// play `absenceIcon` and `absence`, the matches or days he is out.
+/// `position`, `positionColor`, `flag`, `name`, `behaviour`, `skill`, this season's `goals`, and for a player who
+/// cannot play `absenceIcon` and `absence`, the matches or days he is out.
 Row PlayerRow(const Player* player);
 
 /// The same for a buyer: `goals`, `matches`, `redCards` and `injuries` of his career, his `price` or why there is none,

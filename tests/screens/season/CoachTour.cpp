@@ -28,7 +28,8 @@ TEST_F(Tour, CoachEvents) {
     game.Press("ButtonOK");
 
     using enum CoachEventType;
-    for (const CoachEventType type : {Fired, Hired, Resigned, DivisionUp, DivisionDown, CompetitionSecond, CompetitionThird}) {
+    for (const CoachEventType type :
+         {Fired, Hired, Resigned, DivisionUp, DivisionDown, CompetitionSecond, CompetitionThird}) {
         coach->AddEvent(type, league, {.team = club, .division = club->MyDivision(league)});
     }
     coach->AddEvent(CompetitionWon, club->FindCompetition(CompetitionType::NationalCup));

@@ -40,8 +40,8 @@ ViewPointer<MsgDlgImgView> OpenDismissal(const Coach* coach, const Team* team, c
 
 RoutineOf<bool> ScreenController::ShowCoachEventView(CoachEventType eventType, Coach* coach, Team* team) {
     const Answer answer = std::make_shared<MsgDlgReturnObj>();
-    const auto box = eventType == CoachEventType::Invited ? OpenInvitation(coach, team, answer)
-                                                          : OpenDismissal(coach, team, answer);
+    const auto box =
+        eventType == CoachEventType::Invited ? OpenInvitation(coach, team, answer) : OpenDismissal(coach, team, answer);
     co_await box->WaitForInput();
     co_return answer->Value == MsgDlgReturn::Yes;
 }
