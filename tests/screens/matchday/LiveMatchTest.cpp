@@ -2,6 +2,7 @@
 
 #include "screens/matchday/LiveDay.h"
 #include "services/util/Texts.h"
+#include "support/SmallWorld.h"
 
 using testing::HasSubstr;
 
@@ -42,6 +43,9 @@ TEST_F(LiveMatchTest, ACoachSubstitutesPausesAndTakesAPenalty) {
 
     game.Back();
     ASSERT_EQ(game.TopView(), "PauseView");
+    game.Press("optionsButton");
+    game.WaitForView("ParametersView");
+    game.Back();
     day.options.matchSpeedHuman = 10;
     game.Press("okButton");
     EXPECT_EQ(game.Find<MatchesView>()->Clock().ActiveMatchSpeed(), 10);
@@ -157,4 +161,30 @@ TEST_F(LiveMatchTest, SummariesMoveOnByThemselvesAndCanBeShared) {
     EXPECT_TRUE(game.Shows(played[1]->homeTeam->ShortName()));
     game.Press("nextButton");
     EXPECT_TRUE(game.Shows(played[2]->homeTeam->ShortName()));
+}
+
+TEST(LiveMatch, OpensWithTheCoachsMatchInSightHoweverFarDownItIs) {
+    GameDriver game("EN", [] { return SmallWorld({"BRA"}, 80); });
+    const Team* club = game.PrepareCareer({.humanCoaches = {"Ana Ribeiro"}, .teamsPerDivision = 20});
+    LiveDay day(game);
+    day.PairLeagueDay(club);
+    day.KickOff();
+    for (const GameDriver::Size size : {GameDriver::LANDSCAPE, GameDriver::PORTRAIT}) {
+        game.Resize(size);
+        EXPECT_GT(game.RowCount("matches"), 30);
+        EXPECT_TRUE(game.Shows(club->ShortName()));
+    }
+}
+
+TEST(LiveMatch, FollowsTheTeamHubInARunningCareer) {
+    GameDriver game;
+    ZubafonOptions::instance->matchDuration = 20;
+    const Team* club = game.StartCareer();
+    LiveDay(game).WithoutIncidents();
+    game.WaitForView("TeamMainView");
+    game.Press("matchButton");
+    game.Press("playButton");
+    game.WaitForView("MatchesView");
+    game.WaitForView("MatchResumeView");
+    EXPECT_TRUE(game.Shows(club->ShortName()));
 }

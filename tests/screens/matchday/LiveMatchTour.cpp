@@ -37,6 +37,11 @@ TEST_F(Tour, LiveShootout) {
     day.options.goalFrequency = 0;
     day.options.substitutionsAtHalfTime = false;
     Team* guest = club->GetLeagueDivision(CompetitionType::NationalLeague)->teams.Next(club, true);
+    guest->SetShortName("Wolverham Moors");
+    guest->MyCoach()->SetName("Maximiliano de Albuquerque e Vasconcelos Magalhães");
+    for (Player* player : guest->players) {
+        player->SetName("Wellington Nascimento Oliveira");
+    }
     const Match* tie = day.PairCupTie(club, guest, MatchType::CupSecondLeg);
     day.KickOff();
     club->teamMatch.hasRedCard = true;

@@ -10,7 +10,7 @@
 namespace {
 
 /// Matches that are in sight together, with their headings, in either orientation.
-constexpr int ROWS_PER_SCREEN = 10;
+constexpr int ROWS_PER_SCREEN = 9;
 
 }  // namespace
 

@@ -46,11 +46,15 @@ std::string ScoreIf(bool shown, int home, int away) {
 void MatchResumeView::Initialize(ListOfMatches& dayMatches) {
     listOfMatches = &dayMatches;
     Set({{"NextButton", [this] { NextButton(); }}, {"ShareButton", [this] { ShareButton(); }}, {"sharing", false}});
-    NextButton();
+    SearchNext_HasPresentCoachTeam(0);
 }
 
 void MatchResumeView::NextButton() {
-    while (const Match* match = listOfMatches->At(++matchIndex)) {
+    SearchNext_HasPresentCoachTeam(matchIndex + 1);
+}
+
+void MatchResumeView::SearchNext_HasPresentCoachTeam(int startingIndex) {
+    for (matchIndex = startingIndex; const Match* match = listOfMatches->At(matchIndex); ++matchIndex) {
         if (match->HasPresentCoach()) {
             FillCard(match);
             StartTimeToClose(SECONDS_PER_CARD);

@@ -16,6 +16,7 @@ public:
 
 private:
     void NextButton();
+    void SearchNext_HasPresentCoachTeam(int startingIndex);
     void ShareButton();
     void FillCard(const Match* match);
 

@@ -16,7 +16,7 @@ Page {
         rowSpacing: Theme.gap
 
         Card {
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: 4
             Layout.fillHeight: Ui.landscape
             padding: Theme.margin + Theme.smallGap
             spacing: Theme.gap
@@ -35,7 +35,7 @@ Page {
         }
         RowList {
             objectName: "events"
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: 5
             rows: view.events
             rowHeight: Theme.rowHeightLandscape
             emptyText: tr("MATCH_NO_EVENTS")

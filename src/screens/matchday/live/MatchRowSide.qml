@@ -28,6 +28,8 @@ Item {
         text: root.club.name
         onClicked: root.pressed()
 
+        // Sets a dark club colour off from the row.
+        Rectangle { anchors.fill: parent; radius: button.radius; color: "transparent"; border { width: Theme.lineWidth; color: Theme.hoverWash } }
         ZubLabel {
             anchors { fill: parent; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
             labelStyle: "Plate"

@@ -96,18 +96,18 @@ void MatchesView::SelectMatchPage(int index, bool recordAction) {
 }
 
 void MatchesView::PausePressed() {
-    routines.Start(HoldClockFor(Screens().ShowPauseView()));
+    routines.Start(WaitForUnpause(Screens().ShowPauseView()));
 }
 
 void MatchesView::OnTeamClick(Team* team, Match* match) {
     if (clock->CanOpenLineUp()) {
         const auto mode = team->HasPresentCoach(SimulationFlag::Match) ? SubstitutionsRunMode::Substitutions
                                                                        : SubstitutionsRunMode::ReadOnly;
-        routines.Start(HoldClockFor(Screens().ShowSubstitutionView(match, team, mode, {}, true, clock->GameTime())));
+        routines.Start(WaitForUnpause(Screens().ShowSubstitutionView(match, team, mode, {}, true, clock->GameTime())));
     }
 }
 
-Routine MatchesView::HoldClockFor(Routine screen) {
+Routine MatchesView::WaitForUnpause(Routine screen) {
     if (std::exchange(clock->gamePaused, true)) {
         co_return;
     }

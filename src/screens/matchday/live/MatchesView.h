@@ -24,7 +24,8 @@ public:
 private:
     void PausePressed();
     void OnTeamClick(Team* team, Match* match);
-    Routine HoldClockFor(Routine screen);
+    /// Holds the clock for as long as the screen is open.
+    Routine WaitForUnpause(Routine screen);
 
     void ShowPages(const Match* preSelectedMatch);
     void SelectMatchPage(int index, bool recordAction);

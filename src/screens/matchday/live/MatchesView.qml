@@ -34,7 +34,7 @@ Page {
     }
     RowList {
         objectName: "matches"
-        Layout.topMargin: sectioned ? -Theme.gap : 0
+        Layout.maximumHeight: sectioned ? Infinity : implicitHeight
         rows: view.matches
         sectioned: view.hasDivisions
         rowHeight: Ui.landscape ? Theme.matchRowHeightLandscape : Theme.matchRowHeight
@@ -43,6 +43,7 @@ Page {
             onClubPressed: isHome => view.OnTeamClick(index, isHome)
         }
     }
+    Item { Layout.fillHeight: true; Layout.topMargin: -Theme.gap; visible: !view.hasDivisions }
 
     footer: PauseButton { visible: !Ui.landscape }
 }

@@ -10,31 +10,43 @@ RowLayout {
     property var home
     property var away
 
-    component Club: ColumnLayout {
+    component Club: Column {
+        id: side
+
         property var club
 
         Layout.preferredWidth: 1
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
-        spacing: Theme.smallGap / 2
+        spacing: Theme.smallGap
 
         Crest {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: Theme.smallGap / 2
+            anchors.horizontalCenter: parent.horizontalCenter
             size: Theme.scoreboardPictureSize
             sprite: club.sprite
 
-            Crest { anchors { left: parent.right; top: parent.top } size: Theme.iconSize; sprite: club.redCard ?? "" }
+            Crest { anchors.left: parent.right; size: Theme.iconSize; sprite: club.redCard ?? "" }
         }
-        ZubLabel { labelStyle: "Plate"; wrap: true; horizontalAlignment: Text.AlignHCenter; text: club.name }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: implicitWidth
-            visible: coach.text !== ""
-            spacing: Theme.smallGap / 2
+        ZubLabel { width: side.width; labelStyle: "Strong"; wrap: true; horizontalAlignment: Text.AlignHCenter; text: club.name }
+        ZubLabel {
+            id: coach
+            width: side.width
+            visible: text !== ""
+            leftPadding: icon.name === "" ? 0 : Theme.iconSize
+            labelStyle: "Caption"
+            wrap: true
+            horizontalAlignment: Text.AlignHCenter
+            text: club.coach ?? ""
+            color: club.coachColor ?? look.textColor
 
-            Icon { visible: name !== ""; name: club.coachIcon ?? ""; size: Theme.smallIconSize; color: coach.color }
-            ZubLabel { id: coach; labelStyle: "Caption"; text: club.coach ?? ""; color: club.coachColor ?? look.textColor }
+            TextMetrics { id: oneLine; font: coach.font; text: coach.text }
+            Icon {
+                id: icon
+                x: Math.max(0, coach.width - coach.leftPadding - oneLine.width) / 2
+                name: club.coachIcon ?? ""
+                size: Theme.smallIconSize
+                color: coach.color
+            }
         }
     }
 
