@@ -156,6 +156,28 @@ int Division::GetTargetSkillForPosition(int position) const {
     return std::clamp(TruncateToInt(skill), PLAYER_SKILL_MIN, PLAYER_SKILL_MAX);
 }
 
+std::vector<StandingsPositionType> Division::GetStandingsPositionTypes(int position) const {
+    if (position <= 0) {
+        return {StandingsPositionType::NoChange};
+    }
+    const bool isTop = this == competition->divisions.At(0);
+    const int swapping = competition->NumTeamsSwapping();
+    // The last division sends down only as many clubs as wait to come in.
+    const int goingDown =
+        this == competition->divisions.Last() ? std::min(competition->supernumeraryTeams.Count(), swapping) : swapping;
+
+    std::vector<StandingsPositionType> types;
+    if (position > teams.Count() - goingDown) {
+        types.push_back(StandingsPositionType::Relegation);
+    } else if (!isTop && position <= swapping) {
+        types.push_back(StandingsPositionType::Promotion);
+    }
+    if (isTop && position <= std::ssize(competition->GetQualifyingTeams())) {
+        types.push_back(StandingsPositionType::Qualification);
+    }
+    return types.empty() ? std::vector{StandingsPositionType::NoChange} : types;
+}
+
 void Division::BeginSeason() {
     for (int i = 0; i < teams.Count(); ++i) {
         teams[i]->SetLeagueRoundPositions(this, i);

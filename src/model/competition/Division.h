@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/club/ListOfTeams.h"
 #include "model/competition/CompetitionTypes.h"
@@ -40,6 +41,8 @@ public:
 
     /// Places count from 1.
     int GetTargetSkillForPosition(int position) const;
+    /// What finishing in that place leads to. In the top division it may be both relegation and qualification.
+    std::vector<StandingsPositionType> GetStandingsPositionTypes(int position) const;
 
     void Initialize() {}
     void BeginSeason();

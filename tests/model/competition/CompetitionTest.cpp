@@ -157,6 +157,26 @@ TEST_F(Competitions, QualifiersStayInTheInternationalCupsForTheNextSeason) {
     EXPECT_FALSE(first->HasTeam(Club(16)));
 }
 
+TEST_F(Competitions, TableZonesAnnounceWhatTheEndOfTheSeasonDoes) {
+    const auto zones = [](const Division* division) {
+        std::string marks;
+        for (int position = 0; position <= division->teams.Count(); ++position) {
+            for (const StandingsPositionType type : division->GetStandingsPositionTypes(position)) {
+                marks += EnumName(type).front();
+            }
+            marks += ' ';
+        }
+        return marks;
+    };
+    Competition* league = League(25);
+    league->AddCompetitionQualification(7, 7, 0, Create(CompetitionType::InternationalLeague, 0), nullptr);
+
+    EXPECT_EQ(zones(league->divisions[0]), "N Q Q Q Q Q Q RQ R ");
+    EXPECT_EQ(zones(league->divisions[1]), "N P P N N N N R R ");
+    EXPECT_EQ(zones(league->divisions[2]), "N P P N N N N N R ");
+    EXPECT_EQ(zones(League(8)->divisions[0]), "N N N N N N N N N ");
+}
+
 TEST_F(Competitions, ACupDrawBringsTheFieldDownToAPowerOfTwo) {
     struct Case {
         int clubs, firstRound, playing;
