@@ -21,6 +21,10 @@ std::map<std::string, std::string> Parse(std::string_view text) {
 }  // namespace
 
 Settings::Settings(const Path& userFile) : values(Parse(Resources::Read("settings.ini").value_or(""))) {
+    Read(userFile);
+}
+
+void Settings::Read(const Path& userFile) {
     for (const auto& [name, value] : Parse(Files::Read(userFile).value_or(""))) {
         if (values.contains(name)) {
             values[name] = value;

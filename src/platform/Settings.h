@@ -12,6 +12,9 @@ class Settings : public Instance<Settings> {
 public:
     explicit Settings(const Path& userFile);
 
+    /// Takes over the lines of the file, if there is one.
+    void Read(const Path& userFile);
+
     /// Throws for a name that resources/settings.ini does not list.
     const std::string& Get(const std::string& name) const;
 

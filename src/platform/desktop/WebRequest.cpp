@@ -18,7 +18,9 @@ constexpr const char* TOO_LARGE = "CONNECTION_REPLY_TOO_LARGE";
 QNetworkAccessManager& Manager() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = new QNetworkAccessManager;
+        // Its thread must end while the application object is still there.
+        qAddPostRoutine([] { delete manager; });
     }
     return *manager;
 }
@@ -54,7 +56,9 @@ struct WebRequest::Transfer {
     ~Transfer() {
         if (reply) {
             reply->disconnect(&listener);
-            reply->abort();
+            if (reply->error() == QNetworkReply::NoError) {
+                reply->abort();
+            }
             reply->deleteLater();
         }
     }
@@ -75,12 +79,11 @@ WebRequest::WebRequest(const Options& options) : transfer(std::make_unique<Trans
     QObject::connect(reply, &QNetworkReply::readyRead, listener, [this, reply, limit = options.maxReplyBytes] {
         const QByteArray bytes = reply->read(static_cast<qint64>(limit - std::min(limit, body.size())) + 1);
         body.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        const float total = reply->header(QNetworkRequest::ContentLengthHeader).toFloat();
+        downloadProgress = total > 0 ? std::min(1.0F, static_cast<float>(body.size()) / total) : 0;
         if (body.size() > limit) {
             Finish(Result::DataProcessingError, TOO_LARGE);
         }
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, listener, [this](qint64 received, qint64 total) {
-        downloadProgress = total > 0 ? std::min(1.0F, static_cast<float>(received) / static_cast<float>(total)) : 0;
     });
     QObject::connect(reply, &QNetworkReply::finished, listener, [this, reply] {
         responseCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toLongLong();

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <algorithm>
+
+#include "driver/GameDriver.h"
+#include "editor/IncomingFile.h"
+#include "support/GameServer.h"
+#include "ui/ScreenController.h"
+
+inline bool HasOverlay(const GameDriver& game) {
+    return game.IsOpen("LoadingView") || game.IsOpen("LoadingWithProgressView");
+}
+
+inline void WaitForServer(GameDriver& game) {
+    game.WaitInRealTime([&] { return !HasOverlay(game); }, "the server's answer");
+    game.Settle();
+}
+
+inline void PressAndWait(GameDriver& game, const std::string& button) {
+    game.Press(button);
+    WaitForServer(game);
+}
+
+inline void OpenRanking(GameDriver& game, bool forceReload = false) {
+    Screens().ShowRankingView(true, true, forceReload, {}, {});
+    WaitForServer(game);
+}
+
+inline void OpenPackages(GameDriver& game) {
+    Screens().ShowUpdatesView();
+    WaitForServer(game);
+}
+
+/// Forty coaches, best first.
+inline std::vector<Get_Ranking> RivalCoaches() {
+    const char* names[] = {"Marta Quintela", "Oskar Lindgrén", "Tunde Afolayan", "Rui",
+                           "Maximiliano de la Santísima Trinidad Fernández Ruz"};
+    const char* clubs[] = {"Atlético Valdemora", "Northwick Rovers", "null", "União da Serra"};
+    std::vector<Get_Ranking> coaches;
+    for (int i = 0; i < 40; ++i) {
+        coaches.push_back({.coachGuid = fmt::format("rival-{0}", i),
+                           .coachName = names[i % 5],
+                           .teamName = clubs[i % 4],
+                           .points = i == 0 ? 5'000'000'000 : 90'000 / i,
+                           .numFollowers = 24'000 >> std::min(2 * i, 20)});
+    }
+    return coaches;
+}
+
+/// The second one is official, and brings the new English club "Barby".
+inline std::vector<GameServer::Package> ThreePackages() {
+    DbTeam club = *LocalClubsOf("ESP")[0];
+    club.shortName = "Barby";
+    club.countryCode = "ENG";
+    club.teamID = "barby";
+    return {
+        {{.title = "Classic sides",
+          .desc = "null",
+          .author = "Rui",
+          .fileGuid = "classic",
+          .dateAvailable = "2024-03-05T09:30:00",
+          .starPackage = 1,
+          .fileVersion = 1},
+         "{}"},
+        {{.title = "Winter transfers",
+          .desc = "Every squad after the winter window, with the promoted clubs, new shirts and the youngsters who "
+                  "broke through in the autumn.",
+          .author = "Ana Ribeiro",
+          .fileGuid = "winter",
+          .dateAvailable = "2026-02-03T18:00:00",
+          .officialPackage = 1,
+          .fileVersion = 3},
+         TeamFile::Write(SharedFile({club}))},
+        {{.title = "Amateur leagues",
+          .desc = "Sunday football.",
+          .author = "null",
+          .fileGuid = "amateur",
+          .dateAvailable = "soon"},
+         "{}"},
+    };
+}

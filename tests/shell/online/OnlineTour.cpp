@@ -1,0 +1,62 @@
+#include "driver/Tour.h"
+#include "online/AdsManager.h"
+#include "online/CoachPoints.h"
+#include "online/UpdatesRecorder.h"
+#include "services/ZubafonOptions.h"
+#include "shell/online/OnlineSteps.h"
+
+TEST_F(Tour, Account) {
+    Screens().ShowAccountView(AccountViewMode::Login, nullptr, {});
+    Shoot("name");
+    game.Back();
+
+    GameServer server;
+    server.accounts["ana@example.org"] = {};
+    Screens().ShowAccountView(AccountViewMode::Login, nullptr, {});
+    game.Type("email", "ana@example.org");
+    game.Type("password", "secret");
+    Shoot("login");
+    game.Press("registerToggle");
+    Shoot("local");
+    game.Press("createAccountToggle");
+    Shoot("sign-up");
+    game.Press("loginToggle");
+    PressAndWait(game, "recoverButton");
+    game.Press("okButton");
+    Shoot("new-password");
+}
+
+TEST_F(Tour, Ads) {
+    AdsManager::instance->ShowConsentPopUp();
+    ShootAs("AdsConsent");
+    game.Press("noButton");
+    game.WaitUntil([] { return AdsManager::instance->IsRewardedAdAvailable(); });
+    AdsManager::instance->ShowRewardedAd({});
+    game.PassSeconds(1.5);
+    Shoot();
+}
+
+TEST_F(Tour, WorldRanking) {
+    CoachPoints::instance->CheckRankingPermission({});
+    ShootAs("RankingConsent");
+    game.Press("yesButton");
+
+    GameServer server;
+    server.coaches = RivalCoaches();
+    server.coaches[2].isFollowee = 1;
+    ZubafonOptions::instance->lastGameCoachGuids = "rival-3";
+    OpenRanking(game);
+    Shoot();
+    game.Press("searchButton");
+    game.Type("inputfield", "Rui");
+    PressAndWait(game, "yesButton");
+    Shoot("search");
+}
+
+TEST_F(Tour, Packages) {
+    GameServer server;
+    server.packages = ThreePackages();
+    UpdatesRecorder::instance->AddRecordedFile({"classic", "", 1});
+    OpenPackages(game);
+    Shoot();
+}
