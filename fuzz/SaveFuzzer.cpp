@@ -18,63 +18,85 @@ constexpr std::size_t REFERENCE_BYTES = 5;
 
 TestCareer* career = nullptr;
 
-/// The byte offset and type of every number in the whole graphs at the front of the file.
-std::vector<ParsedGraph::Value> NumbersOf(std::string_view file) {
-    std::vector<ParsedGraph::Value> numbers;
-    try {
-        for (std::size_t start = 0; start < file.size();) {
-            const ParsedGraph graph(file.substr(start));
-            for (ParsedGraph::Value value : graph.Values()) {
-                if (value.kind == ParsedGraph::Kind::Primitive) {
-                    value.at += static_cast<std::uint32_t>(start);
-                    numbers.push_back(value);
-                }
-            }
-            start += graph.ByteCount();
-        }
-    } catch (const Nrbf::Error&) {
-        // Those before the damage will do.
-    }
-    return numbers;
+int Pick(RandomGenerator& random, std::size_t count) {
+    return random.Range(0, static_cast<int>(count));
 }
 
 template <class T>
-void ChangeNumber(char* place, RandomGenerator& random) {
-    constexpr double EDGES[] = {0, 1, -1, 2, 3, 5, 11, 20, 38, 99, 100, -100, 1e5, 1e6, -1e6, 1e9, 1e12, 9e14, -9e14};
-    const double edge = EDGES[random.Range(0, std::size(EDGES))];
-    const T number = static_cast<T>(static_cast<std::int64_t>(edge));
+void PutNumber(char* place, std::int64_t value) {
+    const T number = static_cast<T>(value);
     std::memcpy(place, &number, sizeof number);
 }
 
-void ChangeANumber(std::string& file, RandomGenerator& random) {
-    const std::vector<ParsedGraph::Value> numbers = NumbersOf(file);
-    if (numbers.empty()) {
+void PutNumber(char* graphStart, ParsedGraph::Value number, std::int64_t value) {
+    char* place = graphStart + number.at;
+    switch (number.primitive) {
+        case Nrbf::PrimitiveType::None:
+            break;
+        case Nrbf::PrimitiveType::Int32:
+            return PutNumber<std::int32_t>(place, value);
+        case Nrbf::PrimitiveType::Int64:
+            return PutNumber<std::int64_t>(place, value);
+        case Nrbf::PrimitiveType::Single:
+            return PutNumber<float>(place, value);
+        case Nrbf::PrimitiveType::Double:
+            return PutNumber<double>(place, value);
+        default:
+            return PutNumber<std::int8_t>(place, value);
+    }
+}
+
+/// Objects with the same members, of a kind drawn so that rare classes come up as often as players do.
+std::vector<ParsedGraph::Object> DrawAKind(const ParsedGraph& graph, RandomGenerator& random) {
+    std::vector<std::vector<ParsedGraph::Object>> kinds;
+    std::map<std::pair<ParsedGraph::Kind, std::uint32_t>, std::size_t> places;
+    for (const ParsedGraph::Object& object : graph.Objects()) {
+        const bool isClass = object.kind == ParsedGraph::Kind::Class;
+        if (isClass || object.kind == ParsedGraph::Kind::PrimitiveArray) {
+            const auto [place, isNew] =
+                places.try_emplace({object.kind, isClass ? object.layout : object.count}, kinds.size());
+            (isNew ? kinds.emplace_back() : kinds[place->second]).push_back(object);
+        }
+    }
+    return kinds.empty() ? std::vector<ParsedGraph::Object>() : kinds[Pick(random, kinds.size())];
+}
+
+/// Gives one member a value at some edge, in one object or in all of its kind.
+void ChangeAMember(char* graphStart, const ParsedGraph& graph, RandomGenerator& random) {
+    constexpr double EDGES[] = {0, 1, -1, 2, 3, 5, 11, 20, 38, 99, 100, -100, 1e5, 1e6, -1e6, 1e9, 9e11, 9e14, -9e14};
+    std::vector<ParsedGraph::Object> objects = DrawAKind(graph, random);
+    if (objects.empty() || objects[0].count == 0) {
         return;
     }
-    const ParsedGraph::Value number = numbers[random.Range(0, static_cast<int>(numbers.size()))];
-    char* place = &file[number.at];
-    switch (number.primitive) {
-        case Nrbf::PrimitiveType::Int32:
-            ChangeNumber<std::int32_t>(place, random);
-            break;
-        case Nrbf::PrimitiveType::Int64:
-            ChangeNumber<std::int64_t>(place, random);
-            break;
-        case Nrbf::PrimitiveType::Single:
-            ChangeNumber<float>(place, random);
-            break;
-        case Nrbf::PrimitiveType::Double:
-            ChangeNumber<double>(place, random);
-            break;
-        default:
-            ChangeNumber<std::int8_t>(place, random);
+    if (Pick(random, 2) == 0) {
+        objects = {objects[Pick(random, objects.size())]};
     }
+    const int member = Pick(random, objects[0].count);
+    const auto value = static_cast<std::int64_t>(EDGES[Pick(random, std::size(EDGES))]);
+    for (const ParsedGraph::Object& object : objects) {
+        PutNumber(graphStart, graph.ValueOf(object, member), value);
+    }
+}
+
+/// Mostly in the world, which is the last item.
+void ChangeNumbers(std::string& file, RandomGenerator& random) try {
+    constexpr std::size_t ITEMS_PER_CHANGE = 100;
+    for (std::size_t start = 0; start < file.size();) {
+        const ParsedGraph graph(std::string_view(file).substr(start));
+        const std::size_t end = start + graph.ByteCount();
+        if (end == file.size() || Pick(random, ITEMS_PER_CHANGE) == 0) {
+            ChangeAMember(&file[start], graph, random);
+        }
+        start = end;
+    }
+} catch (const Nrbf::Error&) {
+    // An earlier change has broken the records.
 }
 
 /// Empties a link, or leads it where the next one leads, which is often an object of the same class.
 void ChangeALink(std::string& file, RandomGenerator& random) {
     const char code = static_cast<char>(Nrbf::RecordType::MemberReference);
-    const std::size_t link = file.find(code, random.Range(0, static_cast<int>(file.size())));
+    const std::size_t link = file.find(code, Pick(random, file.size()));
     if (link == std::string::npos) {
         return;
     }
@@ -107,12 +129,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned seed) {
     RandomGenerator random(seed);
-    const int kind = random.Range(0, 4);
+    const int kind = Pick(random, 6);
     if (kind == 0) {
         return LLVMFuzzerMutate(data, size, maxSize);
     }
     std::string file(AsText(data, size));
-    (kind == 1 ? ChangeALink : ChangeANumber)(file, random);
+    (kind == 1 ? ChangeALink : ChangeNumbers)(file, random);
     return file.copy(reinterpret_cast<char*>(data), maxSize);
 }
 

@@ -41,10 +41,8 @@ public:
     explicit ParsedGraph(std::string_view bytes);
 
     std::size_t ByteCount() const { return position; }
-    std::size_t ObjectCount() const { return objects.size(); }
+    const std::vector<Object>& Objects() const { return objects; }
     Value Root() const { return root; }
-    /// The members and elements of all objects, but for those of primitive arrays.
-    const std::vector<Value>& Values() const { return values; }
 
     /// The object a value refers to; throws when it refers to none.
     const Object& ObjectOf(Value value) const;

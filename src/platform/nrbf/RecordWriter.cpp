@@ -30,7 +30,7 @@ void RecordWriter::PutText(std::string_view text) {
         Put(static_cast<std::uint8_t>(length | 0x80));
     }
     Put(static_cast<std::uint8_t>(length));
-    levels[depth].append(text);
+    Append(text.data(), text.size());
 }
 
 void RecordWriter::PutString(std::string_view text) {
@@ -41,7 +41,12 @@ void RecordWriter::PutString(std::string_view text) {
 
 void RecordWriter::PutLink(Address target, std::string_view className) {
     Put(RecordType::MemberReference);
-    links.push_back({target, className, depth, levels[depth].size()});
+    if (target.type >= linkedClasses.size()) {
+        linkedClasses.resize(target.type + 1);
+    }
+    linkedClasses[target.type] = className;
+    links.push_back({target.object, target.type, static_cast<std::uint16_t>(depth),
+                     static_cast<std::uint32_t>(levels[depth].size())});
     Put(std::int32_t{0});
 }
 
@@ -53,7 +58,7 @@ std::optional<std::size_t> RecordWriter::BeginKnownClass(Address object) {
     if (description.id == 0 || description.depth > depth) {
         return std::nullopt;
     }
-    objects.push_back({object, NewId()});
+    objects.push_back({object.object, object.type, NewId()});
     Put(RecordType::ClassWithId);
     Put(lastId);
     Put(description.id);
@@ -61,7 +66,7 @@ std::optional<std::size_t> RecordWriter::BeginKnownClass(Address object) {
 }
 
 void RecordWriter::BeginNewClass(Address object, std::string_view className, const std::vector<MemberInfo>& members) {
-    objects.push_back({object, NewId()});
+    objects.push_back({object.object, object.type, NewId()});
     descriptions.at(object.type) = {lastId, depth, members.size()};
     Put(RecordType::ClassWithMembersAndTypes);
     Put(lastId);
@@ -110,20 +115,17 @@ void RecordWriter::BeginArray(RecordType record, std::size_t length) {
 }
 
 void RecordWriter::CloseLinks() {
-    std::vector<bool> isLinkedClass(classesIndexed);
-    for (const OpenLink& link : links) {
-        isLinkedClass[link.target.type] = true;
-    }
+    linkedClasses.resize(classesIndexed);
     std::unordered_map<Address, std::int32_t, AddressHash> ids;
     for (const WrittenObject& object : objects) {
-        if (isLinkedClass[object.address.type]) {
-            ids.emplace(object.address, object.id);
+        if (!linkedClasses[object.type].empty()) {
+            ids.emplace(Address{object.object, object.type}, object.id);
         }
     }
     for (const OpenLink& link : links) {
-        const auto found = ids.find(link.target);
+        const auto found = ids.find({link.object, link.type});
         if (found == ids.end()) {
-            throw Error("a link to a " + std::string(link.className) + " that is not saved with it");
+            throw Error("a link to a " + std::string(linkedClasses[link.type]) + " that is not saved with it");
         }
         std::memcpy(&levels[link.depth][link.offset], &found->second, sizeof found->second);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "platform/nrbf/Shapes.h"
@@ -29,7 +30,7 @@ public:
 
     template <class T>
     void Put(T value) {
-        levels[depth].append(reinterpret_cast<const char*>(&value), sizeof value);
+        Append(reinterpret_cast<const char*>(&value), sizeof value);
     }
 
     void PutString(std::string_view text);
@@ -49,6 +50,7 @@ public:
 private:
     static constexpr std::int32_t ROOT_ID = 1;
     static constexpr std::int32_t LIBRARY_ID = 2;
+    static constexpr std::size_t GROWTH_FACTOR = 8;  ///< Room that is never written to costs nothing; copying does.
 
     /// The record that describes a class; it serves the buffers that do not come before its own.
     struct Description {
@@ -57,18 +59,29 @@ private:
         std::size_t memberCount = 0;
     };
 
+    // A career has hundreds of thousands of the next two, and fresh memory is what writing spends its time on.
+
     struct WrittenObject {
-        Address address;
+        const void* object;
+        ClassIndex type;
         std::int32_t id;
     };
 
     /// A reference whose id is known only when all objects are written.
     struct OpenLink {
-        Address target;
-        std::string_view className;
-        std::size_t depth;
-        std::size_t offset;
+        const void* object;
+        ClassIndex type;
+        std::uint16_t depth;
+        std::uint32_t offset;
     };
+
+    void Append(const char* bytes, std::size_t count) {
+        std::string& level = levels[depth];
+        if (level.size() + count > level.capacity()) {
+            level.reserve((level.size() + count) * GROWTH_FACTOR);
+        }
+        level.append(bytes, count);
+    }
 
     std::int32_t NewId();
     void PutText(std::string_view text);
@@ -79,8 +92,9 @@ private:
     std::size_t depth = 0;
     std::int32_t lastId = 0;
     std::vector<Description> descriptions;  ///< By class index.
-    std::vector<WrittenObject> objects;
-    std::vector<OpenLink> links;
+    std::deque<WrittenObject> objects;
+    std::deque<OpenLink> links;
+    std::vector<std::string_view> linkedClasses;  ///< Names by class index; empty where nothing links to one.
 };
 
 }  // namespace Nrbf

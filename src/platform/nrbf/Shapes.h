@@ -78,7 +78,7 @@ constexpr std::string_view ClassName() {
 }
 
 /// A small number that tells one class from the others for as long as the program runs.
-using ClassIndex = std::uint32_t;
+using ClassIndex = std::uint16_t;
 
 inline ClassIndex classesIndexed = 0;
 
