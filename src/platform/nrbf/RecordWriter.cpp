@@ -1,6 +1,5 @@
 #include "platform/nrbf/RecordWriter.h"
 
-#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -30,7 +29,9 @@ void RecordWriter::PutText(std::string_view text) {
         Put(static_cast<std::uint8_t>(length | 0x80));
     }
     Put(static_cast<std::uint8_t>(length));
-    Append(text.data(), text.size());
+    if (!text.empty()) {
+        levels[depth].Append(text.data(), text.size());
+    }
 }
 
 void RecordWriter::PutString(std::string_view text) {
@@ -46,7 +47,7 @@ void RecordWriter::PutLink(Address target, std::string_view className) {
     }
     linkedClasses[target.type] = className;
     links.push_back({target.object, target.type, static_cast<std::uint16_t>(depth),
-                     static_cast<std::uint32_t>(levels[depth].size())});
+                     static_cast<std::uint32_t>(levels[depth].Size())});
     Put(std::int32_t{0});
 }
 
@@ -127,7 +128,7 @@ void RecordWriter::CloseLinks() {
         if (found == ids.end()) {
             throw Error("a link to a " + std::string(linkedClasses[link.type]) + " that is not saved with it");
         }
-        std::memcpy(&levels[link.depth][link.offset], &found->second, sizeof found->second);
+        levels[link.depth].Overwrite(link.offset, found->second);
     }
 }
 
@@ -145,15 +146,16 @@ void RecordWriter::AppendTo(std::string& bytes) {
         head.PutText(LIBRARY_NAME);
     }
     levels.insert(levels.begin(), std::move(head.levels[0]));
-    levels.emplace_back(1, static_cast<char>(RecordType::MessageEnd));
+    depth = levels.size() - 1;
+    Put(RecordType::MessageEnd);
 
     std::size_t size = bytes.size();
-    for (const std::string& level : levels) {
-        size += level.size();
+    for (const ByteBuffer& level : levels) {
+        size += level.Size();
     }
     bytes.reserve(size);
-    for (const std::string& level : levels) {
-        bytes += level;
+    for (const ByteBuffer& level : levels) {
+        bytes += level.View();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/nrbf/ByteBuffer.h"
 #include "platform/nrbf/Shapes.h"
 
 namespace Nrbf {
@@ -30,7 +31,7 @@ public:
 
     template <class T>
     void Put(T value) {
-        Append(reinterpret_cast<const char*>(&value), sizeof value);
+        levels[depth].Append(&value, sizeof value);
     }
 
     void PutString(std::string_view text);
@@ -50,7 +51,6 @@ public:
 private:
     static constexpr std::int32_t ROOT_ID = 1;
     static constexpr std::int32_t LIBRARY_ID = 2;
-    static constexpr std::size_t GROWTH_FACTOR = 8;  ///< Room that is never written to costs nothing; copying does.
 
     /// The record that describes a class; it serves the buffers that do not come before its own.
     struct Description {
@@ -75,20 +75,12 @@ private:
         std::uint32_t offset;
     };
 
-    void Append(const char* bytes, std::size_t count) {
-        std::string& level = levels[depth];
-        if (level.size() + count > level.capacity()) {
-            level.reserve((level.size() + count) * GROWTH_FACTOR);
-        }
-        level.append(bytes, count);
-    }
-
     std::int32_t NewId();
     void PutText(std::string_view text);
     void PutMembers(const std::vector<MemberInfo>& members);
     void CloseLinks();
 
-    std::vector<std::string> levels{1};
+    std::vector<ByteBuffer> levels = std::vector<ByteBuffer>(1);
     std::size_t depth = 0;
     std::int32_t lastId = 0;
     std::vector<Description> descriptions;  ///< By class index.
