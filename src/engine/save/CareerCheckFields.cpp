@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/save/CareerCheck.h"
-#include "engine/save/SaveFile.h"
 #include "model/world/WorldObjects.h"
 #include "platform/nrbf/Shapes.h"
 
@@ -69,7 +68,7 @@ void CheckFields(const World& world) {
     check("currentSeasonNumber", properties.currentSeasonNumber);
     check("globalCalendar", properties.globalCalendar);
     check("lastUsedID", properties.lastUsedID);
-    std::apply([&check](const auto&... lists) { (check("world", lists), ...); }, SaveFile::SavedLists(world));
+    std::apply([&check](const auto&... lists) { (check("world", lists), ...); }, World::SavedLists(world));
 
     CheckIds(world.allTeams, properties.lastUsedID);
     CheckIds(world.allPlayers, properties.lastUsedID);

@@ -45,7 +45,7 @@ void DoSave(std::string& bytes, GameProperties& properties) {
 }
 
 void WriteWorld(std::string& bytes, const World& world) {
-    Nrbf::Write(bytes, SavedLists(world));
+    Nrbf::Write(bytes, World::SavedLists(world));
 }
 
 std::string ReadVersion(std::string_view& bytes) {
@@ -90,7 +90,7 @@ void DoLoad(std::string_view& bytes, std::string_view version, GameProperties& p
 }
 
 void ReadWorld(std::string_view& bytes, World& world) {
-    auto lists = SavedLists(world);
+    auto lists = World::SavedLists(world);
     Nrbf::Read(bytes, lists);
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "engine/SavedGamesShortInfo.h"
 
@@ -13,13 +12,6 @@ class World;
 /// fifteen items of `GameProperties` and the array of the world's lists. Each reading function takes its items off the
 /// front of `bytes` and throws `Nrbf::Error` when they are damaged.
 namespace SaveFile {
-
-/// The eleven lists of a `World`, in the order of the last item.
-auto SavedLists(auto& world) {
-    return std::tie(world.allCoaches, world.allPlayers, world.allTeams, world.allMatches, world.allDivisions,
-                    world.allRegionalFederations, world.allConfederations, world.allRegions, world.allCountries,
-                    world.tradedPlayers, world.allCompetitions);
-}
 
 void WriteVersion(std::string& bytes);
 void WriteSummary(std::string& bytes, const SavedGamesShortInfo::SavedGame& summary);

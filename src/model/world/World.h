@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "model/club/ListOfTeams.h"
@@ -66,19 +67,11 @@ public:
     /// The online account of a human coach. A bare world records none and makes a new one each time.
     virtual std::shared_ptr<Account> GetAccount(const std::string& guid, const std::string& coachName);
 
-    /// The eleven lists that form one object graph in a save file. Needs "model/world/WorldObjects.h".
-    void Serialize(auto& archive) {
-        archive("allCoaches", allCoaches);
-        archive("allPlayers", allPlayers);
-        archive("allTeams", allTeams);
-        archive("allMatches", allMatches);
-        archive("allDivisions", allDivisions);
-        archive("allRegionalFederations", allRegionalFederations);
-        archive("allConfederations", allConfederations);
-        archive("allRegions", allRegions);
-        archive("allCountries", allCountries);
-        archive("tradedPlayers", tradedPlayers);
-        archive("allCompetitions", allCompetitions);
+    /// The eleven lists that form one object graph in a save file, in their order there. `world` may be const.
+    static auto SavedLists(auto& world) {
+        return std::tie(world.allCoaches, world.allPlayers, world.allTeams, world.allMatches, world.allDivisions,
+                        world.allRegionalFederations, world.allConfederations, world.allRegions, world.allCountries,
+                        world.tradedPlayers, world.allCompetitions);
     }
 
     GameProperties properties;

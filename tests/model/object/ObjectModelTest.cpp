@@ -62,11 +62,12 @@ TEST_F(ObjectModel, ASecondWorldIsReadAndRelinkedBesideTheRunningOne) {
     buyer->SignPlayer(player, 400);
     world.allPlayers.Shuffle();
     std::string bytes;
-    Nrbf::Write(bytes, world);
+    Nrbf::Write(bytes, World::SavedLists(world));
 
     World loaded;
     std::string_view rest = bytes;
-    Nrbf::Read(rest, loaded);
+    auto lists = World::SavedLists(loaded);
+    Nrbf::Read(rest, lists);
     {
         const World::Scope scope(loaded);
         loaded.allTeams.PostLoad();
