@@ -15,7 +15,9 @@ constexpr std::size_t NESTING_MAX = 64;
 }  // namespace
 
 Reader::Reader(const ParsedGraph& source)
-    : graph(source), budget(MEMORY_FOR_ANY_GRAPH + source.ByteCount() * MEMORY_PER_BYTE), made(source.Objects().size()) {}
+    : graph(source),
+      budget(MEMORY_FOR_ANY_GRAPH + source.ByteCount() * MEMORY_PER_BYTE),
+      made(source.Objects().size()) {}
 
 std::optional<Reader::Value> Reader::FindMember(std::string_view name) {
     OpenClass& open = openClasses.back();
