@@ -19,6 +19,7 @@ TEST(NewGame, ConvertsTheValidClubsOfTheChosenCountriesAndEveryCountry) {
     records[4].players[0].countryCode = "BRA";
     records[4].players[1].countryCode = "???";
     records[4].players[2].countryCode = "";
+    records[4].textColor = {.r = 1, .g = 0.5F, .b = 0, .a = 0};
 
     career.scenes.routines.Start(career.data.NewGame({records[4].CountryIndex()}));
     EXPECT_EQ(career.screens.loadingView, "WAIT_CREATE_GAME");
@@ -31,6 +32,7 @@ TEST(NewGame, ConvertsTheValidClubsOfTheChosenCountriesAndEveryCountry) {
     ASSERT_NE(club, nullptr);
     EXPECT_EQ(club->dbTeamID, records[4].teamID);
     EXPECT_EQ(club->Name(), records[4].longName);
+    EXPECT_EQ(club->textColor, Color::FromBytes(255, 128, 0));
     EXPECT_EQ(club->MyCoach()->Name(), records[4].coach);
     EXPECT_EQ(club->players[0]->country->CountryCode(), "BRA");
     EXPECT_EQ(club->players[1]->country, club->country);
@@ -84,9 +86,11 @@ TEST(NewGame, LeavesNothingOfTheCareerBefore) {
 TEST(DataManager, RenamesTheWorldInANewLanguage) {
     TestCareer career(SmallWorld({"ENG"}, 8));
     career.SetUp();
-    EXPECT_THAT(career.data.allCompetitions[0]->GetName(), testing::HasSubstr("England"));
-    career.data.SetLanguage("ES");
-    EXPECT_THAT(career.data.allCompetitions[0]->GetName(), testing::HasSubstr("Inglaterra"));
+    for (const auto& [language, name] :
+         {std::pair("EN", "England League"), {"ES", "Liga de Inglaterra"}, {"PT-BR", "Inglaterra · Liga"}}) {
+        career.data.SetLanguage(language);
+        EXPECT_EQ(career.data.allCompetitions[0]->GetName(), name);
+    }
 }
 
 TEST(DataManager, RemembersAccountsWithTheirPasswordsOutsideThePreferences) {

@@ -51,7 +51,8 @@ std::string Competition::GetShortName() const {
 void Competition::SetName(bool lineBreaks) const {
     std::string name = GetShortName();
     if (competitionType == CompetitionType::NationalLeague || competitionType == CompetitionType::NationalCup) {
-        name += (lineBreaks ? "\n" : " ") + CompetitionTypeName(competitionType);
+        const std::string typeName = CompetitionTypeName(competitionType);
+        name = lineBreaks ? name + "\n" + typeName : Translate("COMPETITION_NAME_NATIONAL", name, typeName);
     }
     (lineBreaks ? nameWithLineBreaks : nameNoLineBreaks) = name;
 }

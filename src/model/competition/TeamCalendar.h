@@ -51,7 +51,6 @@ public:
     const TeamCalendarEntry& operator[](int position) const { return fixtures[static_cast<std::size_t>(position)]; }
 
     void Add(const TeamCalendarEntry& fixture) { fixtures.push_back(fixture); }
-    void Clear() { fixtures.clear(); }
     /// The fixture of that day, or null.
     TeamCalendarEntry* FindEntry(const GlobalCalendarEntry& day);
 

@@ -27,9 +27,6 @@ struct DbConfederation : DbFootballBody {
 
 /// The continental football bodies with the regional federations inside them. An unknown code gives -1 or no picture.
 struct DbConfederations {
-    using DbConfederation = ::DbConfederation;
-    using DbRegionalFederation = ::DbRegionalFederation;
-
     bool saved = false;  ///< Marks the database as complete.
     std::string version;
     std::vector<DbConfederation> allConfederations;

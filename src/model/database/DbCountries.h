@@ -43,9 +43,6 @@ struct DbCountry : DbArea {
 /// Every country of the world with its regions, whether it has clubs or not. Look-ups never fail: what is unknown
 /// gives -1 or the default flag.
 struct DbCountries {
-    using DbCountry = ::DbCountry;
-    using DbRegion = ::DbRegion;
-
     struct SortedCountry {
         const DbCountry* country;
         int index;

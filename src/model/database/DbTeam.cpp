@@ -1,13 +1,13 @@
 #include "model/database/DbTeam.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "model/GameConstants.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/LoadLogosAndShirts.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
+#include "services/util/Texts.h"
 
 namespace {
 
@@ -64,10 +64,7 @@ void DbTeam::TakeNewTeamID() {
 }
 
 std::optional<std::int64_t> DbTeam::VersionNumber() const {
-    const std::string digits = Text::Trim(teamVersion);
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() ? std::optional(number) : std::nullopt;
+    return Util::ParseWholeNumber(teamVersion);
 }
 
 int DbTeam::CountryIndex() const {

@@ -10,9 +10,6 @@
 /// A set of clubs with a header that says who made it and when. The built-in world, the player's own copy of it and
 /// every team file are one of these; TeamFile.h reads and writes them.
 struct DbTeams {
-    using DbTeam = ::DbTeam;
-    using DbPlayer = ::DbPlayer;
-
     struct SortedTeam {
         int index;  ///< In `AllTeams`.
         std::string shortName;

@@ -1,12 +1,20 @@
 #include "model/database/LoadDBAndConvert.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/world/WorldObjects.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 
 namespace {
+
+/// A club's colours are three bytes each: whatever opacity a team file gives them, they are solid in a career.
+Color ClubColor(Color color) {
+    const auto byte = [](float channel) { return RoundToInt(std::clamp(channel, 0.0F, 1.0F) * 255); };
+    return Color::FromBytes(byte(color.r), byte(color.g), byte(color.b));
+}
 
 class Converter {
 public:
@@ -57,7 +65,8 @@ public:
                                               CountryOr(player.countryCode, country), record.level));
         }
         Team* team = world.allTeams.Create(record.teamID, recordIndex, record.longName, record.shortName,
-                                           record.textColor, record.backColor, record.level, squad, country, region);
+                                           ClubColor(record.textColor), ClubColor(record.backColor), record.level,
+                                           squad, country, region);
         team->SetCoach(coach);
         team->usesStandardShirt = !record.HasShirtFile();
         country->AddActiveTeam(team);

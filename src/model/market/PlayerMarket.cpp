@@ -113,8 +113,9 @@ void Player::CheckBestOffer() {
     if (bidder == nullptr) {
         return;
     }
-    // The offer of the club that went on to buy him is spent.
-    bestOfferValue = bidder != MyTeam() ? bidder->GetOfferForPlayer(this, 0, MyFairSalary(), FairPrice()) : 0;
+    // An offer lapses once its club has bought him, or has taken on a human coach, who makes his own signings.
+    const bool stands = bidder != MyTeam() && !bidder->HasHumanCoach();
+    bestOfferValue = stands ? bidder->GetOfferForPlayer(this, 0, MyFairSalary(), FairPrice()) : 0;
     if (bestOfferValue == 0) {
         SetBestOfferTeam(nullptr);
     }

@@ -1,6 +1,7 @@
 #include "model/market/SquadTroubles.h"
 
 #include "model/club/Team.h"
+#include "model/finance/MoneyRules.h"
 #include "model/player/Player.h"
 #include "platform/Numbers.h"
 
@@ -9,7 +10,6 @@ namespace {
 /// A club is rich while its balance pays the salaries this many times.
 constexpr float SALARY_BILLS_OF_A_RICH_CLUB = 6;
 constexpr float RAISE_FACTOR = 1.2F;
-constexpr std::int64_t SALARY_STEP = 100;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ std::optional<SalaryDemand> FindSalaryDemand(const Team& team) {
         const std::int64_t fair = Player::GetFairSalary(player->skill, player->MaxSalaryIncrease());
         const bool underpaid = salary <= 0 || TruncateToInt64(Single(salary) * RAISE_FACTOR) < fair;
         if (player->CanChangeSalary(true) && underpaid && isRichWith(total - Single(salary) + Single(fair))) {
-            return SalaryDemand{player, RoundToInt64(Single(fair) * RAISE_FACTOR / SALARY_STEP) * SALARY_STEP};
+            return SalaryDemand{player, RoundToHundreds(Single(fair) * RAISE_FACTOR)};
         }
     }
     return std::nullopt;

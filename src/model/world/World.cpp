@@ -33,7 +33,7 @@ void World::SwapCareer(World& other) {
 
 void World::ClearData() {
     properties.globalCalendar.Clear();
-    properties.playerTransferEventList.Clear();
+    properties.playerTransferEventList = ZubLimitedList<PlayerTransferEvent>(TRANSFERED_PLAYERS_LENGTH_MAX);
     properties.coachEventNews.Clear();
     properties.favoriteCompetitions.clear();
     tradedPlayers.Clear();

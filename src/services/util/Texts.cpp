@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Text.h"
 #include "services/LanguageController.h"
@@ -72,13 +73,18 @@ std::string StringInArray(const std::vector<std::string>& stringArray, std::size
     return index < stringArray.size() ? Text::Trim(stringArray[index]) : defaultValue;
 }
 
-int StrToIntDef(std::string_view s, int defaultValue) {
+std::optional<std::int64_t> ParseWholeNumber(std::string_view s) {
     const std::string text = Text::Trim(s);
     const char* first = text.data() + (text.starts_with('+') && !text.starts_with("+-") ? 1 : 0);
     const char* last = text.data() + text.size();
-    int value = 0;
+    std::int64_t value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
-    return error == std::errc() && end == last ? value : defaultValue;
+    return error == std::errc() && end == last ? std::optional(value) : std::nullopt;
+}
+
+int StrToIntDef(std::string_view s, int defaultValue) {
+    const std::optional<std::int64_t> value = ParseWholeNumber(s);
+    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : defaultValue;
 }
 
 bool IsValidEmail(std::string_view email) {

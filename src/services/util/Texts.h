@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ std::string TrimEndCrLf(std::string_view value);
 /// The trimmed element, or the default beyond the end.
 std::string StringInArray(const std::vector<std::string>& stringArray, std::size_t index,
                           const std::string& defaultValue);
+/// A decimal number with an optional sign and surrounding white space; nothing for any other text.
+std::optional<std::int64_t> ParseWholeNumber(std::string_view s);
 int StrToIntDef(std::string_view s, int defaultValue);
 /// A bare address: no display name, brackets or spaces.
 bool IsValidEmail(std::string_view email);

@@ -148,6 +148,19 @@ TEST_F(Market, AClubInDebtSellsToTheBestOfferButNeverToAHuman) {
     EXPECT_EQ(sold->BestOfferTeam(), nullptr) << "his new club must not bid for him";
 }
 
+TEST_F(Market, AnOfferLapsesWhenAHumanTakesOverTheBidder) {
+    Team* debtor = NewClub(-1000);
+    Team* bidder = NewClub(RICH);
+    PutAllInOneDivision();
+    debtor->ComputePlayerOffers();
+    ASSERT_EQ(debtor->players[0]->BestOfferTeam(), bidder);
+
+    Appoint(bidder, true);
+    debtor->TrySellPlayers();
+
+    EXPECT_EQ(bidder->Money(), RICH);
+}
+
 TEST_F(Market, AnOversizedSquadShedsOnePlayerToAnotherClub) {
     Team* seller = NewClub(RICH, 2, 46);
     seller->UpdateMoneyRatio();
