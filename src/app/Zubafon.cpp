@@ -9,6 +9,9 @@
 #include "platform/LocalNotifications.h"
 #include "services/Services.h"
 #include "shell/OnlineViews.h"
+#include "shell/menu/MenuManager.h"
+#include "shell/start/InitLoader.h"
+#include "shell/start/SplashscreenManager.h"
 #include "ui/UserInterface.h"
 
 namespace {
@@ -38,6 +41,7 @@ struct Zubafon::Parts {
     GameData gameData;
     UserInterface ui;
     OnlineViews onlineViews;
+    MenuManager::OncePerRun menuRun;
     std::unique_ptr<GameManager> seasonLoop;  ///< While the scene is "Game".
     std::vector<Subscription> subscriptions;
 };
@@ -56,12 +60,15 @@ Zubafon::~Zubafon() {
 }
 
 void Zubafon::Start() {
-    parts->ui.screens.ShowMainMenu();
+    parts->services.scenes.LoadScene("Init");
 }
 
 void Zubafon::RegisterScenes() {
     SceneManager& scenes = parts->services.scenes;
     parts->subscriptions.push_back(scenes.unloading.Subscribe([this] { parts->seasonLoop.reset(); }));
+    scenes.Register("Init", [&scenes] { scenes.routines.Start(InitLoader::LoadMainScene()); });
+    scenes.Register("_Main", [] { ZubView::Open<SplashscreenManager>(); });
+    scenes.Register("Menu20", [this] { ZubView::Open<MenuManager>(parts->menuRun); });
     scenes.Register("Game", [this] {
         parts->ui.screens.SetAlpha(0);
         parts->seasonLoop = std::make_unique<GameManager>();

@@ -7,7 +7,9 @@
 #include "platform/FrameClock.h"
 #include "platform/Text.h"
 #include "services/LanguageController.h"
+#include "services/ZubafonOptions.h"
 #include "services/util/Random.h"
+#include "shell/start/SplashscreenManager.h"
 #include "support/SmallWorld.h"
 #include "ui/quick/GameWindow.h"
 
@@ -41,6 +43,8 @@ GameDriver::GameDriver(const std::string& language, Zubafon::TeamsSource teams, 
     state->BuildGame();
     if (!language.empty()) {
         LanguageController::instance->SetLanguage(language);
+        ZubafonOptions::instance->savedLanguages = SplashscreenManager::GetLanguagesArray();
+        ZubafonOptions::instance->SaveOptions();
     }
 }
 

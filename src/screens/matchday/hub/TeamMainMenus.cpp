@@ -1,7 +1,6 @@
 // The hub's Season, Finance and game menus.
 
-#include <QGuiApplication>
-
+#include "platform/Keyboard.h"
 #include "engine/CoachFireAndHire.h"
 #include "engine/DataManager.h"
 #include "model/world/WorldObjects.h"
@@ -26,7 +25,7 @@ std::vector<HubMenuView::Item> SocialPagesMenu() {
 }
 
 void ShowWorldRanking() {
-    const bool forceReload = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    const bool forceReload = Keyboard::IsShiftHeld();
     Screens().ShowRankingView(true, true, forceReload, {}, {});
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/ZubView.h"
+
+class ListOfParameters;
+
+/// The main menu, which leads to careers old and new, the editor, the online services and the options. It is made
+/// afresh each time a career is left.
+class MenuManager : public ZubView {
+public:
+    /// What the menu does only the first time it appears after the game has started.
+    struct OncePerRun {
+        bool isFirstShow = true;
+        bool alreadyCheckedDuplicates = false;
+    };
+
+    void Initialize(OncePerRun& run);
+
+    void ResetView() override;
+    void BackPressed() override { ExitPressed(); }
+    ViewLayer Layer() const override { return ViewLayer::Scene; }
+
+private:
+    void ConnectButtons();
+    void UpdateVisualComponents();
+    static bool DatabaseIsOk();
+    static void ShowStartupWarnings();
+
+    void PlayPressed();
+    void NewGamePressed();
+    static void ContinuePressed();
+    static void AskSendPermission();
+    static void ParameterEditorDefaultReturn(ListOfParameters& list);
+    static void RankingPressed();
+    void OptionsPressed();
+    static void LanguagePressed();
+    static void EditorPressed();
+    static void ExitPressed();
+
+    // The server's line of news, and the gestures on the logo that fetch it at once (MenuInformation.cpp)
+    Routine RetrieveInfo(bool forced);
+    void UpdateRetrieveInfoText();
+    void LogoImagePressing();
+    void LogoImageExit();
+    void LogoImagePressed();
+    Routine LogoImageLongPress();
+
+    double logoPressedAt = 0;  ///< Frame clock time.
+    int logoPressedCount = 0;  ///< Short taps so far.
+    RoutineHandle logoHeld;
+};

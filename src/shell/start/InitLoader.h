@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Routine.h"
+
+/// The first scene. The services have read the texts by then, so all it does is let the empty window appear.
+namespace InitLoader {
+
+Routine LoadMainScene();
+
+}  // namespace InitLoader

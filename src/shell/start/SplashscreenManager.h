@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "ui/ZubView.h"
+
+/// The scene between the start and the main menu. It asks for a language when there are some the player has not been
+/// offered yet, and then fades the splash pictures in and out.
+class SplashscreenManager : public ZubView {
+public:
+    /// The codes of the supported languages, each followed by ";".
+    static std::string GetLanguagesArray();
+
+    void Initialize();
+
+    void BackPressed() override {}
+    ViewLayer Layer() const override { return ViewLayer::Scene; }
+
+private:
+    Routine CallLanguageView(std::string languagesArray);
+    void SetLanguage(const std::string& langCode);
+    Routine Start2();
+    Routine PlaySplashscreens();
+};
