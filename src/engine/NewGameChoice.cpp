@@ -49,7 +49,8 @@ NewGameChoice::NewGameChoice()
     const std::vector<DbCountry>& all = LoadAndSavingTeams::instance->countries.allCountries;
     for (int index = 0; index < std::ssize(all); ++index) {
         CountryOnOffer offer{&all[index], index, false};
-        offer.selected = offer.IsSelectable() && (lastCodes.empty() || std::ranges::count(lastCodes, all[index].code) > 0);
+        offer.selected =
+            offer.IsSelectable() && (lastCodes.empty() || std::ranges::count(lastCodes, all[index].code) > 0);
         if (offer.NumberOfTeams() > 0) {
             countries.push_back(offer);
         }

@@ -63,7 +63,8 @@ TEST_F(Tour, ShellNewGame) {
 }
 
 TEST_F(Tour, ShellCareer) {
-    game.PrepareCareer({.humanCoaches = {"Ana Ribeiro", "Maximiliano de Albuquerque Vasconcelos e Figueiredo", "Bruno"}});
+    game.PrepareCareer(
+        {.humanCoaches = {"Ana Ribeiro", "Maximiliano de Albuquerque Vasconcelos e Figueiredo", "Bruno"}});
     DataManager::instance->allCoaches.GetAllHumanCoaches().Last()->onVacation = true;
     Screens().ShowCoachesView(CoachManagerViewMode::InGame, {}, {});
     Shoot("inGame");

@@ -46,9 +46,12 @@ void LeaguesPopUp::ResetView() {
 }
 
 Row LeaguesPopUp::LeagueRow(NewGameChoice::CountryOnOffer& offer) {
-    return {{"flag", offer.country->Flag()},       {"countryName", offer.country->Name()},
-            {"numberOfTeams", offer.NumberOfTeams()}, {"selectable", offer.IsSelectable()},
-            {"ticked", offer.selected},            {"tooSmall", choice.IsTooSmall(offer)},
+    return {{"flag", offer.country->Flag()},
+            {"countryName", offer.country->Name()},
+            {"numberOfTeams", offer.NumberOfTeams()},
+            {"selectable", offer.IsSelectable()},
+            {"ticked", offer.selected},
+            {"tooSmall", choice.IsTooSmall(offer)},
             {"toggle", Edits(offer.selected)}};
 }
 

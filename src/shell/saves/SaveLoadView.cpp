@@ -22,7 +22,8 @@ std::vector<Row> SavedGameCoachRows(const SavedGames::Entry& save) {
     std::vector<Row> lines;
     if (save.summary) {
         for (const auto& [coachName, team] : save.summary->coachesData) {
-            lines.push_back({{"coachName", coachName}, {"coachTeam", team.empty() ? Translate("COACH_UNEMPLOYED") : team}});
+            lines.push_back(
+                {{"coachName", coachName}, {"coachTeam", team.empty() ? Translate("COACH_UNEMPLOYED") : team}});
         }
     }
     return lines;

@@ -1,11 +1,11 @@
 // The hub's Season, Finance and game menus.
 
-#include "platform/Keyboard.h"
 #include "engine/CoachFireAndHire.h"
 #include "engine/DataManager.h"
 #include "model/world/WorldObjects.h"
 #include "online/CoachPoints.h"
 #include "online/ZubafonUrlManager.h"
+#include "platform/Keyboard.h"
 #include "screens/matchday/hub/CareerForms.h"
 #include "screens/matchday/hub/TeamMainView.h"
 #include "services/LanguageController.h"
