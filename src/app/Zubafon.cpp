@@ -8,10 +8,12 @@
 #include "online/OnlineServices.h"
 #include "platform/LocalNotifications.h"
 #include "services/Services.h"
+#include "services/ZubafonOptions.h"
 #include "shell/OnlineViews.h"
 #include "shell/menu/MenuManager.h"
 #include "shell/start/InitLoader.h"
 #include "shell/start/SplashscreenManager.h"
+#include "shell/report/BugReportView.h"
 #include "ui/UserInterface.h"
 
 namespace {
@@ -51,6 +53,7 @@ Zubafon::Zubafon(const AppFolders& folders) : Zubafon(folders, LoadAndSavingTeam
 Zubafon::Zubafon(const AppFolders& folders, const TeamsSource& builtInTeams)
     : parts(std::make_unique<Parts>(folders, builtInTeams)) {
     RegisterScenes();
+    parts->subscriptions.push_back(ZubafonOptions::instance->manageBugReport.Subscribe(BugReportView::ManageOption));
     parts->ui.window.show();
 }
 

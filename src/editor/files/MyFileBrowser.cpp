@@ -11,18 +11,9 @@
 #include "platform/Text.h"
 #include "services/ZubafonOptions.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr double DOUBLE_CLICK_SECONDS = 0.3;
-
-/// Without links, "." and ".."; empty when that cannot be worked out.
-Path Canonical(const Path& path) {
-    std::error_code error;
-    const Path resolved = fs::weakly_canonical(path, error);
-    return resolved.has_filename() ? resolved : resolved.parent_path();
-}
 
 bool IsTeamFile(const Path& file) {
     return std::ranges::count(LoadAndSavingTeams::COMPATIBLE_FILE_VERSIONS, Text::ToLower(file.extension().string())) >
@@ -33,7 +24,7 @@ bool IsTeamFile(const Path& file) {
 
 void MyFileBrowser::Initialize(Action closeAction) {
     onClose = std::move(closeAction);
-    lockPath = Canonical(QDir::homePath().toStdString());
+    lockPath = CanonicalPath(QDir::homePath().toStdString());
     Set({{"GoToParentFolder", [this] { ShowFolder(folder.parent_path()); }},
          {"CorrectInputPath",
           [this](const std::string& typed) { ShowFolder(lockPath / Text::Replace(typed, "\\", "/")); }},
@@ -42,7 +33,7 @@ void MyFileBrowser::Initialize(Action closeAction) {
 }
 
 bool MyFileBrowser::IsInsideLock(const Path& path) const {
-    return std::ranges::mismatch(lockPath, Canonical(path)).in1 == lockPath.end();
+    return std::ranges::mismatch(lockPath, CanonicalPath(path)).in1 == lockPath.end();
 }
 
 Path MyFileBrowser::StartFolder() const {
@@ -57,31 +48,14 @@ Path MyFileBrowser::StartFolder() const {
 }
 
 void MyFileBrowser::ShowFolder(const Path& wanted) {
-    folder = IsInsideLock(wanted) ? Canonical(wanted) : lockPath;
+    folder = IsInsideLock(wanted) ? CanonicalPath(wanted) : lockPath;
     selectedItem.reset();
-    Set({{"emptyKey", ListFolder()}, {"path", folder.string()}, {"canGoUp", folder != lockPath}});
+    listing = FolderListing(folder, [this](const FolderListing::ContentItem& item) {
+        return (item.isFolder || IsTeamFile(item.path)) && IsInsideLock(item.path);
+    });
+    Set({{"emptyKey", listing.emptyKey}, {"path", folder.string()}, {"canGoUp", folder != lockPath}});
     UpdateSelectedItem(std::nullopt);
     GoToPosition("items", 0);
-}
-
-const char* MyFileBrowser::ListFolder() {
-    items.clear();
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code unreadable;
-        const bool isFolder = entry->is_directory(unreadable);
-        const bool listed = isFolder ? !entry->path().filename().string().starts_with('.') : IsTeamFile(entry->path());
-        if (listed && IsInsideLock(entry->path())) {
-            items.push_back({entry->path(), isFolder});
-        }
-    }
-    std::ranges::sort(items, [](const ContentItem& a, const ContentItem& b) {
-        return a.isFolder != b.isFolder ? a.isFolder : Text::Precedes(a.path.string(), b.path.string());
-    });
-    if (!error) {
-        return "BROWSER_FOLDER_EMPTY";
-    }
-    return Files::Exists(folder) ? "BROWSER_ACCESS_DENIED" : "BROWSER_FOLDER_MISSING";
 }
 
 void MyFileBrowser::SetSelectedItem(int index) {
@@ -99,17 +73,17 @@ void MyFileBrowser::SetSelectedItem(int index) {
 void MyFileBrowser::UpdateSelectedItem(std::optional<int> index) {
     selectedItem = index;
     Set({{"hasSelection", index.has_value()},
-         {"inputSelection", index && !items[*index].isFolder ? items[*index].path.filename().string() : ""}});
-    SetRows("items", items.size(), [this](int row) -> Row {
-        return {{"name", items[row].path.filename().string()},
-                {"isFolder", items[row].isFolder},
+         {"inputSelection", index && !listing.items[*index].isFolder ? listing.items[*index].path.filename().string() : ""}});
+    SetRows("items", listing.items.size(), [this](int row) -> Row {
+        return {{"name", listing.items[row].path.filename().string()},
+                {"isFolder", listing.items[row].isFolder},
                 {"selected", selectedItem == row},
                 {"press", [this, row] { SetSelectedItem(row); }}};
     });
 }
 
 void MyFileBrowser::ReturnSelectedFile() {
-    const ContentItem item = items[selectedItem.value()];
+    const FolderListing::ContentItem item = listing.items[selectedItem.value()];
     item.isFolder ? ShowFolder(item.path) : OnPathSelected(item.path);
 }
 

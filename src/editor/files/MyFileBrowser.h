@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "platform/Files.h"
 #include "ui/ZubView.h"
+#include "ui/device/FolderListing.h"
 
 /// The window for picking a team file to import. It never leaves the player's home folder, and opens where the last
 /// file was picked. One press selects an entry, two in quick succession open it.
@@ -14,16 +14,9 @@ public:
     void BackPressed() override;
 
 private:
-    struct ContentItem {
-        Path path;
-        bool isFolder = false;
-    };
-
     bool IsInsideLock(const Path& path) const;
     Path StartFolder() const;
     void ShowFolder(const Path& wanted);
-    /// The key of the text that says why nothing is listed.
-    const char* ListFolder();
     void SetSelectedItem(int index);
     void UpdateSelectedItem(std::optional<int> index);
     void ReturnSelectedFile();
@@ -32,7 +25,7 @@ private:
     Action onClose;
     Path lockPath;  ///< Canonical, like `folder`.
     Path folder;
-    std::vector<ContentItem> items;
+    FolderListing listing;
     std::optional<int> selectedItem;
     double selectedAt = 0;  ///< Frame-clock seconds.
 };

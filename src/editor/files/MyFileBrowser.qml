@@ -8,26 +8,11 @@ Page {
     narrow: true
     defaultButton: selectButton
 
-    ButtonRow {
-        IconButton {
-            objectName: "upButton"
-            size: Theme.fieldHeight
-            enabled: view.canGoUp
-            iconName: "arrow_upward"
-            tooltip: tr("BROWSER_UP")
-            onClicked: view.GoToParentFolder()
-        }
-        InputField {
-            objectName: "currentPathField"
-            text: view.path
-            Accessible.name: tr("BROWSER_FOLDER")
-            onEditingFinished: {
-                if (text !== view.path) {
-                    view.CorrectInputPath(text)
-                    text = Qt.binding(() => view.path)
-                }
-            }
-        }
+    FolderBar {
+        path: view.path
+        canGoUp: view.canGoUp
+        onUpPressed: view.GoToParentFolder()
+        onPathTyped: typed => view.CorrectInputPath(typed)
     }
     RowList {
         objectName: "items"

@@ -1,24 +1,93 @@
 #include "ui/device/FileDialogView.h"
 
-#include <QUrl>
-
-#include "platform/desktop/QtText.h"
+#include "platform/Picture.h"
+#include "platform/Text.h"
+#include "services/LanguageController.h"
+#include "ui/ScreenController.h"
+#include "ui/device/Gallery.h"
 
 namespace {
 
-std::string UrlOf(const Path& path) {
-    return QUrl::fromLocalFile(ToQt(path.string())).toString(QUrl::FullyEncoded).toStdString();
+constexpr int PREVIEW_PIXELS = 320;
+
+bool IsPictureFile(const Path& file) {
+    const std::string extension = Text::ToLower(file.extension().string());
+    return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+}
+
+bool IsFolder(const Path& path) {
+    std::error_code error;
+    return is_directory(path, error);
 }
 
 }  // namespace
 
 void FileDialogView::Initialize(Purpose purpose, const Path& start, PathAction onChosen) {
     chosenAction = std::move(onChosen);
-    const bool saves = purpose == Purpose::Save;
+    saves = purpose == Purpose::Save;
     Set({{"saves", saves},
-         {"folder", UrlOf(saves ? start.parent_path() : start)},
-         {"file", saves ? UrlOf(start) : ""},
-         {"Choose", [this](const std::string& url) { Choose(QUrl(ToQt(url)).toLocalFile().toStdString()); }}});
+         {"fileName", saves ? start.filename().string() : ""},
+         {"preview", ""},
+         {"GoUp", [this] { ShowFolder(folder.parent_path()); }},
+         {"GoTo", [this](const std::string& typed) { GoTo(folder / typed); }},
+         {"Accept", [this] { Accept(); }}});
+    ShowFolder(saves ? start.parent_path() : start);
+    PlayOpenAnimation();
+}
+
+void FileDialogView::GoTo(const Path& typed) {
+    const bool isFile = Files::Exists(typed) && !IsFolder(typed);
+    ShowFolder(isFile ? typed.parent_path() : typed);
+    if (isFile) {
+        Select(typed);
+    }
+}
+
+void FileDialogView::ShowFolder(const Path& wanted) {
+    folder = CanonicalPath(wanted);
+    listing = FolderListing(folder, [this](const FolderListing::ContentItem& item) {
+        const bool isHidden = item.path.filename().string().starts_with('.');
+        return !isHidden && (item.isFolder || saves || IsPictureFile(item.path));
+    });
+    Set({{"path", folder.string()}, {"canGoUp", folder.has_relative_path()}, {"emptyKey", listing.emptyKey}});
+    if (!saves) {
+        Set({{"fileName", ""}, {"preview", ""}});
+    }
+    SetRows("items", listing.items, [this](const FolderListing::ContentItem& item) -> Row {
+        const std::string name = item.path.filename().string();
+        return {{"name", name},
+                {"icon", item.isFolder              ? "folder"
+                         : IsPictureFile(item.path) ? "image"
+                                                    : "description"},
+                {"selected", !saves && name == Get<std::string>("fileName")},
+                {"press", [this, item] { item.isFolder ? ShowFolder(item.path) : Select(item.path); }}};
+    });
+    GoToPosition("items", 0);
+}
+
+// A second press takes the picture, so that a double click does what it does elsewhere.
+void FileDialogView::Select(const Path& file) {
+    if (!saves && file.filename() == Get<std::string>("fileName")) {
+        Choose(file);
+        return;
+    }
+    Set("fileName", file.filename().string());
+    if (!saves) {
+        Set("preview", Gallery::LoadImageAtPath(file, PREVIEW_PIXELS));
+        RefreshRows("items");
+    }
+}
+
+void FileDialogView::Accept() {
+    const Path file = folder / Get<std::string>("fileName");
+    if (IsFolder(file)) {
+        ShowFolder(file);
+    } else if (saves && Files::Exists(file)) {
+        Screens().ShowDialogPopUp("SHARE_SAVE_COPY", Translate("FILE_DIALOG_REPLACE", file.filename().string()),
+                                  WhileOpen([this, file] { Choose(file); }), {});
+    } else {
+        Choose(file);
+    }
 }
 
 void FileDialogView::Choose(const Path& file) {

@@ -8,6 +8,7 @@ T.TextArea {
     id: root
 
     property bool invalid: false
+    property int maximumLength: 32767
     readonly property var look: Ui.style("LabelStyle", "Body")
 
     Layout.fillWidth: true
@@ -22,6 +23,8 @@ T.TextArea {
     selectedTextColor: Theme.onAccent
     selectByMouse: true
     Accessible.name: placeholderText
+    // What has just been typed or pasted ends at the cursor.
+    onLengthChanged: if (length > maximumLength) remove(Math.max(0, cursorPosition - (length - maximumLength)), Math.max(cursorPosition, length - maximumLength))
 
     background: FieldFrame { focused: root.activeFocus; hovered: root.hovered; invalid: root.invalid }
 
