@@ -64,10 +64,11 @@ TEST(BugReport, AttachesTheChosenCareerAsAnArchiveThatLoads) {
     game.Press("attachSaveToggle");
     const ShareRequest first = Send(game);
     EXPECT_EQ(first.subject, "Bug Report: Something looks wrong / The table is cut off");
-    EXPECT_EQ(first.text,
-              "Nome: Ana Ribeiro\nEmail: ana@example.org\nTipo: Something looks wrong\nSumário: The table is cut off\n\n"
-              "Descrição:\nThe last club is missing.\n\n---\n" +
-                  SystemInfoHelper::BuildPlainText());
+    EXPECT_EQ(
+        first.text,
+        "Nome: Ana Ribeiro\nEmail: ana@example.org\nTipo: Something looks wrong\nSumário: The table is cut off\n\n"
+        "Descrição:\nThe last club is missing.\n\n---\n" +
+            SystemInfoHelper::BuildPlainText());
     ASSERT_THAT(first.files, ElementsAre(BugReportZipper::TempDir() / "Zubafon_Save_First.zip"));
     const TemporaryFolder one;
     EXPECT_THAT(Unzip(first.files[0], one.path), ElementsAre(one.path / "First.bin"));

@@ -73,7 +73,8 @@ void MyFileBrowser::SetSelectedItem(int index) {
 void MyFileBrowser::UpdateSelectedItem(std::optional<int> index) {
     selectedItem = index;
     Set({{"hasSelection", index.has_value()},
-         {"inputSelection", index && !listing.items[*index].isFolder ? listing.items[*index].path.filename().string() : ""}});
+         {"inputSelection",
+          index && !listing.items[*index].isFolder ? listing.items[*index].path.filename().string() : ""}});
     SetRows("items", listing.items.size(), [this](int row) -> Row {
         return {{"name", listing.items[row].path.filename().string()},
                 {"isFolder", listing.items[row].isFolder},

@@ -32,8 +32,8 @@ constexpr float TOAST_HEIGHT = 240;
 constexpr float TOAST_SECONDS = 4;
 
 std::vector<std::string> ReportTypes() {
-    return {Translate("BUGREPORT_TYPE_SUGGESTION"), Translate("BUGREPORT_TYPE_CRASH"), Translate("GEN_ERROR"), Translate("BUGREPORT_TYPE_VISUAL"),
-            Translate("BUGREPORT_TYPE_COMPLAINT")};
+    return {Translate("BUGREPORT_TYPE_SUGGESTION"), Translate("BUGREPORT_TYPE_CRASH"), Translate("GEN_ERROR"),
+            Translate("BUGREPORT_TYPE_VISUAL"), Translate("BUGREPORT_TYPE_COMPLAINT")};
 }
 
 std::vector<std::string> NamesOf(const std::vector<Path>& saves) {
@@ -145,10 +145,9 @@ void BugReportView::OnSendPressed() {
     }
     // The headings are in the language of those who read the reports, whatever the player's is.
     const std::string type = ReportTypes().at(Get<std::size_t>("type"));
-    const std::string body =
-        fmt::format("Nome: {0}\nEmail: {1}\nTipo: {2}\nSumário: {3}\n\nDescrição:\n{4}\n\n---\n{5}", Trimmed("name"),
-                    Trimmed("email"), type, Trimmed("summary"), Trimmed("description"),
-                    SystemInfoHelper::BuildPlainText());
+    const std::string body = fmt::format(
+        "Nome: {0}\nEmail: {1}\nTipo: {2}\nSumário: {3}\n\nDescrição:\n{4}\n\n---\n{5}", Trimmed("name"),
+        Trimmed("email"), type, Trimmed("summary"), Trimmed("description"), SystemInfoHelper::BuildPlainText());
     BugReportSender::Send(fmt::format("Bug Report: {0} / {1}", type, Trimmed("summary")), body, *attachments);
 }
 
