@@ -11,9 +11,9 @@
 #include "services/ZubafonOptions.h"
 #include "shell/OnlineViews.h"
 #include "shell/menu/MenuManager.h"
+#include "shell/report/BugReportView.h"
 #include "shell/start/InitLoader.h"
 #include "shell/start/SplashscreenManager.h"
-#include "shell/report/BugReportView.h"
 #include "ui/UserInterface.h"
 
 namespace {
