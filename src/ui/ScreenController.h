@@ -28,6 +28,7 @@ struct Account;
 struct BooleanObj;
 struct CalendarTableEntry;
 struct DbCountry;
+struct DbTeam;
 struct TicketIncome;
 template <class T>
 class ZubLimitedList;
@@ -157,6 +158,13 @@ public:
 
     // The editor
     void ShowEditTeamsView();
+    /// The team card of a copy of a club of the database the editor works on; `onClose` learns whether it changed.
+    void ShowTeamInfoView(const DbTeam& team, std::function<void(bool teamWasChanged)> onClose);
+    /// The team form. `teamIndex` -1 makes a new club, placed in `countryIndex` and `regionIndex` (-1 for none).
+    void ShowEditTeamCard(int teamIndex, Action onClose, Action onUpdate, Action onDelete, int countryIndex,
+                          int regionIndex);
+    /// The player form for squad index `playerIndex` of club `teamIndex`; -1 adds a player.
+    void ShowEditPlayerCard(int teamIndex, int playerIndex, Action onClose, Action onUpdate);
     void ShowTeamsFileInfoPopUp(const std::string& countriesString);
     void ShowConflictTeamsView();
     Action GetConflictsViewOnCloseAction();
