@@ -33,6 +33,9 @@ public:
     /// Takes every view of the scene off the screen without running its close action; for when the world goes.
     void DestroySceneViews();
 
+    /// Raised when a view has been made and its template built, with the milliseconds that took on the wall.
+    Signal<const ZubView&, double> viewOpened;
+
     void BackPressed() const;
     void PointerPressed() const;
     void SizeChanged() const;

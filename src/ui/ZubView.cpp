@@ -1,6 +1,7 @@
 #include "ui/ZubView.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -34,12 +35,15 @@ ZubView::~ZubView() {
 }
 
 void ZubView::Present(std::unique_ptr<ZubView> created, const Action& initialize) {
+    const auto start = std::chrono::steady_clock::now();
     ZubView& view = ViewStack::instance->Add(std::move(created));
     try {
         initialize();
         if (view.IsOpen()) {
             view.viewTemplate->Build(view.TemplateName());
             ViewStack::instance->Arrange();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            ViewStack::instance->viewOpened.Raise(view, took.count());
         }
     } catch (...) {
         view.Destroy();

@@ -75,7 +75,12 @@ bool GameDriver::HasQuit() const {
 }
 
 void GameDriver::RunFrame(double seconds) {
+    QElapsedTimer watch;
+    watch.start();
     FrameClock::instance->Step(seconds);
+    if (frameWatch) {
+        frameWatch(static_cast<double>(watch.nsecsElapsed()) / 1e6);
+    }
     state->animations.Pass(seconds);
     ThrowProblems();
 }

@@ -125,6 +125,9 @@ public:
     void Screenshot(const Path& file);
     QQuickItem* Item(const std::string& path);
 
+    /// Learns the milliseconds on the wall that each frame of the game took, drawing left out.
+    std::function<void(double)> frameWatch;
+
     /// Gets the problems that are left when a driver ends; the test program makes them failures.
     static inline std::function<void(const std::string&)> reportAtEnd;
 

@@ -109,12 +109,35 @@ void Journey::Proceed() {
     if (game.TopView() != top || (game.Shows("SAVE_SUGGESTMSG") && PressIfOffered("noButton"))) {
         return;
     }
+    if (top == "SubstitutionsView" && game.IsVisible("doneButton") && !game.IsEnabled("doneButton")) {
+        MakeForcedChange();
+        return;
+    }
     for (const char* button : {"okButton", "yesButton", "doneButton", "takers/0", "nextButton", "backButton"}) {
         if (PressIfOffered(button)) {
             return;
         }
     }
     game.PassSeconds(1);
+}
+
+void Journey::MakeForcedChange() {
+    // As a coach who follows the help: the screen takes only the presses that the change needs, one after the other.
+    const auto settled = [this] { return game.IsEnabled("doneButton"); };
+    const int onPitch = game.RowCount("pitch");
+    const int onBench = game.RowCount("bench");
+    for (int first = 0; first < onPitch && !settled(); ++first) {
+        game.Press("pitch/" + std::to_string(first));
+        for (int second = 0; second < onBench && !settled(); ++second) {
+            game.Press("bench/" + std::to_string(second));
+        }
+        for (int second = 0; second < onPitch && !settled(); ++second) {
+            game.Press("pitch/" + std::to_string(second));
+        }
+    }
+    if (!settled()) {
+        throw std::runtime_error("No change settles the line-up: " + game.Text());
+    }
 }
 
 void Journey::ChooseFromHubMenu(const std::string& menuButton, const std::string& entry) {

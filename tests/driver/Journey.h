@@ -47,6 +47,8 @@ public:
     void LoadCareer(const std::string& name);
 
 private:
+    /// Makes the substitution that an injury or a red card forces on the line-up.
+    void MakeForcedChange();
     void PressPlayInMenu();
     bool PressIfOffered(const std::string& path);
 
