@@ -18,7 +18,7 @@ Page {
         Figure { objectName: "seats"; Layout.alignment: Qt.AlignHCenter; label: tr("STADIUM_SEATS"); value: view.seats }
         Divider {}
         ValueLine { objectName: "seatCost"; label: view.seatCostHeader; value: view.seatCost; valueStyle: "Strong" }
-        ValueLine { objectName: "money"; label: tr("STADIUM_MONEY"); value: view.money }
+        ValueLine { objectName: "money"; label: tr("STADIUM_MONEY"); value: view.money; valueColor: view.canBuy || view.seatCost === "" ? Theme.text : Theme.trouble }
     }
     footer: [
         BackButton {},

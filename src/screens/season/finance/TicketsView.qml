@@ -20,8 +20,15 @@ Page {
             }
         }
         TableColumn { visible: Ui.landscape; heading: tr("TICKETS_MATCH"); field: "match"; width: Theme.ticketsMatchWidth; labelStyle: "Caption" }
-        NumberColumn { heading: tr("TICKETS_PRICE"); field: "tickets"; width: Theme.ticketsPriceWidth; labelStyle: "Quiet" }
-        NumberColumn { heading: tr("TICKETS_ATTENDANCE"); field: "attendance"; width: Theme.ticketsAttendanceWidth }
+        NumberColumn { visible: Ui.landscape; heading: tr("TICKETS_PRICE"); field: "tickets"; width: Theme.ticketsPriceWidth; labelStyle: "Quiet" }
+        NumberColumn {
+            heading: tr("TICKETS_ATTENDANCE")
+            width: Theme.ticketsAttendanceWidth
+            TwoLines {
+                ZubLabel { objectName: "attendance"; text: row.attendance; horizontalAlignment: Text.AlignRight }
+                ZubLabel { visible: !Ui.landscape; labelStyle: "Caption"; text: tr("TICKETS_PRICE_EACH", row.tickets); horizontalAlignment: Text.AlignRight }
+            }
+        }
         NumberColumn { heading: tr("TICKETS_INCOME"); field: "income"; width: Theme.bankMoneyWidth; labelStyle: "Strong" }
     }
     footer: BackButton {}
