@@ -22,6 +22,9 @@ class Match;
 class Region;
 struct PlayerTransferEvent;
 
+/// Whether a coach may change his club's loan now, and if not, why.
+enum class LoanChange { OK, Unavailable, NextRound };
+
 /// Whether a human coach may start a career with a club, and if not, why.
 enum class HumanCoachStart { Available = 0, NotInNationalLeague = 2, NotInAnyDivision = 3, HumanCoach = 4 };
 
@@ -104,6 +107,11 @@ public:
     void UpdateTargetTicketPrice();
     std::int64_t BankLoanValue() const { return bankLoanValue; }
     std::int64_t GetMaxLoan() const;
+    LoanChange CanChangeLoan() const;
+    /// The smallest loan, in whole steps, down to which the club can pay back without going into the red.
+    std::int64_t GetLowestLoan() const;
+    /// Borrows or pays back the difference to `newLoan`. The loan then stays as it is until the next match.
+    void ChangeLoan(std::int64_t newLoan);
     void ApplyForLoan(std::int64_t amount);
     void PayLoan(std::int64_t amount);
     static std::int64_t GetBankInterestValue(std::int64_t amount);

@@ -114,6 +114,30 @@ std::int64_t Team::GetMaxLoan() const {
     return std::min(steps * LOAN_STEP, LOAN_MAX);
 }
 
+LoanChange Team::CanChangeLoan() const {
+    if (bankLoanValue == 0 && GetMaxLoan() == 0) {
+        return LoanChange::Unavailable;
+    }
+    return teamMatch.bankLoanChanged ? LoanChange::NextRound : LoanChange::OK;
+}
+
+std::int64_t Team::GetLowestLoan() const {
+    const std::int64_t shortfall = bankLoanValue - Money();
+    return shortfall > 0 ? (shortfall + LOAN_STEP - 1) / LOAN_STEP * LOAN_STEP : 0;
+}
+
+void Team::ChangeLoan(std::int64_t newLoan) {
+    if (newLoan == bankLoanValue) {
+        return;
+    }
+    if (newLoan > bankLoanValue) {
+        ApplyForLoan(newLoan - bankLoanValue);
+    } else {
+        PayLoan(bankLoanValue - newLoan);
+    }
+    teamMatch.bankLoanChanged = true;
+}
+
 void Team::ApplyForLoan(std::int64_t amount) {
     bankLoanValue += amount;
     MoneyTransaction(amount, TransactionType::Loan);

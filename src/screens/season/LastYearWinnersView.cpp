@@ -17,7 +17,7 @@ void LastYearWinnersView::RefreshView(int year, const std::vector<CompetitionYea
     lastYearSearched = year;
     Set("season", Translate("SEASON_COUNTER_TITLE", year));
     SetRows("winners", winners, [this](const CompetitionYearWinners& entry) {
-        return LastWinnersRow(entry.competition, entry.podium, WhileOpen([this] { Close(); }));
+        return LastWinnersRow(entry.competition, entry.podium, *this);
     });
     GoToPosition("winners", 0);
 }

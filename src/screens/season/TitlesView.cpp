@@ -37,9 +37,8 @@ void TitlesView::SetMode(TitlesMode titlesMode) {
 void TitlesView::RefreshView(const Competition* competition) {
     std::vector newestFirst(competition->lastWinners.begin(), competition->lastWinners.end());
     std::ranges::reverse(newestFirst);
-    SetRows("lastWinners", newestFirst, [this](const LastWinnersRecord& record) {
-        return LastWinnersRow(record.year, record.podium, WhileOpen([this] { Close(); }));
-    });
+    SetRows("lastWinners", newestFirst,
+            [this](const LastWinnersRecord& record) { return LastWinnersRow(record.year, record.podium, *this); });
     const auto withWins = [competition](auto* winner) {
         return LastWinTimesRow(winner, winner->competitionsWon.Get(competition));
     };

@@ -6,15 +6,21 @@
 #include "services/ConfigManager.h"
 #include "ui/ClubPictures.h"
 #include "ui/ScreenController.h"
+#include "ui/ZubView.h"
 
 namespace {
 
-Row PodiumRow(const std::string& label, const Picture& flag, const Podium& podium, const Action& close,
+// The press belongs to the closed screen's rows, which go with it: it keeps what it opens on its own stack.
+Row PodiumRow(const std::string& label, const Picture& flag, const Podium& podium, ZubView& screen,
               const Action& open) {
-    return {{"label", label}, {"flag", flag}, {"places", PodiumPlaces(podium)}, {"pressLabel", [close, open] {
-                                                                                     close();
-                                                                                     open();
-                                                                                 }}};
+    return {{"label", label},
+            {"flag", flag},
+            {"places", PodiumPlaces(podium)},
+            {"pressLabel", Action(screen.WhileOpen([&screen, open] {
+                 const Action next = open;
+                 screen.Close();
+                 next();
+             }))}};
 }
 
 Row WinsRow(const std::string& name, const UiValue& sprite, Color color, int wins) {
@@ -43,14 +49,13 @@ std::vector<Row> PodiumPlaces(const Podium& podium) {
     return places;
 }
 
-Row LastWinnersRow(int year, const Podium& podium, const Action& closeAction) {
-    return PodiumRow(std::to_string(year), {}, podium, closeAction,
-                     [year] { Screens().ShowLastYearWinnersView(year); });
+Row LastWinnersRow(int year, const Podium& podium, ZubView& screen) {
+    return PodiumRow(std::to_string(year), {}, podium, screen, [year] { Screens().ShowLastYearWinnersView(year); });
 }
 
 // Competitions go by their full names here, because a country's league and cup have the same short one.
-Row LastWinnersRow(Competition* competition, const Podium& podium, const Action& closeAction) {
-    return PodiumRow(competition->GetName(), competition->GetIcon(), podium, closeAction,
+Row LastWinnersRow(Competition* competition, const Podium& podium, ZubView& screen) {
+    return PodiumRow(competition->GetName(), competition->GetIcon(), podium, screen,
                      [competition] { Screens().ShowTitlesView(competition); });
 }
 

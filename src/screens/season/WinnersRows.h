@@ -12,14 +12,16 @@ class Coach;
 class Competition;
 class Podium;
 class Team;
+class ZubView;
 
 /// The places that are filled, the winner first.
 std::vector<Row> PodiumPlaces(const Podium& podium);
 
-/// A podium under its year. A press on the year runs `closeAction` and opens all winners of that year.
-Row LastWinnersRow(int year, const Podium& podium, const Action& closeAction);
-/// A podium under its competition. A press on the name runs `closeAction` and opens that competition's winners.
-Row LastWinnersRow(Competition* competition, const Podium& podium, const Action& closeAction);
+/// A podium under its year. A press on the year closes `screen` and opens all winners of that year; once the screen
+/// has closed, it does nothing.
+Row LastWinnersRow(int year, const Podium& podium, ZubView& screen);
+/// A podium under its competition. A press on the name closes `screen` and opens that competition's winners.
+Row LastWinnersRow(Competition* competition, const Podium& podium, ZubView& screen);
 
 Row LastWinTimesRow(Coach* coach, int wins);
 Row LastWinTimesRow(Team* team, int wins);

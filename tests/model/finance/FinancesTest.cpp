@@ -66,6 +66,36 @@ TEST_F(Finances, ALoanCostsInterestUntilTheComputerRepaysIt) {
     EXPECT_EQ(club->teamSeason.seasonBalance.outLoan, 3'000'000);
 }
 
+TEST_F(Finances, ACoachChangesTheLoanOnceARoundAndNeverIntoTheRed) {
+    Team* club = NewClub();
+    EXPECT_EQ(club->CanChangeLoan(), LoanChange::OK);
+    // Money, loan, the smallest loan the club can pay back down to.
+    for (const auto [money, loan, lowest] : {std::array<std::int64_t, 3>{2'500'000, 5'000'000, 3'000'000},
+                                             {5'000'000, 5'000'000, 0},
+                                             {-1, 0, 1'000'000},
+                                             {-3'000'000, 0, 3'000'000},
+                                             {7'000'000, 2'000'000, 0}}) {
+        club->teamBank.AddMoney(money - club->Money());
+        club->ChangeLoan(loan);
+        club->teamMatch.bankLoanChanged = false;
+        club->teamBank.AddMoney(money - club->Money());
+        EXPECT_EQ(club->GetLowestLoan(), lowest) << money << " with a loan of " << loan;
+    }
+
+    club->ChangeLoan(4'000'000);
+    EXPECT_EQ(club->BankLoanValue(), 4'000'000);
+    EXPECT_EQ(club->Money(), 9'000'000);
+    EXPECT_EQ(club->CanChangeLoan(), LoanChange::NextRound);
+    club->teamMatch.Reset();
+    club->ChangeLoan(0);
+    EXPECT_EQ(club->BankLoanValue(), 0);
+    EXPECT_EQ(club->Money(), 5'000'000);
+    EXPECT_EQ(club->teamBank.transactions.Last()->amount, -4'000'000);
+
+    Team* unknown = NewClub(0, 0, 0);
+    EXPECT_EQ(unknown->CanChangeLoan(), LoanChange::Unavailable);
+}
+
 TEST_F(Finances, TheTicketPriceCreepsTowardsOneThatPaysTheSalaries) {
     Team* club = NewClub(60 * SALARY_BILL);
     ASSERT_EQ(club->stadium.NumberSeats(), 25'000);
