@@ -51,6 +51,9 @@ LoadAndSavingTeams::LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTe
     if (Settings::instance->Get("dbTeamsMode") == EnumName(DbTeamsMode::PackageMode)) {
         dbTeamsMode = DbTeamsMode::PackageMode;
         teamsPackage = teamsFactory;
+        for (DbTeam& team : teamsPackage.AllTeams) {
+            team.IsTeamValid();
+        }
     }
 
     RecoverBackup();
@@ -197,9 +200,9 @@ void LoadAndSavingTeams::ResetNumberOfTeams() {
     }
 }
 
-void LoadAndSavingTeams::RedoNumberOfTeams(bool isUpdated) {
+void LoadAndSavingTeams::RedoNumberOfTeams(const DbTeams& database) {
     ResetNumberOfTeams();
-    for (const DbTeam& team : (isUpdated ? teamsUpdate : teams).AllTeams) {
+    for (const DbTeam& team : database.AllTeams) {
         if (team.CountryIndex() < 0) {
             Log::Error("The club '{}' is of the unknown country '{}'", team.shortName, team.countryCode);
             continue;
