@@ -233,6 +233,18 @@ TEST_F(EditTeamsJourney, AnUpdateIsOfferedOnlyOutsidePackageMode) {
     Screens().ShowEditTeamsView();
     EXPECT_FALSE(game.IsVisible("CallAppUpdateButton"));
     EXPECT_EQ(game.RowField("areas", 0, "name"), "Argentina");
+
+    game.Press("createPackagesButton");
+    game.WaitUntil([this] { return game.Shows("EDITOR_FILE_SAVED_TITLE"); });
+    const std::string month = DateTime::Now().ToString("yyMM");
+    const auto clubsIn = [this, &month](const std::string& name) {
+        const auto file = Files::Read(game.Folders().data / (name + " " + month + " PT.qk71"));
+        return file ? TeamFile::Read(*file).AllTeams.size() : 0U;
+    };
+    EXPECT_EQ(clubsIn("ARG"), 16U);
+    const std::size_t best = clubsIn("UEFA Best Teams");  // Of England and Spain.
+    EXPECT_GE(best, 6U);
+    EXPECT_LE(best, 20U);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void EditTeamsView::Initialize() {
          {"CloseSharing", [this] { CloseSharing(); }},
          {"WarningMessageButton", [this] { WarningMessageButton(); }},
          {"FindDuplicateTeamsButton", [this] { FindDuplicateTeamsButton(); }},
-         {"CallAppUpdate", [this] { CallAppUpdate(); }}});
+         {"CallAppUpdate", [this] { CallAppUpdate(); }},
+         {"CreatePackagesButton", [this] { CreatePackagesButton(); }}});
     Set("appUpdateBadge", Store().ShowAppUpdateButtonNotification() ? "1" : "");
     Build_CountriesView();
 }

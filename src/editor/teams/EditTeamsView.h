@@ -66,6 +66,13 @@ private:
     void ShareTeams();
     std::vector<DbTeam> ChosenTeams() const;
 
+    void CreatePackagesButton();
+    Routine CreateCountryPackages();
+    /// The clubs of a country or region; with `best`, only the strongest few and those of a top level.
+    std::vector<DbTeam> TeamsIn(int country, int region, int best) const;
+    bool SendPackageQuietly(std::vector<DbTeam> clubs, std::string fileName, std::string title,
+                            std::string description);
+
     Level level = Level::Countries;
     int countryIndex = -1;
     int regionIndex = -1;  ///< -1 also stands for every club of the open country.
@@ -79,5 +86,7 @@ private:
     std::vector<int> areaIndexes;                  ///< Of the countries or regions listed, in the order shown.
     /// Of the ticked countries, regions or clubs on the open level. Kept by index, so a new order keeps them.
     std::set<int> ticked;
-    std::string warningKey;  ///< Of the invalid-teams strip; empty when it is hidden.
+    bool buildingPackages = false;
+    int packagesCounter = 0;  ///< Files the package builder has written.
+    std::string warningKey;   ///< Of the invalid-teams strip; empty when it is hidden.
 };

@@ -13,6 +13,14 @@ Page {
     maximumWidth: Theme.editorWidth
     headerItems: [
         IconButton {
+            objectName: "createPackagesButton"
+            visible: view.packageMode && !view.isSharing
+            size: Theme.fieldHeight
+            iconName: "inventory_2"
+            tooltip: tr("EDITOR_CREATE_PACKAGES")
+            onClicked: view.CreatePackagesButton()
+        },
+        IconButton {
             objectName: "CallAppUpdateButton"
             visible: view.offersUpdate && !view.isSharing
             size: Theme.fieldHeight
