@@ -59,7 +59,15 @@ TEST_F(EditTeamsJourney, TheMenuOpensTheCountriesAndBackWalksUpTheLevels) {
     EXPECT_EQ(game.RowField("areas", 0, "name"), "...");
     game.Back();
     OpenClubsOf("England");
+    EXPECT_FALSE(game.IsVisible("invalidTeamsDetectedWarning"));
+    game.Back();
+    LocalClubsOf("ENG")[3]->players.clear();
+    Store().CommitTeams();
+    OpenClubsOf("England");
     EXPECT_EQ(game.RowCount("teams"), 16);
+    game.Press("invalidTeamsDetectedWarning");
+    EXPECT_TRUE(game.Shows("a squad of 14 to 50 players"));
+    game.Back();
     game.Back();
     EXPECT_EQ(game.RowCount("areas"), 4);
     game.Back();

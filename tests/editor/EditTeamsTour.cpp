@@ -3,18 +3,31 @@
 #include "editor/IncomingFile.h"
 #include "ui/ScreenController.h"
 
+namespace {
+
+/// The row of a country in the editor's list, in any language.
+std::string CountryRow(GameDriver& game, const std::string& code) {
+    const DbCountries& countries = LoadAndSavingTeams::instance->countries;
+    const int row = game.FindRow("areas", countries.CountryAt(countries.FindCountryIndex(code))->Name());
+    return "areas/" + std::to_string(row);
+}
+
+}  // namespace
+
 TEST_F(Tour, Editor) {
     LocalClubsOf("ENG")[1]->players.clear();
+    AddDuplicates("ARG", 2);
+    LoadAndSavingTeams::instance->teams.appVersion = "0.9";
     LoadAndSavingTeams::instance->CommitTeams();
     Screens().ShowEditTeamsView();
     Shoot("countries");
-    game.Press("areas/1");
+    game.Press(CountryRow(game, "BRA"));
     Shoot("regions");
     game.Press("areas/1");
     Shoot("clubs");
     game.Back();
     game.Back();
-    game.Press("areas/2");
+    game.Press(CountryRow(game, "ENG"));
     game.Type("searchField", "a");
     Shoot("search");
     game.Press("shareButton");

@@ -22,6 +22,7 @@ void EditTeamsView::Tick(int index, bool on) {
         ticked.erase(index);
     }
     RefreshRows(level == Level::Teams ? "teams" : "areas");
+    Set("place", PlaceName());
 }
 
 std::vector<DbTeam> EditTeamsView::ChosenTeams() const {

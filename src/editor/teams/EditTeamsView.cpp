@@ -224,6 +224,9 @@ std::string EditTeamsView::Header() const {
 }
 
 std::string EditTeamsView::PlaceName() const {
+    if (isSharing) {
+        return Translate("EDITOR_TICKED", ticked.size());
+    }
     const DbCountry* country = OpenCountry();
     if (!country) {
         return Translate("EDITOR_COUNTRIES_COUNT", areaIndexes.size());
