@@ -181,6 +181,8 @@ TEST(EditTeamsSharing, TickedClubsGoOutAsAFileThatAnotherGameTakesIn) {
 TEST_F(EditTeamsJourney, AFileOpenedFromTheEditorComesInAndTheEditorShowsIt) {
     const TemporaryFolder user;
     create_directories(user.path / "Downloads");
+    const char* homeBefore = getenv("HOME");
+    const std::string home = homeBefore ? homeBefore : "";
     setenv("HOME", user.path.c_str(), 1);
     DbTeam newcomer = *LocalClubsOf("ESP")[0];
     newcomer.teamID = "newby";
@@ -201,6 +203,7 @@ TEST_F(EditTeamsJourney, AFileOpenedFromTheEditorComesInAndTheEditorShowsIt) {
     game.Press("yesButton");
     game.WaitUntil([this] { return game.TopView() == "EditTeamsView"; });
     EXPECT_EQ(game.RowField("areas", game.FindRow("areas", "England"), "count"), "17");
+    setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(EditTeamsJourney, TheDuplicatesButtonCountsPairsAndMergesThem) {

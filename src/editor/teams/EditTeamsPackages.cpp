@@ -1,5 +1,7 @@
 // The package builder: in package mode the editor writes the downloadable packages of the game, one team file for
 // each country, one for each region of the countries whose packages go by region, and one of the best European clubs.
+#include <optional>
+
 #include "editor/files/TeamFiles.h"
 #include "editor/teams/EditTeamsView.h"
 #include "model/database/LoadAndSavingTeams.h"
@@ -17,6 +19,13 @@ constexpr int BEST_TEAMS_PER_COUNTRY = 3;
 constexpr int BEST_TEAMS_EXTRA_MAX = 7;
 constexpr int BEST_TEAMS_EXTRA_LEVEL_MIN = 90;
 const std::string BEST_TEAMS_CONFEDERATION = "UEFA";
+
+/// The loading view for as long as it lives, so that it also goes when the builder is stopped halfway.
+struct LoadingCover {
+    LoadingCover() { Screens().ShowLoadingView("EDITOR_CREATING_PACKAGES"); }
+    LoadingCover(const LoadingCover&) = delete;
+    ~LoadingCover() { Screens().HideLoadingView(); }
+};
 
 std::string PackageName(const std::string& code) {
     return code + " " + DateTime::Now().ToString("yyMM") + " PT";
@@ -63,7 +72,7 @@ bool EditTeamsView::SendPackageQuietly(std::vector<DbTeam> clubs, std::string fi
 Routine EditTeamsView::CreateCountryPackages() {
     buildingPackages = true;
     packagesCounter = 0;
-    Screens().ShowLoadingView("EDITOR_CREATING_PACKAGES");
+    std::optional<LoadingCover> cover(std::in_place);
     std::vector<DbTeam> best;
     for (const DbCountries::SortedCountry& entry : Countries().GetCountriesSorted(false)) {
         if (entry.country->confederationCode.find(BEST_TEAMS_CONFEDERATION) != std::string::npos) {
@@ -96,7 +105,7 @@ Routine EditTeamsView::CreateCountryPackages() {
             co_await Seconds(BUILD_PACKAGE_WAIT_TIME);
         }
     }
-    Screens().HideLoadingView();
+    cover.reset();
     buildingPackages = false;
     Screens().ShowDialogPopUp("EDITOR_FILE_SAVED_TITLE", Translate("EDITOR_FILE_SAVED_TEXT", packagesCounter,
                                                                    Application::instance->folders.data.string()));
