@@ -244,6 +244,7 @@ TEST_F(EditTeamsJourney, AnUpdateIsOfferedOnlyOutsidePackageMode) {
     Screens().ShowEditTeamsView();
     EXPECT_FALSE(game.IsVisible("CallAppUpdateButton"));
     EXPECT_EQ(game.RowField("areas", 0, "name"), "Argentina");
+    EXPECT_FALSE(game.IsVisible("invalidTeamsDetectedWarning"));
 
     game.Press("createPackagesButton");
     game.WaitUntil([this] { return game.Shows("EDITOR_FILE_SAVED_TITLE"); });

@@ -51,9 +51,6 @@ LoadAndSavingTeams::LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTe
     if (Settings::instance->Get("dbTeamsMode") == EnumName(DbTeamsMode::PackageMode)) {
         dbTeamsMode = DbTeamsMode::PackageMode;
         teamsPackage = teamsFactory;
-        for (DbTeam& team : teamsPackage.AllTeams) {
-            team.IsTeamValid();
-        }
     }
 
     RecoverBackup();
