@@ -241,9 +241,11 @@ TEST_F(EditTeamsJourney, AnUpdateIsOfferedOnlyOutsidePackageMode) {
     game.Restart();
     std::erase_if(Store().teams.AllTeams, [](const DbTeam& club) { return club.countryCode == "ARG"; });
     Store().teams.appVersion = "0.9";
+    Store().CommitTeams();
     Screens().ShowEditTeamsView();
     EXPECT_FALSE(game.IsVisible("CallAppUpdateButton"));
     EXPECT_EQ(game.RowField("areas", 0, "name"), "Argentina");
+    EXPECT_EQ(game.RowField("areas", 0, "count"), "16");
     EXPECT_FALSE(game.IsVisible("invalidTeamsDetectedWarning"));
 
     game.Press("createPackagesButton");
