@@ -98,7 +98,6 @@ void EditTeamsView::FillCountries() {
     if (level != Level::Countries) {
         return;
     }
-    std::vector<Row> rows;
     for (const DbCountries::SortedCountry& entry : Countries().GetCountriesSorted(false)) {
         areaIndexes.push_back(entry.index);
         if (entry.country->hasInvalidTeams) {
