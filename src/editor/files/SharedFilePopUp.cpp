@@ -5,8 +5,9 @@
 #include "platform/Text.h"
 #include "services/ZubafonOptions.h"
 
-void SharedFilePopUp::Initialize(std::vector<DbTeam> chosen) {
+void SharedFilePopUp::Initialize(std::vector<DbTeam> chosen, std::function<void(bool sent)> closeAction) {
     clubs = std::move(chosen);
+    onClose = std::move(closeAction);
     const DbTeams& teams = LoadAndSavingTeams::instance->teams;
     Set({{"clubCount", clubs.size()},
          {"fileAuthor", teams.fileAuthor},
@@ -48,9 +49,19 @@ void SharedFilePopUp::VButton() {
     // After a failure the form stays, so that the name can be corrected.
     if (SendingSharedTeams(clubs, header)) {
         Close();
+        if (onClose) {
+            onClose(true);
+        }
     }
 }
 
-void OpenShareTeams(std::vector<DbTeam> clubs) {
-    ZubView::Open<SharedFilePopUp>(std::move(clubs));
+void SharedFilePopUp::BackPressed() {
+    Close();
+    if (onClose) {
+        onClose(false);
+    }
+}
+
+void OpenShareTeams(std::vector<DbTeam> clubs, std::function<void(bool sent)> onClose) {
+    ZubView::Open<SharedFilePopUp>(std::move(clubs), std::move(onClose));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "model/database/DbTeam.h"
@@ -9,7 +10,9 @@
 /// remembered for next time.
 class SharedFilePopUp : public ZubView {
 public:
-    void Initialize(std::vector<DbTeam> chosen);
+    /// `onClose` learns whether the file went out.
+    void Initialize(std::vector<DbTeam> chosen, std::function<void(bool sent)> onClose);
+    void BackPressed() override;
 
 private:
     void CheckRequiredFields();
@@ -18,4 +21,5 @@ private:
     std::string Field(const char* name) const;
 
     std::vector<DbTeam> clubs;
+    std::function<void(bool sent)> onClose;
 };

@@ -2,6 +2,7 @@
 
 // How clubs leave and enter the game as team files.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ struct TeamFileHeader {
 /// Lets the player pick a team file, and imports it. `onClose` runs only when he leaves without one.
 void OpenTeamFileBrowser(Action onClose = {});
 
-/// Asks for the file's header and then sends the clubs.
-void OpenShareTeams(std::vector<DbTeam> clubs);
+/// Asks for the file's header and then sends the clubs. `onClose` learns whether they went out.
+void OpenShareTeams(std::vector<DbTeam> clubs, std::function<void(bool sent)> onClose = {});
 
 /// Writes the clubs into a team file in the data folder and hands that to the share sheet. False, after a message,
 /// when it could not be written.

@@ -197,9 +197,9 @@ void LoadAndSavingTeams::ResetNumberOfTeams() {
     }
 }
 
-void LoadAndSavingTeams::RedoNumberOfTeams(bool isUpdated) {
+void LoadAndSavingTeams::RedoNumberOfTeams(const DbTeams& database) {
     ResetNumberOfTeams();
-    for (const DbTeam& team : (isUpdated ? teamsUpdate : teams).AllTeams) {
+    for (const DbTeam& team : database.AllTeams) {
         if (team.CountryIndex() < 0) {
             Log::Error("The club '{}' is of the unknown country '{}'", team.shortName, team.countryCode);
             continue;

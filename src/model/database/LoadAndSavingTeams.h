@@ -43,7 +43,9 @@ public:
 
     /// `isUpdated` selects the incoming clubs in place of the local ones.
     void RedoValidTeamFlags(bool isUpdated);
-    void RedoNumberOfTeams(bool isUpdated);
+    void RedoNumberOfTeams(bool isUpdated) { RedoNumberOfTeams(isUpdated ? teamsUpdate : teams); }
+    /// Counts the clubs of any database, such as the package one that the editor shows.
+    void RedoNumberOfTeams(const DbTeams& database);
     void ResetNumberOfTeams();
 
     /// The database that the editor shows and changes.
