@@ -25,14 +25,13 @@ PopUp {
                     }
                 }
             }
-            GridLayout {
-                columns: Ui.landscape ? 2 : 1
-                rowSpacing: Theme.gap
-                columnSpacing: Theme.margin
+            ColumnLayout {
+                spacing: Theme.gap
 
                 Captioned {
                     objectName: "positionsHolder"
                     Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: 1
                     caption: tr("GEN_POSITION")
 
                     Flow {
@@ -75,10 +74,11 @@ PopUp {
                 Captioned {
                     objectName: "behaviourHolder"
                     Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: 1
                     caption: tr("GEN_BEHAVIOUR")
 
                     GridLayout {
-                        columns: 2
+                        columns: Ui.landscape ? 3 : 2
                         rowSpacing: 0
                         columnSpacing: Theme.smallGap
 

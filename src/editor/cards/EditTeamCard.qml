@@ -28,6 +28,44 @@ PopUp {
 
             ColumnLayout {
                 Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: 1
+                spacing: Theme.gap
+
+                Captioned {
+                    caption: tr("EDITOR_TEAM_FULL_NAME")
+                    Line { objectName: "fullNameField"; field: "fullName"; placeholderText: tr("EDITOR_TEAM_FULL_NAME") }
+                }
+                Captioned {
+                    caption: tr("EDITOR_TEAM_SHORT_NAME")
+                    Line { id: shortNameField; objectName: "shortNameField"; field: "shortName"; placeholderText: tr("EDITOR_TEAM_SHORT_NAME") }
+                }
+                Captioned {
+                    caption: tr("EDITOR_TEAM_COACH")
+                    Line { objectName: "coachField"; field: "coach"; placeholderText: tr("EDITOR_TEAM_COACH") }
+                }
+                Captioned {
+                    caption: view.levelText
+                    Slider {
+                        objectName: "levelSlider"
+                        from: view.limits.levelMin
+                        to: view.limits.levelMax
+                        current: view.level
+                        onPicked: amount => view.ChangeLevel(amount)
+                    }
+                }
+                Captioned {
+                    caption: tr("EDITOR_TEAM_COUNTRY")
+                    RowLayout {
+                        spacing: Theme.gap
+
+                        PlaceButton { objectName: "countryButton"; place: view.country; onClicked: view.ChangeCountry() }
+                        PlaceButton { objectName: "regionButton"; visible: view.region.shown; place: view.region; onClicked: view.ChangeRegion() }
+                    }
+                }
+            }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: 1
                 spacing: Theme.gap
 
                 RowLayout {
@@ -78,42 +116,6 @@ PopUp {
                     iconName: "swap_horiz"
                     text: tr("EDITOR_SWAP_COLORS")
                     onClicked: view.RevertColors()
-                }
-            }
-            ColumnLayout {
-                Layout.alignment: Qt.AlignTop
-                spacing: Theme.gap
-
-                Captioned {
-                    caption: tr("EDITOR_TEAM_FULL_NAME")
-                    Line { objectName: "fullNameField"; field: "fullName"; placeholderText: tr("EDITOR_TEAM_FULL_NAME") }
-                }
-                Captioned {
-                    caption: tr("EDITOR_TEAM_SHORT_NAME")
-                    Line { id: shortNameField; objectName: "shortNameField"; field: "shortName"; placeholderText: tr("EDITOR_TEAM_SHORT_NAME") }
-                }
-                Captioned {
-                    caption: tr("EDITOR_TEAM_COACH")
-                    Line { objectName: "coachField"; field: "coach"; placeholderText: tr("EDITOR_TEAM_COACH") }
-                }
-                Captioned {
-                    caption: view.levelText
-                    Slider {
-                        objectName: "levelSlider"
-                        from: view.limits.levelMin
-                        to: view.limits.levelMax
-                        current: view.level
-                        onPicked: amount => view.ChangeLevel(amount)
-                    }
-                }
-                Captioned {
-                    caption: tr("EDITOR_TEAM_COUNTRY")
-                    RowLayout {
-                        spacing: Theme.gap
-
-                        PlaceButton { objectName: "countryButton"; place: view.country; onClicked: view.ChangeCountry() }
-                        PlaceButton { objectName: "regionButton"; visible: view.region.shown; place: view.region; onClicked: view.ChangeRegion() }
-                    }
                 }
             }
         }

@@ -4,10 +4,11 @@ import Zubafon
 
 PopUp {
     tall: true
-    maximumWidth: Ui.landscape ? Theme.formWidth : Theme.popUpWidth
+    maximumWidth: Ui.landscape ? Theme.teamCardWidth : Theme.popUpWidth
     defaultButton: view.conflictMode ? closeConflictButton : closeButton
 
     RowLayout {
+        Layout.fillHeight: false
         spacing: Theme.margin
 
         Crest { objectName: "logoOrShirt"; Layout.alignment: Qt.AlignTop; sprite: view.crest; tint: view.crestTint; size: Theme.cardCrestSize }
@@ -15,7 +16,7 @@ PopUp {
             spacing: Theme.smallGap / 2
 
             Plate { objectName: "backColor"; Layout.maximumWidth: parent.width; color: view.backColor; textColor: view.textColor; text: view.shortName }
-            ZubLabel { objectName: "longName"; labelStyle: "Heading"; wrap: true; text: view.longName }
+            ZubLabel { objectName: "longName"; labelStyle: "Heading"; text: view.longName }
             ZubLabel { objectName: "coach"; labelStyle: "Quiet"; text: view.coach }
             RowLayout {
                 spacing: Theme.smallGap
@@ -59,7 +60,6 @@ PopUp {
     ZubLabel { labelStyle: "Section"; text: view.squadSize }
     RowList {
         objectName: "players"
-        Layout.preferredHeight: Theme.popUpHeight
         rows: view.players
         backdrop: Theme.card
         emptyText: tr("EDITOR_NO_PLAYERS")
