@@ -103,6 +103,7 @@ PopUp {
             }
         }
     }
+    ZubLabel { objectName: "incompleteText"; visible: !view.canSave; labelStyle: "Caption"; wrap: true; text: tr("EDITOR_PLAYER_INCOMPLETE") }
     buttons: [
         ZubButton {
             objectName: "deleteButton"

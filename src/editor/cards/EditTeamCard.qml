@@ -120,6 +120,7 @@ PopUp {
             }
         }
     }
+    ZubLabel { objectName: "incompleteText"; visible: !view.canSave; labelStyle: "Caption"; wrap: true; text: tr("EDITOR_TEAM_INCOMPLETE") }
     buttons: [
         ZubButton {
             objectName: "deleteButton"
