@@ -1,5 +1,6 @@
 #include "driver/Tour.h"
 #include "editor/IncomingFile.h"
+#include "services/LanguageController.h"
 #include "ui/ScreenController.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(Tour, TeamForms) {
     Shoot("new");
     game.Press("countryButton");
     Shoot("countries");
-    game.PressText("Brazil");
+    game.PressText(Translate("NAC_BRA"));
     Shoot("regions");
     game.Back();
     game.Back();
@@ -38,7 +39,7 @@ TEST_F(Tour, TeamForms) {
     Shoot();
     game.Press("transferButton");
     ShootAs("CountryRegionTeamPopUp-transfer");
-    game.PressText("England");
+    game.PressText(Translate("NAC_ENG"));
     ShootAs("CountryRegionTeamPopUp-clubs");
 }
 

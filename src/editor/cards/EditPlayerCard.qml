@@ -105,12 +105,12 @@ PopUp {
     }
     ZubLabel { objectName: "incompleteText"; visible: !view.canSave; labelStyle: "Caption"; wrap: true; text: tr("EDITOR_PLAYER_INCOMPLETE") }
     buttons: [
-        ZubButton {
+        IconButton {
             objectName: "deleteButton"
             visible: !view.isNew
             buttonStyle: "Danger"
             iconName: "delete"
-            text: tr("EDITOR_DELETE")
+            tooltip: tr("EDITOR_DELETE")
             onClicked: view.DeletePlayer()
         },
         ZubButton {

@@ -55,8 +55,8 @@ PopUp {
                 }
                 Captioned {
                     caption: tr("EDITOR_TEAM_COUNTRY")
-                    RowLayout {
-                        spacing: Theme.gap
+                    ColumnLayout {
+                        spacing: Theme.smallGap
 
                         PlaceButton { objectName: "countryButton"; place: view.country; onClicked: view.ChangeCountry() }
                         PlaceButton { objectName: "regionButton"; visible: view.region.shown; place: view.region; onClicked: view.ChangeRegion() }
