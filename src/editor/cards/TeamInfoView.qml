@@ -7,6 +7,7 @@ PopUp {
     maximumWidth: Ui.landscape ? Theme.teamCardWidth : Theme.popUpWidth
     defaultButton: view.conflictMode ? closeConflictButton : closeButton
 
+    ZubLabel { objectName: "longName"; labelStyle: "Title"; wrap: true; text: view.longName }
     RowLayout {
         Layout.fillHeight: false
         spacing: Theme.margin
@@ -16,7 +17,6 @@ PopUp {
             spacing: Theme.smallGap / 2
 
             Plate { objectName: "backColor"; Layout.maximumWidth: parent.width; color: view.backColor; textColor: view.textColor; text: view.shortName }
-            ZubLabel { objectName: "longName"; labelStyle: "Heading"; text: view.longName }
             ZubLabel { objectName: "coach"; labelStyle: "Quiet"; text: view.coach }
             RowLayout {
                 spacing: Theme.smallGap
