@@ -259,13 +259,13 @@ TEST_F(TeamForms, TheChooserListsClubsWithoutARegionUnderTheirOwnEntry) {
     game.Back();
 
     Screens().ShowEditTeamCard(IndexOf(stateless), {}, {}, {}, -1, -1);
-    EXPECT_EQ(game.Text("regionButton"), "...");
+    EXPECT_EQ(game.Property("regionButton", "text"), "...");
     game.Press("regionButton");
     game.Back();
     EXPECT_TRUE(game.Shows("EDITOR_SELECT_COUNTRY"));
     game.PressText("Brazil");
     game.PressText("Acre");
-    EXPECT_EQ(game.Text("regionButton"), "Acre");
+    EXPECT_EQ(game.Property("regionButton", "text"), "Acre");
     game.Press("vButton");
     EXPECT_EQ(stateless->regionCode, "AC");
 }
