@@ -1,5 +1,6 @@
 #include "editor/import/NewTeamsPopUp.h"
 
+#include "editor/cards/TeamInfoView.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportFlow.h"
 #include "model/GameConstants.h"
@@ -141,7 +142,9 @@ void NewTeamsPopUp::Tick(int index, bool ticked, bool showLocal) {
 }
 
 void NewTeamsPopUp::OpenConflictTeamInfoView(int index) {
-    Tick(index, !review.Resolution(index).isVerifiedToChange, false);
+    ZubView::OpenWith<TeamInfoView>([this, index](TeamInfoView& card) {
+        card.InitializeInConflitMode({.review = this, .teamResolutionIndex = index});
+    });
 }
 
 void NewTeamsPopUp::BackPressed() {

@@ -1,0 +1,311 @@
+#include <QImage>
+#include <gmock/gmock.h>
+
+#include "editor/IncomingFile.h"
+#include "editor/cards/TeamInfoView.h"
+#include "engine/DataManager.h"
+#include "model/club/Team.h"
+#include "platform/Text.h"
+#include "services/LanguageController.h"
+#include "support/TemporaryFolder.h"
+#include "ui/ScreenController.h"
+#include "ui/device/FileDialogView.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+LoadAndSavingTeams& Store() {
+    return *LoadAndSavingTeams::instance;
+}
+
+const DbTeam* ClubNamed(const std::string& shortName) {
+    const std::vector<DbTeam>& all = Store().teams.AllTeams;
+    const auto found = std::ranges::find(all, shortName, &DbTeam::shortName);
+    return found == all.end() ? nullptr : &*found;
+}
+
+int IndexOf(const DbTeam* club) {
+    return static_cast<int>(club - Store().teams.AllTeams.data());
+}
+
+std::vector<std::string> SquadNames(const DbTeam& club) {
+    std::vector<std::string> names;
+    std::ranges::transform(club.players, std::back_inserter(names), &DbPlayer::name);
+    return names;
+}
+
+struct TeamForms : testing::Test {
+    /// Writes a picture of that size, in one colour.
+    Path Picture(const std::string& name, int width, int height) const {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        const Path file = pictures.path / name;
+        image.save(QString::fromStdString(file.string()));
+        return file;
+    }
+
+    void PickLogo(const Path& file) {
+        game.Press("changeLogoButton");
+        game.Find<FileDialogView>()->Choose(file);
+    }
+
+    /// Through the player form of the open team card.
+    void AddPlayer(const std::string& name, PlayerPosition position, PlayerBehaviour behaviour) {
+        game.Press("addButton");
+        game.Type("playerNameField", name);
+        game.Press("positions/" + std::to_string(static_cast<int>(position)));
+        game.Press("behaviours/" + std::to_string(static_cast<int>(behaviour) - 1));
+        game.Press("vButton");
+        game.WaitUntil([this] { return game.TopView() == "TeamInfoView"; });
+    }
+
+    GameDriver game;
+    TemporaryFolder pictures;
+};
+
+TEST_F(TeamForms, AClubMadeInTheFormsIsKeptAfterARestartAndPlaysInACareer) {
+    Screens().ShowEditTeamCard(-1, {}, {}, {}, -1, -1);
+    EXPECT_FALSE(game.IsEnabled("vButton"));
+    EXPECT_TRUE(game.Shows("EDITOR_TEAM_INCOMPLETE"));
+    game.Type("fullNameField", "Ashwick Rovers Football Club of the North Coast");
+    EXPECT_EQ(game.Property("fullNameField", "text"), "Ashwick Rovers Football Club of the Nort");
+    game.Type("fullNameField", "Ashwick Rovers <b>FC</b>");
+    game.Type("shortNameField", "Ashwick");
+    game.Type("coachField", "Mara Quist");
+    EXPECT_FALSE(game.IsEnabled("vButton"));
+    game.Press("countryButton");
+    game.PressText("England");
+    EXPECT_EQ(game.TopView(), "EditTeamCard");
+    game.Press("backSwatches/3");
+    game.Press("textSwatches/5");
+    game.Press("revertColorsButton");
+    game.Slide("levelSlider", 99);
+    PickLogo(Picture("crest.png", 120, 140));
+    EXPECT_TRUE(game.IsVisible("removeLogoButton"));
+    game.Press("vButton");
+
+    const DbTeam* club = ClubNamed("Ashwick");
+    ASSERT_NE(club, nullptr);
+    EXPECT_EQ(club->teamID.size(), 36U);
+    EXPECT_EQ(club->longName, "Ashwick Rovers <b>FC</b>");
+    EXPECT_EQ(club->countryCode, "ENG");
+    EXPECT_EQ(club->level, 99);
+    EXPECT_EQ(club->backColor, Color::FromBytes(252, 210, 10));
+    EXPECT_EQ(club->textColor, Color::FromBytes(128, 16, 40));
+    EXPECT_FALSE(club->savedLogoBytes.empty());
+    EXPECT_FALSE(club->isTeamValid);
+
+    Screens().ShowTeamInfoView(*club, {});
+    EXPECT_TRUE(game.Shows("Ashwick Rovers <b>FC</b>"));
+    EXPECT_TRUE(game.IsVisible("invalidTeamsDetectedWarning"));
+    AddPlayer("Piet Keeper", PlayerPosition::Keeper, PlayerBehaviour::FairPlay);
+    for (int i = 0; i < 13; ++i) {
+        AddPlayer("Field Player " + std::to_string(i), PlayerPosition::Striker, PlayerBehaviour::Rascal);
+    }
+    EXPECT_FALSE(game.IsVisible("invalidTeamsDetectedWarning"));
+    game.Press("topButton");
+    game.Type("coachField", "Jo Lindqvist");
+    game.Press("vButton");
+    EXPECT_TRUE(game.Shows("Jo Lindqvist"));
+
+    game.Restart();
+    club = ClubNamed("Ashwick");
+    ASSERT_NE(club, nullptr);
+    EXPECT_TRUE(club->isTeamValid);
+    EXPECT_EQ(club->coach, "Jo Lindqvist");
+    EXPECT_EQ(club->players.size(), 14U);
+    EXPECT_EQ(club->players[0].countryCode, "ENG");
+    EXPECT_TRUE(Pictures::Decodes(club->savedLogoBytes));
+
+    game.StartCareer();
+    bool plays = false;
+    for (const Team* team : DataManager::instance->allTeams) {
+        plays = plays || team->ShortName() == "Ashwick";
+    }
+    EXPECT_TRUE(plays);
+}
+
+TEST_F(TeamForms, AMovedPlayerLeavesOneSquadForTheEndOfAnother) {
+    const DbTeam* from = LocalClubsOf("BRA")[0];
+    const DbTeam* to = LocalClubsOf("ENG")[2];
+    const std::string moving = from->players[3].name;
+    const std::size_t squad = from->players.size();
+    Screens().ShowTeamInfoView(*from, {});
+    const int row = game.FindRow("players", moving);
+    game.Press("players/" + std::to_string(row));
+    game.Type("playerNameField", "");
+    EXPECT_FALSE(game.IsEnabled("transferButton"));
+    game.Type("playerNameField", "Moved Man");
+    game.Press("transferButton");
+    EXPECT_TRUE(game.Shows("EDITOR_SELECT_TEAM_COUNTRY"));
+    game.PressText("England");
+    game.Type("searchField", Text::ToUpper(to->shortName));
+    EXPECT_EQ(game.RowCount("rows"), 1);
+    game.Press("rows/0");
+    EXPECT_TRUE(game.Shows(Translate("EDITOR_TRANSFER_CONFIRM", "Moved Man", to->shortName)));
+    game.Press("yesButton");
+    game.Press("okButton");
+
+    EXPECT_EQ(from->players.size(), squad - 1);
+    EXPECT_EQ(std::ranges::count(SquadNames(*from), moving), 0);
+    EXPECT_EQ(to->players.back().name, "Moved Man");
+    EXPECT_EQ(game.TopView(), "TeamInfoView");
+    EXPECT_EQ(game.FindRow("players", moving), -1);
+    const std::string destination = to->shortName;
+    game.Restart();
+    EXPECT_EQ(SquadNames(*ClubNamed(destination)).back(), "Moved Man");
+}
+
+TEST_F(TeamForms, DeletingAClubClosesItsCardAndTellsTheEditor) {
+    const DbTeam* club = LocalClubsOf("ESP")[1];
+    const std::string id = club->teamID;
+    std::vector<bool> answers;
+    Screens().ShowTeamInfoView(*club, [&answers](bool changed) { answers.push_back(changed); });
+    game.Press("topButton");
+    game.Press("deleteButton");
+    game.Press("noButton");
+    EXPECT_EQ(game.TopView(), "EditTeamCard");
+    game.Press("deleteButton");
+    game.Press("yesButton");
+    EXPECT_EQ(game.TopView(), "");
+    EXPECT_THAT(answers, ElementsAre(true));
+    game.Restart();
+    EXPECT_EQ(Store().teams.FindTeamIndex(id), -1);
+}
+
+/// Editing a club must change the club itself, not an older copy that once had its ID.
+TEST_F(TeamForms, TheCardEditsTheClubWithItsIDAndNotAKeptCopy) {
+    DbTeam* club = LocalClubsOf("ENG")[1];
+    DbTeam copy = *club;
+    copy.teamID = "kept";
+    copy.previousTeamIDs = {club->teamID};
+    copy.shortName = "Kept copy";
+    Store().teams.AllTeams.insert(Store().teams.AllTeams.begin(), copy);
+    club = LocalClubsOf("ENG")[2];
+    Screens().ShowTeamInfoView(*club, {});
+    game.Press("topButton");
+    game.Type("coachField", "New Coach");
+    game.Press("vButton");
+    EXPECT_EQ(club->coach, "New Coach");
+    EXPECT_NE(ClubNamed("Kept copy")->coach, "New Coach");
+}
+
+TEST_F(TeamForms, PicturesThatCannotBeALogoChangeNothing) {
+    game.AllowLoggedErrors();
+    const DbTeam* club = LocalClubsOf("ENG")[0];
+    Screens().ShowEditTeamCard(IndexOf(club), {}, {}, {}, -1, -1);
+    const Path damaged = pictures.path / "damaged.png";
+    Files::WriteSafely(damaged, "not a picture");
+    const bool hadLogo = game.IsVisible("removeLogoButton");
+    for (const Path& file : {damaged, Picture("huge.png", 5000, 8)}) {
+        PickLogo(file);
+        EXPECT_TRUE(game.Shows("EDITOR_PHOTO_ERROR_TEXT")) << file;
+        game.Press("okButton");
+        EXPECT_EQ(game.IsVisible("removeLogoButton"), hadLogo);
+    }
+    // A picked photo that is taken away again leaves no logo behind.
+    PickLogo(Picture("crest.png", 64, 64));
+    game.Press("removeLogoButton");
+    game.Press("vButton");
+    EXPECT_TRUE(club->savedLogoBytes.empty());
+}
+
+TEST_F(TeamForms, APlayerNeedsANameAPositionABehaviourAndANationality) {
+    DbTeam* club = LocalClubsOf("ESP")[0];
+    club->players[0].countryCode = "";
+    const DbPlayer before = club->players[0];
+    Screens().ShowEditPlayerCard(IndexOf(club), 0, {}, {});
+    EXPECT_EQ(game.Property("countryButton", "text"), Translate("EDITOR_SELECT_COUNTRY_BUTTON"));
+    EXPECT_FALSE(game.IsEnabled("vButton"));
+    EXPECT_TRUE(game.Shows("EDITOR_PLAYER_INCOMPLETE"));
+    game.Type("playerNameField", std::string(31, 'x'));
+    EXPECT_EQ(game.Property("playerNameField", "text"), std::string(30, 'x'));
+    game.Press("countryButton");
+    game.PressText("Argentina");
+    game.Press("isStar");
+    game.Press("vButton");
+    EXPECT_EQ(club->players[0].name, std::string(30, 'x'));
+    EXPECT_EQ(club->players[0].countryCode, "ARG");
+    EXPECT_EQ(club->players[0].isStar, !before.isStar);
+
+    Screens().ShowEditPlayerCard(IndexOf(club), -1, {}, {});
+    EXPECT_EQ(game.Property("countryButton", "text"), "Spain");
+    game.Type("playerNameField", "Nuevo");
+    game.Press("behaviours/2");
+    EXPECT_FALSE(game.IsEnabled("vButton"));
+    game.Press("positions/0");
+    EXPECT_TRUE(game.Shows("PLAYER_POSITION_DESC_KEEPER"));
+    game.Press("vButton");
+    EXPECT_EQ(club->players.back().countryCode, "ESP");
+}
+
+/// In a country listed by region, a club without one is found under "...", and a region that the club form is
+/// changing returns to the countries on back.
+TEST_F(TeamForms, TheChooserListsClubsWithoutARegionUnderTheirOwnEntry) {
+    DbTeam* stateless = LocalClubsOf("BRA")[1];
+    stateless->regionCode = "";
+    Store().CommitTeams();
+    Screens().ShowEditPlayerCard(IndexOf(LocalClubsOf("ENG")[0]), 0, {}, {});
+    game.Press("transferButton");
+    game.PressText("Brazil");
+    EXPECT_EQ(game.RowField("rows", 0, "name"), "...");
+    game.Press("rows/0");
+    EXPECT_NE(game.FindRow("rows", stateless->shortName), -1);
+    game.Back();
+    game.Back();
+    EXPECT_TRUE(game.Shows("EDITOR_SELECT_TEAM_COUNTRY"));
+    game.Back();
+    game.Back();
+
+    Screens().ShowEditTeamCard(IndexOf(stateless), {}, {}, {}, -1, -1);
+    EXPECT_EQ(game.Property("regionButton", "text"), "...");
+    game.Press("regionButton");
+    game.Back();
+    EXPECT_TRUE(game.Shows("EDITOR_SELECT_COUNTRY"));
+    game.PressText("Brazil");
+    game.PressText("Acre");
+    EXPECT_EQ(game.Property("regionButton", "text"), "Acre");
+    game.Press("vButton");
+    EXPECT_EQ(stateless->regionCode, "AC");
+}
+
+}  // namespace
+
+TEST(TeamConflictCard, DecidesTheReviewRowOfAnIncomingClub) {
+    GameDriver game;
+    OpenTeamFile(game, TeamFile::Write(SharedFile(OneClubOfEachKind())));
+    game.WaitForView("PackageLoadedPopUp");
+    game.Press("yesButton");
+    game.Press("areas/0");
+    ASSERT_EQ(game.RowField("teams", 0, "status"), "Conflict");
+    const std::string local = game.RowField("teams", 0, "name");
+
+    game.Press("teams/0");
+    EXPECT_TRUE(game.Shows("Ashby"));
+    EXPECT_FALSE(game.IsVisible("topButton"));
+    game.Press("oldToggle");
+    EXPECT_TRUE(game.Shows(local));
+    EXPECT_EQ(game.Property("vToggle", "checked"), "false");
+    game.Press("closeConflictButton");
+    EXPECT_EQ(game.RowField("teams", 0, "ticked"), "false");
+    EXPECT_EQ(game.RowField("teams", 0, "name"), local);
+
+    game.Press("teams/0");
+    game.Press("vToggle");
+    EXPECT_TRUE(game.Shows(local));
+    game.Press("vToggle");
+    EXPECT_TRUE(game.Shows("Ashby"));
+    game.Press("closeConflictButton");
+    EXPECT_EQ(game.RowField("teams", 0, "ticked"), "true");
+
+    game.Press("teams/1");
+    EXPECT_FALSE(game.IsVisible("oldToggle"));
+    EXPECT_FALSE(game.IsVisible("keepbothButton"));
+    game.Back();
+    game.Press("teams/0");
+    game.Press("keepbothButton");
+    game.Press("yesButton");
+    EXPECT_EQ(game.TopView(), "NewTeamsPopUp");
+    EXPECT_EQ(game.RowField("teams", 0, "ticked"), "true");
+}
