@@ -22,8 +22,9 @@ const DbTeam* RecordOf(const Team* team) {
     const auto at = [&teams](int index) {
         return index >= 0 && index < std::ssize(teams.AllTeams) ? &teams.AllTeams[index] : nullptr;
     };
+    // The index is only a hint, and a record that once had the ID may be a kept copy of the club that has it now.
     const DbTeam* hinted = at(team->dbTeamIndex);
-    if (hinted && (hinted->teamID == team->dbTeamID || hinted->HadTeamID(team->dbTeamID))) {
+    if (hinted && hinted->teamID == team->dbTeamID) {
         return hinted;
     }
     return at(teams.FindTeamIndex(team->dbTeamID));

@@ -113,8 +113,8 @@ void Journey::Proceed() {
         MakeForcedChange();
         return;
     }
-    for (const char* button :
-         {"okButton", "yesButton", "ButtonOK", "ButtonYes", "doneButton", "takers/0", "nextButton", "backButton"}) {
+    for (const char* button : {"okButton", "yesButton", "ButtonOK", "ButtonYes", "doneButton", "continueButton",
+                               "takers/0", "nextButton", "backButton"}) {
         if (PressIfOffered(button)) {
             return;
         }
