@@ -19,7 +19,7 @@ void TryBuyPlayerHuman(Team* buyer, Player* player, Action onBought, Action onCa
     };
     const auto details = [player] { Screens().ShowPlayerDetailsView(player, {}, false); };
     Screens().ShowThreeDialogPopUpWithMoreInfo(
-        "TEAM_FINANCEPLAYERBUYBUTTON",
+        Translate("TEAM_FINANCEPLAYERBUYBUTTON"),
         Translate("PLAYERBUY_CONFIRMBUY", player->Name(), Util::MoneyString(price), Util::MoneyString(player->Salary()),
                   Util::MoneyString(player->FairPrice())),
         buy, details, onCancel);

@@ -153,13 +153,13 @@ void PlayerBuyView::OnMaxSkillValueChange(int value) {
 void PlayerBuyView::ApplySearch() {
     playersFound = World::instance->allPlayers.GetPlayersBySearch(Options(), coach->MyTeam(), PLAYERSEARCH_SIZE_MAX);
     hasSearched = true;
+    RefreshPlayerList();
     if (playersFound.IsEmpty()) {
         Screens().ShowInfoPopUp("PLAYERBUY_NOPLAYERSFOUND", WhileOpen([this] { SearchPressed(); }));
         return;
     }
     ResetView();
     Set("showResults", true);
-    RefreshPlayerList();
     GoToPosition("players", 0);
 }
 

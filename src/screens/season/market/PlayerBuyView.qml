@@ -51,11 +51,14 @@ Page {
             ZubLabel { labelStyle: "Caption"; wrap: true; text: tr("PLAYERBUY_SEARCHLIMIT", view.searchLimit) }
         }
     }
-    ButtonRow {
+    RowLayout {
+        Layout.fillHeight: false
         visible: view.showResults
+        spacing: Theme.gap
 
         ZubButton {
             objectName: "sortFieldButton"
+            Layout.fillWidth: !Ui.landscape
             implicitWidth: Theme.buttonWidth
             implicitHeight: Theme.fieldHeight
             iconName: "sort"
@@ -64,6 +67,7 @@ Page {
         }
         ZubButton {
             objectName: "sortOrderButton"
+            Layout.fillWidth: !Ui.landscape
             implicitWidth: Theme.buttonWidth
             implicitHeight: Theme.fieldHeight
             iconName: view.ascends ? "arrow_upward" : "arrow_downward"
@@ -76,6 +80,12 @@ Page {
             iconName: "tune"
             tooltip: tr("SORT_FIELD_TITLE")
             onClicked: view.OnSortFieldAllOptions()
+        }
+        ZubLabel {
+            visible: Ui.landscape
+            labelStyle: "Caption"
+            horizontalAlignment: Text.AlignRight
+            text: tr("PLAYERBUY_SEARCHLIMIT", view.searchLimit)
         }
     }
     PlayerBuyTable {

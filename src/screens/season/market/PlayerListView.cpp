@@ -15,6 +15,14 @@ namespace {
 
 constexpr int NO_COUNTDOWN = 0;
 
+/// A player sold and not yet gone says so.
+std::string ValueText(const Player* player) {
+    if (player->SoldToTeam()) {
+        return SellPlayerAbbreviation(SellPlayer::Sold);
+    }
+    return player->directSellPrice > 0 ? Util::MoneyString(player->directSellPrice) : "";
+}
+
 }  // namespace
 
 void PlayerListView::Initialize(Team* team, Team* buyer, Player* player, bool showMoreInfoButton,
@@ -52,9 +60,7 @@ Row PlayerListView::PlayerRow(Player* player) {
         row = FillPrefabForBuy(player, false,
                                offered ? Action(WhileOpen([this, player] { PlayerPressed(player); })) : Action());
     } else {
-        row = ::PlayerRow(player)
-                  .Set("nationality", player->country->GetName())
-                  .Set("value", player->directSellPrice > 0 ? Util::MoneyString(player->directSellPrice) : "");
+        row = ::PlayerRow(player).Set("nationality", player->country->GetName()).Set("value", ValueText(player));
     }
     return row.Set("highlighted", player == basePlayer);
 }

@@ -49,8 +49,30 @@ Page {
     }
     footer: [
         BackButton {},
-        ZubButton { objectName: "balanceButton"; visible: view.showMoreInfo; iconName: "bar_chart"; text: tr("MENU_TEAMSEASONBALANCE"); onClicked: view.BalancePressed() },
-        ZubButton { objectName: "bankButton"; visible: view.showMoreInfo; iconName: "receipt_long"; text: tr("TEAM_FINANCEBANKBUTTON"); onClicked: view.BankPressed() },
-        ZubButton { objectName: "standingsButton"; visible: view.showMoreInfo; iconName: "format_list_numbered"; text: tr("TEAM_SEASONSTANDINGSBUTTON"); onClicked: view.StandingsPressed() }
+        // In portrait the three share the footer with Back as icons.
+        ZubButton {
+            objectName: "balanceButton"
+            visible: view.showMoreInfo
+            iconName: "bar_chart"
+            tooltip: tr("MENU_TEAMSEASONBALANCE")
+            text: Ui.landscape ? tooltip : ""
+            onClicked: view.BalancePressed()
+        },
+        ZubButton {
+            objectName: "bankButton"
+            visible: view.showMoreInfo
+            iconName: "receipt_long"
+            tooltip: tr("TEAM_FINANCEBANKBUTTON")
+            text: Ui.landscape ? tooltip : ""
+            onClicked: view.BankPressed()
+        },
+        ZubButton {
+            objectName: "standingsButton"
+            visible: view.showMoreInfo
+            iconName: "format_list_numbered"
+            tooltip: tr("TEAM_SEASONSTANDINGSBUTTON")
+            text: Ui.landscape ? tooltip : ""
+            onClicked: view.StandingsPressed()
+        }
     ]
 }

@@ -21,9 +21,10 @@ Page {
         TableColumn {
             TwoLines {
                 ZubLabel { text: row.playerName }
-                ZubLabel { labelStyle: "Caption"; text: row.nationality }
+                ZubLabel { visible: !Ui.landscape; labelStyle: "Caption"; text: row.nationality }
             }
         }
+        TableColumn { visible: Ui.landscape; heading: tr("GEN_NATIONALITY"); field: "nationality"; width: Theme.clubColumnWidth; labelStyle: "Caption" }
         NumberColumn { heading: tr("TEAM_COLUMN_SKILL"); field: "skill"; width: Theme.chipWidth; labelStyle: "Strong" }
         TableColumn {
             heading: Ui.landscape ? tr("PLAYERMARKET_FROM") : tr("PLAYERMARKET_FROM_TO")

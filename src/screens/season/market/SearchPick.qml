@@ -6,20 +6,21 @@ import Zubafon
 Pressable {
     id: root
 
-    property alias label: line.label
-    property alias value: line.value
+    property string label
+    property string value
 
     Layout.fillWidth: true
     implicitHeight: Theme.fieldHeight
     radius: Theme.fieldRadius
     color: Theme.control
-    tooltip: label
+    text: label
 
     RowLayout {
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.smallGap }
         spacing: Theme.gap
 
-        ValueLine { id: line; valueStyle: "Strong" }
+        ZubLabel { text: root.label }
+        ZubLabel { Layout.fillWidth: false; labelStyle: "Strong"; text: root.value }
         Icon { name: "chevron_right"; size: Theme.smallIconSize; color: Theme.quiet }
     }
 }
