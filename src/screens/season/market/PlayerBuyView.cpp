@@ -83,8 +83,6 @@ void PlayerBuyView::Initialize(Coach* searcher, Action onClose) {
          {"OnSortFieldAllOptions", [this] { OnSortFieldAllOptions(); }}});
     SetRows("players", 0, {});
     ResetView();
-    FillSearchForm();
-    FillSortHeader();
 }
 
 PlayerSearchOptions& PlayerBuyView::Options() const {
@@ -93,6 +91,9 @@ PlayerSearchOptions& PlayerBuyView::Options() const {
 
 void PlayerBuyView::ResetView() {
     Set({{"money", Util::MoneyString(coach->MyTeam()->Money())}, {"searchLimit", PLAYERSEARCH_SIZE_MAX}});
+    FillSearchForm();
+    FillSortHeader();
+    RefreshRows("players");
 }
 
 void PlayerBuyView::FillSearchForm() {

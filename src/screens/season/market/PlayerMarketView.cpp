@@ -22,8 +22,13 @@ Color CoachColor(const Team* team) {
 }  // namespace
 
 void PlayerMarketView::Initialize(const ZubLimitedList<PlayerTransferEvent>& transfers) {
+    list = &transfers;
     Set("kept", transfers.MaxLength());
-    SetRows("transfers", transfers.NewestFirst(), TransferRow);
+    ResetView();
+}
+
+void PlayerMarketView::ResetView() {
+    SetRows("transfers", list->NewestFirst(), TransferRow);
 }
 
 Row PlayerMarketView::TransferRow(const PlayerTransferEvent& transfer) {

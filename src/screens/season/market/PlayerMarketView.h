@@ -8,7 +8,10 @@
 class PlayerMarketView : public ZubView {
 public:
     void Initialize(const ZubLimitedList<PlayerTransferEvent>& transfers);
+    void ResetView() override;
 
 private:
     static Row TransferRow(const PlayerTransferEvent& transfer);
+
+    const ZubLimitedList<PlayerTransferEvent>* list = nullptr;  ///< The career's, which outlives the screen.
 };
