@@ -5,6 +5,10 @@
 
 namespace {
 
+void SetMoney(Team* club, std::int64_t money) {
+    club->teamBank.AddMoney(money - club->Money());
+}
+
 /// A career whose clubs have all set their prices, as they do before their first match.
 Team* PricedCareer(GameDriver& game) {
     Team* club = game.PrepareCareer();
@@ -20,6 +24,13 @@ TEST_F(Tour, MarketSearch) {
     Shoot("form");
     game.Press("searchButton");
     Shoot("results");
+    SetMoney(club, 900'000'000);
+    game.Press("players/0");
+    ShootAs("PlayerBuyView-confirm");
+    game.Press("moreInfoButton");
+    game.WaitForView("PlayerDetailsView");
+    game.Back();
+    game.Press("noButton");
     game.Press("newSearchButton");
     game.Type("nameInput", "Nobody at all");
     game.Press("searchButton");
