@@ -61,7 +61,7 @@ ListOfPlayers ListOfPlayers::GetPlayersBySearch(const PlayerSearchOptions& searc
             break;
         }
         if (FitsFilters(player, searchOptions, excludeTeam) && IsOnOfferTo(player, excludeTeam) &&
-            Text::ToLower(player->Name()).find(namePart) != std::string::npos) {
+            (namePart.empty() || Text::ToLower(player->Name()).find(namePart) != std::string::npos)) {
             found.Add(player);
         }
     }

@@ -60,6 +60,8 @@ Item {
         }
     }
     onAnchorRowChanged: showAnchorRow()
+    // Turning the device changes the rows' height after the list's, so the row is sought again once both have settled.
+    onRowHeightChanged: Qt.callLater(showAnchorRow)
     Component.onCompleted: anchorRow = rows ? rows.wantedRow : -1
 
     Connections {

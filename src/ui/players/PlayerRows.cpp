@@ -43,6 +43,8 @@ Row FillPrefabForBuy(const Player* player, bool includeTeam, const Action& actio
         .Set("matches", CountOrBlank(player->history.matchesPlayed))
         .Set("redCards", CountOrBlank(player->history.redCards))
         .Set("injuries", CountOrBlank(player->history.injuries))
+        .Set("redCardIcon", GetSprite(MatchEventType::RedCard))
+        .Set("injuryIcon", GetSprite(MatchEventType::Injury))
         .Set("forSale", team->SellsToHumanCoach(player))
         .Set("price", PriceText(player))
         .Set("team", includeTeam ? team->ShortName() : "")

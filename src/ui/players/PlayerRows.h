@@ -11,6 +11,7 @@ class Player;
 /// cannot play `absenceIcon` and `absence`, the matches or days he is out.
 Row PlayerRow(const Player* player);
 
-/// The same for a buyer: `goals`, `matches`, `redCards` and `injuries` of his career, his `price` or why there is none,
-/// and, with `includeTeam`, his `team` and `teamFlag`. A row without an action cannot be pressed.
+/// The same for a buyer: `goals`, `matches`, `redCards` and `injuries` of his career with the `redCardIcon` and
+/// `injuryIcon`, whether he is `forSale` to a human coach, his `price` or why there is none, and, with
+/// `includeTeam`, his `team` and `teamFlag`. A row without an action cannot be pressed.
 Row FillPrefabForBuy(const Player* player, bool includeTeam, const Action& action);
