@@ -20,7 +20,6 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=
 # With clang, libstdc++ 12 warns of a deprecated call inside its own stable_sort.
 add_compile_options(-U__DEPRECATED)
 add_link_options(-fuse-ld=mold)
-add_link_options(-Wl,--unresolved-symbols=ignore-all)
 
 if(ZUB_CHECKED)
     add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all

@@ -66,7 +66,7 @@ TEST_F(EditTeamsJourney, TheMenuOpensTheCountriesAndBackWalksUpTheLevels) {
     OpenClubsOf("England");
     EXPECT_EQ(game.RowCount("teams"), 16);
     game.Press("invalidTeamsDetectedWarning");
-    EXPECT_TRUE(game.Shows("a squad of 14 to 50 players"));
+    EXPECT_TRUE(game.Shows("from 14 to 50 players"));
     game.Back();
     game.Back();
     EXPECT_EQ(game.RowCount("areas"), 4);
