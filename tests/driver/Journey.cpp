@@ -113,7 +113,8 @@ void Journey::Proceed() {
         MakeForcedChange();
         return;
     }
-    for (const char* button : {"okButton", "yesButton", "doneButton", "takers/0", "nextButton", "backButton"}) {
+    for (const char* button :
+         {"okButton", "yesButton", "doneButton", "takers/0", "nextButton", "continueButton", "backButton"}) {
         if (PressIfOffered(button)) {
             return;
         }
