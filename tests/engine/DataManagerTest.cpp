@@ -98,7 +98,7 @@ TEST(DataManager, RemembersAccountsWithTheirPasswordsOutsideThePreferences) {
     DataManager& data = career.data;
     data.GetAccount("guid-1", "Silva, Ana");
     data.GetAccount("guid-2", "Gone");
-    data.AddRecordedCoach("guid-3", "Ben", "ben@example.org", "open,sesame");
+    data.AddRecordedCoach("guid-3", "Ben", "ben,jr@example.org", "open,sesame");
     data.DeleteRecordedCoach(data.GetAccount("guid-2", ""));
 
     data.allRecordedCoaches.clear();
@@ -109,6 +109,7 @@ TEST(DataManager, RemembersAccountsWithTheirPasswordsOutsideThePreferences) {
     ASSERT_EQ(data.allRecordedCoaches.size(), 2U);
     EXPECT_EQ(data.GetAccount("guid-1", "")->coachName, "Silva, Ana");
     EXPECT_EQ(data.GetAccount("guid-3", "")->coachName, "Ben");
+    EXPECT_EQ(data.GetAccount("guid-3", "")->email, "ben,jr@example.org");
     EXPECT_EQ(data.GetAccount("guid-3", "")->password, "open,sesame");
     career.preferences.Save();
     EXPECT_THAT(Files::Read(career.application.folders.config / "preferences.json").value(),

@@ -23,7 +23,8 @@ ListRow {
                 spacing: Theme.gap
 
                 ZubLabel { Layout.maximumWidth: Math.ceil(implicitWidth); labelStyle: "Caption"; text: modelData.coachName; color: Theme.human }
-                ZubLabel { labelStyle: "Caption"; text: modelData.coachTeam }
+                // The club keeps its name whole, up to half the line, before a long coach name gives way.
+                ZubLabel { Layout.minimumWidth: Math.ceil(Math.min(implicitWidth, lines.width / 2)); labelStyle: "Caption"; text: modelData.coachTeam }
             }
         }
     }

@@ -174,7 +174,23 @@ TEST_F(Competitions, TableZonesAnnounceWhatTheEndOfTheSeasonDoes) {
     EXPECT_EQ(zones(league->divisions[0]), "N Q Q Q Q Q Q RQ R ");
     EXPECT_EQ(zones(league->divisions[1]), "N P P N N N N R R ");
     EXPECT_EQ(zones(league->divisions[2]), "N P P N N N N N R ");
-    EXPECT_EQ(zones(League(8)->divisions[0]), "N N N N N N N N N ");
+}
+
+TEST_F(Competitions, ASoleDivisionSendsDownOnlyAsManyClubsAsWaitToComeIn) {
+    struct Case {
+        int clubs;
+        const char* zones;
+    };
+    for (const auto [clubs, zones] :
+         {Case{8, "N N N N N N N N N "}, {9, "N N N N N N N N R "}, {12, "N N N N N N N R R "}}) {
+        std::string marks;
+        const Division* division = League(clubs)->divisions[0];
+        for (int position = 0; position <= division->teams.Count(); ++position) {
+            marks += EnumName(division->GetStandingsPositionTypes(position).front()).front();
+            marks += ' ';
+        }
+        EXPECT_EQ(marks, zones) << clubs << " clubs";
+    }
 }
 
 TEST_F(Competitions, ACupDrawBringsTheFieldDownToAPowerOfTwo) {

@@ -46,6 +46,9 @@ TEST_F(LineUpScreen, TheCoachSwapsDragsAndChangesFormationBeforeHePlays) {
     game.Choose("tacticsDropdown", other);
     EXPECT_EQ(side.GetFormation(), FormationsData::gameFormations[other]);
     EXPECT_EQ(OnPitch(9), picked);
+    const std::pair shown{club->attackForce, club->defenseForce};
+    club->ComputeAverageAttackDefence();
+    EXPECT_EQ(shown, std::pair(club->attackForce, club->defenseForce));
 
     game.Back();
     EXPECT_FALSE(side.prepared);

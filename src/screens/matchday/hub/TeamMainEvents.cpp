@@ -99,6 +99,10 @@ void TeamMainView::PlayerRaiseRefused(const SalaryDemand& demand) {
 }
 
 void TeamMainView::AuctionUnhappyPlayer(const SalaryDemand& demand) {
+    if (myTeam->CanSellPlayer(demand.player) != SellPlayer::OK) {
+        ForceRaisePlayerSalary(demand);
+        return;
+    }
     const auto auctionEnded = [this, demand] {
         ResetView();
         if (myTeam->CanSellPlayer(demand.player) == SellPlayer::OK) {

@@ -59,6 +59,10 @@ void TeamMainView::OfferForSale(Player* player, Action onDone) {
         if (option == SELL_OPTION_BEST_OFFER) {
             SellDirectly(player, "FINANCE_FORCEDPLAYERSOLD");
             onDone();
+        } else if (myTeam->CanSellPlayer(player) != SellPlayer::OK) {
+            // He may have been locked or sold while the choice was open.
+            Screens().ShowToastMessage("FINANCE_CANNOT_SELL");
+            onDone();
         } else {
             routines.Start(Screens().ShowAuctionView(player, 0, true, false, onDone));
         }
