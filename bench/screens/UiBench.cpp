@@ -1,6 +1,7 @@
 // A season of the built-in world as its one human coach plays it through the real screens, offscreen: from the first
 // start through the new-game screens to every match day of the season. Times are on the wall, drawing left out; a
-// screen's opening is the making of its view and template.
+// screen's opening is the making of its view and template. As in the program, the templates are compiled in the
+// background from the first frame on.
 
 #include <algorithm>
 #include <iostream>
@@ -12,11 +13,14 @@
 #include "engine/DataManager.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "screens/matchday/live/MatchesView.h"
+#include "ui/quick/Templates.h"
 
 namespace {
 
 constexpr double FRAME_PERCENTILE = 0.99;
 constexpr int MOST_STEPS = 200000;
+constexpr int MOST_BACKS = 10;
+constexpr int VISITING_MATCH_DAY = 10;  ///< When the tables and histories have something to show.
 
 /// How long each view took to open, and the slowest of them.
 struct Openings {
@@ -79,6 +83,43 @@ double MsToKickOff(GameDriver& game, Journey& player) {
     return toKickOff.WallMs() - inAuctionsMs;
 }
 
+/// Every screen of the hub's season and finance menus, and the squad of the next opponent, once each. Gives the time
+/// of a search over all players with the buy screen's first settings.
+double VisitEveryScreen(GameDriver& game, Journey& player) {
+    const auto backToHub = [&game] {
+        for (int step = 0; game.TopView() != "TeamMainView"; ++step) {
+            if (step > MOST_BACKS) {
+                throw std::runtime_error("no way back to the hub from " + game.TopView());
+            }
+            game.Back();
+            game.Settle();
+        }
+    };
+    for (const char* entry : {"TEAM_SEASONSTANDINGSBUTTON", "TEAM_ZUBAFONCUPDRAWBUTTON", "TEAM_CALENDAR",
+                              "TEAM_STRIKERS_SEASON", "TEAM_STRIKERS_EVER", "PLAYER_MARKET", "COACHRANKING_TITLE"}) {
+        player.ChooseFromHubMenu("seasonButton", entry);
+        game.Settle();
+        backToHub();
+    }
+    for (const char* entry : {"TEAM_FINANCEBANKBUTTON", "TEAM_FINANCESTADIUMBUTTON", "TEAM_FINANCETICKETSBUTTON",
+                              "MENU_TEAMSEASONBALANCE", "MENU_TEAMPLAYEROFFERS", "MENU_BANK_LOAN"}) {
+        player.ChooseFromHubMenu("financeButton", entry);
+        game.Settle();
+        backToHub();
+    }
+    game.Press("opponentButton");
+    game.Settle();
+    backToHub();
+
+    player.ChooseFromHubMenu("financeButton", "TEAM_FINANCEPLAYERBUYBUTTON");
+    game.Settle();
+    const Stopwatch search;
+    game.Press("searchButton");
+    const double searchMs = search.WallMs();
+    backToHub();
+    return searchMs;
+}
+
 Figures Run(const BenchOptions& options) {
     const Stopwatch firstStart;
     GameDriver game("EN", LoadAndSavingTeams::BuiltInTeams, static_cast<std::uint64_t>(options.Number("--seed", 1)));
@@ -86,6 +127,7 @@ Figures Run(const BenchOptions& options) {
     game.Start();
     game.Settle();
     const double firstFrameMs = firstStart.WallMs();
+    Templates::instance->CompileInBackground();  // As the program does after its first frame.
 
     Openings openings;
     const Subscription watch =
@@ -105,6 +147,7 @@ Figures Run(const BenchOptions& options) {
     double slowestKickOffMs = 0;
     double kickOffMs = 0;
     int matchDays = 0;
+    double searchMs = 0;
     DataManager& data = *DataManager::instance;
     const int season = data.properties.currentSeasonNumber;
     for (int step = 0; data.properties.currentSeasonNumber == season; ++step) {
@@ -118,6 +161,9 @@ Figures Run(const BenchOptions& options) {
         game.Step(2);  // What a hub has to announce comes a frame after it opens.
         if (game.TopView() != "TeamMainView") {
             continue;
+        }
+        if (matchDays == VISITING_MATCH_DAY) {
+            searchMs = VisitEveryScreen(game, player);
         }
         player.ConfirmLineUp();
         const double ms = MsToKickOff(game, player);
@@ -133,6 +179,7 @@ Figures Run(const BenchOptions& options) {
         {"slowest_open", openings.slowest},
         {"play_to_kickoff_ms", Rounded(kickOffMs)},
         {"slowest_play_to_kickoff_ms", Rounded(slowestKickOffMs)},
+        {"search_all_players_ms", Rounded(searchMs)},
         {"frame_p99_ms", Rounded(Percentile(liveFrames, FRAME_PERCENTILE))},
         {"peak_rss_mb", Rounded(PeakResidentMb())},
         {"auctions_per_day", Rounded(static_cast<double>(openings.auctions) / std::max(matchDays, 1))},
