@@ -13,6 +13,7 @@
 #include "ui/ClubPictures.h"
 #include "ui/PlayerIcons.h"
 #include "ui/ScreenController.h"
+#include "ui/players/PlayerRows.h"
 
 namespace {
 
@@ -104,21 +105,13 @@ Row TeamMainView::ClubPanel(const Team* team) const {
 
 Row TeamMainView::PlayerRow(Player* player) {
     const int goals = player->playerSeason.GetGoals(currentMatch->competition);
-    const bool suspended = player->Suspended() > 0;
-    const MatchEventType absence = suspended ? MatchEventType::RedCard : MatchEventType::Injury;
-    return {{"position", player->PositionCode()},
-            {"positionColor", player->PositionColor()},
-            {"flag", FlagOf(player)},
-            {"name", player->GetName()},
-            {"behaviour", player->BehaviourDesc()},
-            {"skill", player->skill},
-            {"salary", Util::MoneyString(player->Salary())},
-            {"goals", goals > 0 ? std::to_string(goals) : ""},
-            {"absenceIcon", player->Available() ? "" : GetSprite(absence)},
-            {"absence", suspended ? player->Suspended() : player->Injured()},
-            {"lock", GetLockedIcon(player, myTeam)},
-            {"selected", player == selectedPlayer},
-            {"press", [this, player] { ShowDetails(player); }}};
+    Row row = ::PlayerRow(player);
+    row.Set("salary", Util::MoneyString(player->Salary()))
+        .Set("goals", goals > 0 ? std::to_string(goals) : "")
+        .Set("lock", GetLockedIcon(player, myTeam))
+        .Set("selected", player == selectedPlayer)
+        .Set("press", [this, player] { ShowDetails(player); });
+    return row;
 }
 
 void TeamMainView::MatchPressed() {
