@@ -82,9 +82,10 @@ TEST_F(WebCommands, PasswordsFollowNoRedirectAndNeverGoOverPlainHttpToAnotherMac
     EXPECT_THAT(outcomes, ElementsAre("HTTP/1.1 307 Status"));
     EXPECT_THAT(elsewhere.requests, IsEmpty());
 
-    Await(
-        Util::SendCommand({"http://192.0.2.1/commands/coachlogin.asp?", AccountCommands::LoginForm{"a@x.pt", "5EC2E7"}},
-                          "Test", [this](const std::string& error) { outcomes = {error}; }));
+    // 0.0.0.0 is no loopback address, yet a connection to it stays on this machine and would reach the server.
+    const std::string unsafeRoot = Text::Replace(server.http.Root(), "127.0.0.1", "0.0.0.0");
+    Await(Util::SendCommand({unsafeRoot + "/commands/coachlogin.asp?", AccountCommands::LoginForm{"a@x.pt", "5EC2E7"}},
+                            "Test", [this](const std::string& error) { outcomes = {error}; }));
     EXPECT_THAT(outcomes, ElementsAre("CONNECTION_NOT_TRUSTED"));
     EXPECT_EQ(server.requests.size(), 2U);
 }

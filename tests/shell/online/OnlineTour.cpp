@@ -37,11 +37,11 @@ TEST_F(Tour, Ads) {
 }
 
 TEST_F(Tour, WorldRanking) {
+    GameServer server;
     CoachPoints::instance->CheckRankingPermission({});
     ShootAs("RankingConsent");
     game.Press("yesButton");
 
-    GameServer server;
     server.coaches = RivalCoaches();
     server.coaches[2].isFollowee = 1;
     ZubafonOptions::instance->lastGameCoachGuids = "rival-3";
