@@ -4,6 +4,7 @@
 #include "online/FollowQueue.h"
 #include "online/MenuInfo.h"
 #include "online/OnlineServices.h"
+#include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "platform/Network.h"
 #include "platform/Text.h"
@@ -90,7 +91,7 @@ TEST_F(WebCommands, PasswordsFollowNoRedirectAndNeverGoOverPlainHttpToAnotherMac
     EXPECT_EQ(server.requests.size(), 2U);
 }
 
-TEST_F(WebCommands, WithoutAServerEverythingFailsBeforeTheNextFrame) {
+TEST_F(WebCommands, WithoutAServerEverythingFailsAtOnceAndAnalyticsOnlyReachTheLog) {
     GameServer::SetSetting("echoAddresses", "127.0.0.1");
     Send(AccountCommands::RecoverPasswordForm{"a@x.pt"});
     script.Start([this]() -> Routine {
@@ -98,6 +99,11 @@ TEST_F(WebCommands, WithoutAServerEverythingFailsBeforeTheNextFrame) {
         outcomes.push_back(co_await MenuInfo::RetrieveInfo(true) ? "news" : "no news");
     });
     EXPECT_THAT(outcomes, ElementsAre("NO_INTERNET", "no news"));
+
+    std::string log;
+    const Subscription logging = Log::Written().Subscribe([&](Log::Level, const std::string& line) { log += line; });
+    Analytics::CustomEvent("MatchEnded", {{"Home", "Penalta"}, {"Goals", "3"}});
+    EXPECT_EQ(log, "Analytics: MatchEnded Home=Penalta Goals=3");
 }
 
 TEST_F(WebCommands, ACommandWhoseOwnerGoesRunsNoAction) {
