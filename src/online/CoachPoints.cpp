@@ -71,6 +71,13 @@ void CoachPoints::CheckRankingPermission(Action afterPopUpAction) {
     if (ZubafonOptions::instance->playWorldRanking) {
         return;
     }
+    // Without a server there is no ranking to take part in, and so nothing to ask.
+    if (!ZubafonUrlManager::HasServer()) {
+        if (afterPopUpAction) {
+            afterPopUpAction();
+        }
+        return;
+    }
     const auto accept = [this, afterPopUpAction] {
         AcceptedRankingPermission();
         if (afterPopUpAction) {

@@ -32,6 +32,7 @@ public:
     /// One request for each human coach whose points are due.
     void UpdateCoachPointsInServer(bool newSeason, bool showInfoAndWarnings, bool forceSend);
     /// Asks whether the player takes part and then runs the action, whatever the answer. Does neither when he does.
+    /// Without a server it only runs the action.
     void CheckRankingPermission(Action afterPopUpAction);
 
 private:

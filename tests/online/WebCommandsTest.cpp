@@ -4,6 +4,7 @@
 #include "online/FollowQueue.h"
 #include "online/MenuInfo.h"
 #include "online/OnlineServices.h"
+#include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "platform/Network.h"
 #include "platform/Text.h"
@@ -82,14 +83,15 @@ TEST_F(WebCommands, PasswordsFollowNoRedirectAndNeverGoOverPlainHttpToAnotherMac
     EXPECT_THAT(outcomes, ElementsAre("HTTP/1.1 307 Status"));
     EXPECT_THAT(elsewhere.requests, IsEmpty());
 
-    Await(
-        Util::SendCommand({"http://192.0.2.1/commands/coachlogin.asp?", AccountCommands::LoginForm{"a@x.pt", "5EC2E7"}},
-                          "Test", [this](const std::string& error) { outcomes = {error}; }));
+    // 0.0.0.0 is no loopback address, yet a connection to it stays on this machine and would reach the server.
+    const std::string unsafeRoot = Text::Replace(server.http.Root(), "127.0.0.1", "0.0.0.0");
+    Await(Util::SendCommand({unsafeRoot + "/commands/coachlogin.asp?", AccountCommands::LoginForm{"a@x.pt", "5EC2E7"}},
+                            "Test", [this](const std::string& error) { outcomes = {error}; }));
     EXPECT_THAT(outcomes, ElementsAre("CONNECTION_NOT_TRUSTED"));
     EXPECT_EQ(server.requests.size(), 2U);
 }
 
-TEST_F(WebCommands, WithoutAServerEverythingFailsBeforeTheNextFrame) {
+TEST_F(WebCommands, WithoutAServerEverythingFailsAtOnceAndAnalyticsOnlyReachTheLog) {
     GameServer::SetSetting("echoAddresses", "127.0.0.1");
     Send(AccountCommands::RecoverPasswordForm{"a@x.pt"});
     script.Start([this]() -> Routine {
@@ -97,6 +99,11 @@ TEST_F(WebCommands, WithoutAServerEverythingFailsBeforeTheNextFrame) {
         outcomes.push_back(co_await MenuInfo::RetrieveInfo(true) ? "news" : "no news");
     });
     EXPECT_THAT(outcomes, ElementsAre("NO_INTERNET", "no news"));
+
+    std::string log;
+    const Subscription logging = Log::Written().Subscribe([&](Log::Level, const std::string& line) { log += line; });
+    Analytics::CustomEvent("MatchEnded", {{"Home", "Penalta"}, {"Goals", "3"}});
+    EXPECT_EQ(log, "Analytics: MatchEnded Home=Penalta Goals=3");
 }
 
 TEST_F(WebCommands, ACommandWhoseOwnerGoesRunsNoAction) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "driver/Journey.h"
 #include "engine/DataManager.h"
+#include "engine/GameManager.h"
+#include "model/club/Team.h"
+#include "model/coach/Coach.h"
 #include "online/AccountCommands.h"
 #include "services/LanguageController.h"
 #include "shell/online/OnlineSteps.h"
@@ -131,6 +135,36 @@ TEST_F(AccountJourney, ACoachWhoseServerIsDownCanTryAgainOrPlayWithoutAnAccount)
     game.Press("noButton");
     EXPECT_THAT(endings, ElementsAre("skipped"));
     EXPECT_EQ(game.TopView(), "");
+}
+
+TEST_F(AccountJourney, TheSeasonGoesOnWhetherTheTipIsTurnedDownOrTaken) {
+    GameServer server;
+    Journey player(game);
+    Team* club = game.StartCareer();
+    player.ProceedToHub();
+    for (const bool signsUp : {false, true}) {
+        GameManager::instance->daysUntilSuggestRegistration = 0;
+        player.ConfirmLineUp();
+        for (int step = 0; step < 200 && !game.Shows("ACCOUNT_REGISTRATION"); ++step) {
+            player.Proceed();
+        }
+        ASSERT_TRUE(game.Shows("ACCOUNT_REGISTRATION")) << game.TopView();
+        game.Press("yesButton");
+        WaitForServer(game);
+        ASSERT_EQ(game.TopView(), "AccountView");
+        if (signsUp) {
+            game.Type("email", "ana@example.org");
+            game.Type("password", "secret");
+            game.Type("repeatPassword", "secret");
+            game.Press("acceptTerms");
+            PressAndWait(game, "yesButton");
+        } else {
+            game.Back();
+        }
+        player.ProceedToHub();
+    }
+    EXPECT_EQ(club->MyCoach()->GetAccount()->email, "ana@example.org");
+    EXPECT_EQ(server.accounts.at("ana@example.org").guid, club->MyCoach()->MyGUID());
 }
 
 }  // namespace

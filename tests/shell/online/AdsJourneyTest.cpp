@@ -8,6 +8,7 @@
 #include "platform/DateTime.h"
 #include "platform/Preferences.h"
 #include "platform/Text.h"
+#include "screens/matchday/HubFixture.h"
 #include "services/ListOfParameters.h"
 #include "services/ZubafonOptions.h"
 #include "shell/ads/AdClipView.h"
@@ -65,6 +66,28 @@ TEST(Ads, InEuropeTheServiceWaitsForAnAnswerWhichTheOptionsCanChange) {
     game.Restart();
     EXPECT_TRUE(AdsConsent::PersonalizedAdsAccepted());
     EXPECT_TRUE(AdIsOffered(game));
+}
+
+struct AdsInTheHub : HubFixture {};
+
+TEST_F(AdsInTheHub, OneClipHealsAPlayerAndAnotherLiftsHisSuspension) {
+    OpenHub();
+    Player* player = club->players[0];
+    player->SetInjured(12);
+    player->SetSuspended(2);
+    for (const char* condition : {"PLAYER_INJURED", "PLAYER_SUSPENDED"}) {
+        ASSERT_TRUE(AdIsOffered(game)) << "The next clip has loaded";
+        game.Press("players/" + std::to_string(game.FindRow("players", player->GetName())));
+        game.Wheel("rows", 5);
+        game.PressText(condition);
+        game.Press("yesButton");
+        game.PassSeconds(AdClipView::CLIP_SECONDS + 1);
+        game.Press("okButton");
+        EXPECT_EQ(game.TopView(), "PlayerDetailsView") << condition;
+        game.Back();
+    }
+    EXPECT_EQ(player->Injured() + player->Suspended(), 0);
+    EXPECT_EQ(Text::Split(Preferences::instance->GetString("RewardedAdsHistory"), '|').size(), 2U);
 }
 
 }  // namespace

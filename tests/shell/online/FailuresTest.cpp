@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "online/CoachPoints.h"
 #include "online/ZubafonUrlManager.h"
 #include "shell/online/OnlineSteps.h"
 
@@ -14,12 +15,14 @@ struct Failure {
     std::optional<Response> response;
     const char* accountMessage;
     GameServer::Transport transport = GameServer::Transport::Http;
+    bool toRequestId = false;  ///< The response answers the request for an id instead, and no command follows.
 };
 
 const Failure FAILURES[] = {
     {"Refused", {}, "SERVER_ERROR"},
     {"UntrustedCertificate", {}, "SERVER_ERROR", GameServer::Transport::HttpsUntrusted},
     {"Stalled", Response{.delivery = Delivery::Never}, "CONNECTION_TIMED_OUT"},
+    {"RequestIdStalled", Response{.delivery = Delivery::Never}, "SERVER_ERROR", GameServer::Transport::Http, true},
     {"Status500", Response{.body = R"({"data":[{}]})", .status = 500}, "SERVER_ERROR"},
     {"Garbage", Response{"<html>\xff"}, "SERVER_ERROR"},
     {"CutShort", Response{.body = R"({"data":[{}]})" + std::string(100, ' '), .delivery = Delivery::CutShort},
@@ -54,7 +57,7 @@ TEST_P(ServerFailure, EndsInOneMessageWithNoOverlayLeft) {
     GameServer server(GetParam().transport);
     if (GetParam().response) {
         server.intercept = [this](const GameServer::Request& request) {
-            commandArrived = request.Command() != "gri";
+            commandArrived = (request.Command() == "gri") == GetParam().toRequestId;
             return commandArrived ? GetParam().response : std::nullopt;
         };
     } else if (GetParam().transport == GameServer::Transport::Http) {
@@ -78,7 +81,8 @@ TEST_P(ServerFailure, EndsInOneMessageWithNoOverlayLeft) {
     game.Press("yesButton");
     ExpectOneMessage(GetParam().accountMessage, "AccountView");
     EXPECT_EQ(game.Property("password", "text"), "secret");
-    EXPECT_EQ(server.requests.size(), GetParam().response ? 8U : 0U) << "Nothing is sent twice";
+    const std::size_t requestsPerAttempt = GetParam().toRequestId ? 1 : 2;
+    EXPECT_EQ(server.requests.size(), GetParam().response ? 4 * requestsPerAttempt : 0) << "Nothing is sent twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Online, ServerFailure, testing::ValuesIn(FAILURES),
@@ -98,6 +102,10 @@ TEST(NoServer, EachOnlineScreenSaysSoAtOnceAndLeavesNothingOpen) {
         game.Press("okButton");
         EXPECT_EQ(game.TopView(), "");
     }
+
+    bool asked = true;
+    CoachPoints::instance->CheckRankingPermission([&] { asked = game.TopView() != ""; });
+    EXPECT_FALSE(asked) << "There is no ranking to take part in";
 }
 
 }  // namespace

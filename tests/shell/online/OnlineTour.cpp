@@ -1,4 +1,5 @@
 #include "driver/Tour.h"
+#include "model/coach/Account.h"
 #include "online/AdsManager.h"
 #include "online/CoachPoints.h"
 #include "online/UpdatesRecorder.h"
@@ -24,6 +25,15 @@ TEST_F(Tour, Account) {
     PressAndWait(game, "recoverButton");
     game.Press("okButton");
     Shoot("new-password");
+    game.Back();
+    game.Back();
+
+    game.AllowLoggedErrors();
+    server.intercept = [](const auto&) { return GameServer::Response{.status = 503}; };
+    Screens().ShowAccountView(AccountViewMode::CreateAccountForExistingCoach,
+                              std::make_shared<Account>(Account{"g1", "Ana"}), {}, [] {});
+    WaitForServer(game);
+    ShootAs("AccountConnectionError");
 }
 
 TEST_F(Tour, Ads) {
@@ -37,11 +47,11 @@ TEST_F(Tour, Ads) {
 }
 
 TEST_F(Tour, WorldRanking) {
+    GameServer server;
     CoachPoints::instance->CheckRankingPermission({});
     ShootAs("RankingConsent");
     game.Press("yesButton");
 
-    GameServer server;
     server.coaches = RivalCoaches();
     server.coaches[2].isFollowee = 1;
     ZubafonOptions::instance->lastGameCoachGuids = "rival-3";
@@ -59,4 +69,18 @@ TEST_F(Tour, Packages) {
     UpdatesRecorder::instance->AddRecordedFile({"classic", "", 1});
     OpenPackages(game);
     Shoot();
+
+    server.intercept = [](const GameServer::Request& request) -> std::optional<GameServer::Response> {
+        if (request.Command() == "gri") {
+            return std::nullopt;
+        }
+        return GameServer::Response{.body = std::string(1000, ' '),
+                                    .delivery = GameServer::Response::Delivery::StallHalfWay};
+    };
+    game.Press("packages/1/downloadButton");
+    ShootAs("PackageOpenConfirm");
+    game.Press("yesButton");
+    game.WaitInRealTime([&] { return game.Shows("50%"); }, "progress");
+    ShootAs("PackageDownload");
+    game.Press("closeButton");
 }
