@@ -9,6 +9,7 @@
 
 #include "model/club/Team.h"
 #include "model/competition/Competition.h"
+#include "platform/Enums.h"
 #include "platform/Numbers.h"
 #include "services/util/Arithmetic.h"
 #include "services/util/Random.h"
@@ -57,9 +58,12 @@ void Match::ComputeTicketPrice() {
         case MatchType::CupSingleLeg:
             price = home + away;
             break;
-        default:
-            throw std::invalid_argument(fmt::format("Match.ComputeTicketPrice(), matchType={0} unknown.",
-                                                    static_cast<int>(calEntry.matchType)));
+        default: {
+            const std::string_view name = EnumName(calEntry.matchType);
+            throw std::invalid_argument(
+                fmt::format("Match.ComputeTicketPrice(), matchType={0} unknown.",
+                            name.empty() ? std::to_string(static_cast<int>(calEntry.matchType)) : std::string(name)));
+        }
     }
     ticketPrice = std::max<std::int64_t>(TruncateToInt64(price * competition->configuration.ticketPriceFactor), 1);
 }

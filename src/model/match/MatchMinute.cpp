@@ -1,9 +1,12 @@
 // What can happen in a minute of play.
 
+#include <exception>
+
 #include "model/club/Team.h"
 #include "model/match/Match.h"
 #include "model/player/Player.h"
 #include "model/world/World.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "services/SoundManager.h"
 #include "services/ZubafonOptions.h"
@@ -64,12 +67,26 @@ void SendOff(Team* team, Player* player, int suspension) {
 }  // namespace
 
 bool Match::CheckForMatchEvents(int matchMinutes) {
-    return ScoresGoal(homeTeam, awayTeam, matchMinutes) || ScoresGoal(awayTeam, homeTeam, matchMinutes) ||
-           CheckDisallowedGoal(matchMinutes) || CheckPlayerInjured(homeTeam, matchMinutes) ||
-           CheckPlayerInjured(awayTeam, matchMinutes) || CheckRedCard(homeTeam, matchMinutes) ||
-           CheckRedCard(awayTeam, matchMinutes) || CheckYellowCard(homeTeam, matchMinutes) ||
-           CheckYellowCard(awayTeam, matchMinutes) || CheckPenalty(homeTeam, matchMinutes) ||
-           CheckPenalty(awayTeam, matchMinutes);
+    // A check that fails counts as a quiet minute for it, and the next check still runs.
+    const auto happens = [](auto check) {
+        try {
+            return check();
+        } catch (const std::exception& failure) {
+            Log::Warning("Match.CheckForMatchEvents: {0}", failure.what());
+            return false;
+        }
+    };
+    return happens([&] { return ScoresGoal(homeTeam, awayTeam, matchMinutes); }) ||
+           happens([&] { return ScoresGoal(awayTeam, homeTeam, matchMinutes); }) ||
+           happens([&] { return CheckDisallowedGoal(matchMinutes); }) ||
+           happens([&] { return CheckPlayerInjured(homeTeam, matchMinutes); }) ||
+           happens([&] { return CheckPlayerInjured(awayTeam, matchMinutes); }) ||
+           happens([&] { return CheckRedCard(homeTeam, matchMinutes); }) ||
+           happens([&] { return CheckRedCard(awayTeam, matchMinutes); }) ||
+           happens([&] { return CheckYellowCard(homeTeam, matchMinutes); }) ||
+           happens([&] { return CheckYellowCard(awayTeam, matchMinutes); }) ||
+           happens([&] { return CheckPenalty(homeTeam, matchMinutes); }) ||
+           happens([&] { return CheckPenalty(awayTeam, matchMinutes); });
 }
 
 void Match::ChangePlayerDeltaSkill() {
@@ -91,12 +108,12 @@ bool Match::ScoresGoal(Team* myTeam, Team* otherTeam, int matchMinutes) {
 }
 
 bool Match::CheckDisallowedGoal(int matchMinutes) {
-    if (matchMinutes == SECOND_HALF_START || matchMinutes == EXTRA_TIME_START || eventList.empty()) {
+    if (matchMinutes == SECOND_HALF_START || matchMinutes == EXTRA_TIME_START || matchMinutes <= 0 ||
+        eventList.empty() || Random::Range(0, 1000) >= DISALLOWED_GOALS_PER_THOUSAND) {
         return false;
     }
     MatchEvent& last = eventList.back();
-    if (last.eventType != MatchEventType::Goal || last.gameTime != matchMinutes - 1 ||
-        Random::Range(0, 1000) >= DISALLOWED_GOALS_PER_THOUSAND) {
+    if (last.eventType != MatchEventType::Goal || last.gameTime != matchMinutes - 1) {
         return false;
     }
     last.eventType = MatchEventType::DisallowedGoal;
@@ -107,10 +124,13 @@ bool Match::CheckDisallowedGoal(int matchMinutes) {
 
 bool Match::CheckPlayerInjured(Team* myTeam, int matchMinutes) {
     const ZubafonOptions& options = *ZubafonOptions::instance;
-    if (!INJURY.ComeUp(matchMinutes, options.injuryFrequency) || !IsExposed(myTeam, options.injuryOnlyIfCoachHuman)) {
+    if (!IsExposed(myTeam, options.injuryOnlyIfCoachHuman) || !INJURY.ComeUp(matchMinutes, options.injuryFrequency)) {
         return false;
     }
     Player* player = myTeam->teamMatch.GetRandomSelectedPlayer(PlayerWeightCriteria::Injury);
+    if (player == nullptr) {
+        return false;
+    }
     AlertCoach(myTeam, MatchEventType::Injury);
     player->SetInjured(Random::Range(1, INJURY_DAYS_MAX + 1));
     player->playerMatch.injured = true;
@@ -121,12 +141,15 @@ bool Match::CheckPlayerInjured(Team* myTeam, int matchMinutes) {
 
 bool Match::CheckRedCard(Team* myTeam, int matchMinutes) {
     const ZubafonOptions& options = *ZubafonOptions::instance;
-    if (!RED_CARD.ComeUp(matchMinutes, Squared(options.redCardFrequency)) ||
-        !IsExposed(myTeam, options.redCardOnlyIfCoachHuman)) {
+    if (!IsExposed(myTeam, options.redCardOnlyIfCoachHuman) ||
+        !RED_CARD.ComeUp(matchMinutes, Squared(options.redCardFrequency))) {
         return false;
     }
     AlertCoach(myTeam, MatchEventType::RedCard);
     Player* player = myTeam->teamMatch.GetRandomSelectedPlayer(PlayerWeightCriteria::Card);
+    if (player == nullptr) {
+        return false;
+    }
     const int leniency =
         Random::Range(static_cast<int>(PlayerBehaviour::FairPlay), static_cast<int>(PlayerBehaviour::Rascal) + 1);
     if (static_cast<int>(player->behaviour) < leniency) {
@@ -140,12 +163,15 @@ bool Match::CheckRedCard(Team* myTeam, int matchMinutes) {
 
 bool Match::CheckYellowCard(Team* myTeam, int matchMinutes) {
     const ZubafonOptions& options = *ZubafonOptions::instance;
-    if (!YELLOW_CARD.ComeUp(matchMinutes, options.yellowCardFrequency) ||
-        !IsExposed(myTeam, options.yellowCardOnlyIfCoachHuman)) {
+    if (!IsExposed(myTeam, options.yellowCardOnlyIfCoachHuman) ||
+        !YELLOW_CARD.ComeUp(matchMinutes, options.yellowCardFrequency)) {
         return false;
     }
     AlertCoach(myTeam, MatchEventType::YellowCard);
     Player* player = myTeam->teamMatch.GetRandomSelectedPlayer(PlayerWeightCriteria::Card);
+    if (player == nullptr) {
+        return false;
+    }
     player->playerMatch.SetYellowCards(player->playerMatch.YellowCards() + 1);
     const bool isSecond = player->playerMatch.YellowCards() > 1;
     if (isSecond) {

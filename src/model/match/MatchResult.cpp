@@ -1,6 +1,7 @@
 // What the final whistle settles: the table or the cup, morale and the gate.
 
 #include <array>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -55,14 +56,17 @@ void RecordMatchEnded(const Team* home, const Team* away) {
                             {"Score", fmt::format("{0}-{1}", home->teamMatch.goals, away->teamMatch.goals)}});
 }
 
-TransactionType TicketsOf(CompetitionPhase phase) {
+/// The kind of gate a day of the competition brings, or none on a day without matches of its own.
+std::optional<TransactionType> TicketsOf(CompetitionPhase phase) {
     switch (phase) {
+        case CompetitionPhase::GroupStage:
+            return TransactionType::TicketsLeague;
         case CompetitionPhase::Playoffs:
             return TransactionType::TicketsPlayoffs;
         case CompetitionPhase::FinalPhase:
             return TransactionType::TicketsFinalPhase;
         default:
-            return TransactionType::TicketsLeague;
+            return std::nullopt;
     }
 }
 
@@ -70,10 +74,10 @@ TransactionType TicketsOf(CompetitionPhase phase) {
 
 void Match::PostMatch() {
     const auto [winner, loser] = GetCupFinalTeamsByWinner();
-    if (!IsKnockOut()) {
+    if (calEntry.competitionPhase == CompetitionPhase::GroupStage) {
         BookLeagueResult(*this, true);
         BookLeagueResult(*this, false);
-    } else if (loser != nullptr) {
+    } else if (IsKnockOut() && loser != nullptr) {
         loser->RemoveFromCup(competition);
     }
     if (HasHumanCoach()) {
@@ -99,12 +103,15 @@ bool Match::CanShowTicketSales() const {
 }
 
 void Match::PayTicketsToTeams(bool videoAdsSeen) {
-    const TransactionType type = TicketsOf(calEntry.competitionPhase);
+    const std::optional<TransactionType> type = TicketsOf(calEntry.competitionPhase);
+    if (!type) {
+        return;
+    }
     if (IsKnockOut() && calEntry.matchType == MatchType::CupSingleLeg) {
-        PayToTeam(homeTeam, awayTeam, TicketSales() / 2, type, videoAdsSeen);
-        PayToTeam(awayTeam, homeTeam, TicketSales() / 2, type, videoAdsSeen);
+        PayToTeam(homeTeam, awayTeam, TicketSales() / 2, *type, videoAdsSeen);
+        PayToTeam(awayTeam, homeTeam, TicketSales() / 2, *type, videoAdsSeen);
     } else {
-        PayToTeam(homeTeam, awayTeam, TicketSales(), type, videoAdsSeen);
+        PayToTeam(homeTeam, awayTeam, TicketSales(), *type, videoAdsSeen);
     }
 }
 

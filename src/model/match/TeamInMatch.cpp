@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 
 #include "model/club/ListOfTeams.h"
 #include "model/club/Team.h"
@@ -12,6 +13,7 @@
 #include "model/match/Match.h"
 #include "model/player/Player.h"
 #include "platform/Enums.h"
+#include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "services/ZubafonOptions.h"
@@ -92,8 +94,12 @@ void Team::ComputeAverageAttackDefence() {
 }
 
 void Team::ComputePlayerDeltaSkill() {
-    if (Player* player = players.At(Random::Range(0, players.Count()))) {
-        player->playerMatch.deltaSkill += teamMatch.IsInSelectedPlayers(player) ? -1 : 1;
+    try {
+        if (Player* player = players.At(Random::Range(0, players.Count()))) {
+            player->playerMatch.deltaSkill += teamMatch.IsInSelectedPlayers(player) ? -1 : 1;
+        }
+    } catch (const std::exception& failure) {
+        Log::Error("Exception in Team:ComputePlayerDeltaSkill. Team.Name={0}. {1}", Name(), failure.what());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "model/match/MatchFixture.h"
 #include "platform/Analytics.h"
+#include "platform/Random.h"
 
 using MatchTest = MatchFixture;
 using Winner = MatchCupRoundWinner;
@@ -79,6 +80,39 @@ TEST_F(MatchTest, ASideOfSevenIsSparedAndAnEmptyOneCannotScore) {
         ASSERT_FALSE(match->ScoresGoal(nobody, seven, 90) || match->CheckPenalty(nobody, 90));
     }
     EXPECT_NE(match->ShootPenalty(true, OnSpot(seven, 10), true, 90), MatchEventType::PenaltyDefended);
+}
+
+TEST_F(MatchTest, ASparedSideAndAQuietMinuteTakeTheirDrawsInTheRuleOrder) {
+    // Whether a check draws from the general source decides every later minute of every match of the day.
+    const auto drawsTaken = [](const auto& check) {
+        Random::generator.Seed(7);
+        check();
+        const int next = Random::Range(0, 1 << 30);
+        RandomGenerator fresh(7);
+        for (int taken = 0; taken < 10; ++taken) {
+            if (fresh.Range(0, 1 << 30) == next) {
+                return taken;
+            }
+        }
+        return -1;
+    };
+    Match* match = NewMatch();
+    Team* seven = match->homeTeam;
+    for (int spot = 0; spot < 4; ++spot) {
+        seven->teamMatch.SetPlayer(PlayerList::Selected, spot, nullptr);
+    }
+    options.injuryOnlyIfCoachHuman = true;
+    EXPECT_EQ(drawsTaken([&] { match->CheckPlayerInjured(match->awayTeam, 90); }), 0);
+    options.injuryOnlyIfCoachHuman = false;
+    EXPECT_EQ(drawsTaken([&] { match->CheckPlayerInjured(seven, 90); }), 0);
+    EXPECT_EQ(drawsTaken([&] { match->CheckRedCard(seven, 90); }), 0);
+    EXPECT_EQ(drawsTaken([&] { match->CheckYellowCard(seven, 90); }), 0);
+
+    // The referee looks at every minute with events behind it, not only at those right after a goal.
+    match->eventList.push_back({.eventType = MatchEventType::YellowCard, .gameTime = 30});
+    EXPECT_EQ(drawsTaken([&] { match->CheckDisallowedGoal(31); }), 1);
+    EXPECT_EQ(drawsTaken([&] { match->CheckDisallowedGoal(46); }), 0);
+    EXPECT_EQ(drawsTaken([&] { match->CheckDisallowedGoal(0); }), 0);
 }
 
 TEST_F(MatchTest, TwoLegsAreDecidedByAggregateThenAwayGoals) {
