@@ -30,6 +30,28 @@ TEST(Form, HandsBackWhatWasEditedAndKeepsANumberThatDoesNotParse) {
     EXPECT_EQ(form->GetParameterValue("foot").index, 1);
 }
 
+TEST(Form, EveryTitleAndSubtitleStartsTheShadingAgain) {
+    GameDriver game;
+    const auto form = std::make_shared<ListOfParameters>();
+    form->StartSection("Club");
+    form->RegisterReadOnlyParameter("Name", std::string("Salacoy"));
+    form->RegisterReadOnlyParameter("Founded", 1921);
+    form->StartSubSection("Ground");
+    form->RegisterReadOnlyParameter("Seats", 12000);
+    form->RegisterReadOnlyParameter("Pitch", std::string("Grass"));
+    form->RegisterReadOnlyParameter("Roof", std::string("None"));
+    form->StartSection("Coach");
+    form->RegisterReadOnlyParameter("Name", std::string("Ana"));
+    Screens().ShowParameterEditor("Title", form, {});
+
+    std::vector<std::string> shading;
+    for (int row = 0; row < game.RowCount("rows"); ++row) {
+        shading.push_back(game.RowField("rows", row, "shaded"));
+    }
+    EXPECT_EQ(shading, (std::vector<std::string>{"false", "false", "true", "false", "false", "true", "false", "false",
+                                                 "false"}));
+}
+
 TEST(Form, TheOptionsFoldToOneSectionWhichOpensFirstNextTime) {
     GameDriver game;
     game.Resize(GameDriver::PORTRAIT);

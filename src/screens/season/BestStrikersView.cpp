@@ -26,11 +26,12 @@ void AddScorers(std::vector<Scorer>& scorers, const Competition* competition, co
     }
 }
 
-/// Null when he has moved to a club that does not play there.
+/// Null when he has moved to a club that does not play there, or in a list by divisions, not in that division. A
+/// list of the whole competition names the club wherever it plays in it, in a group or not.
 const Team* ClubOf(const Scorer& scorer) {
     const Team* team = scorer.player != nullptr ? scorer.player->MyTeam() : nullptr;
-    const bool playsThere =
-        team != nullptr && scorer.competition->HasTeam(team) && team->MyDivision(scorer.competition) == scorer.division;
+    const bool playsThere = team != nullptr && scorer.competition->HasTeam(team) &&
+                            (scorer.division == nullptr || team->MyDivision(scorer.competition) == scorer.division);
     return playsThere ? team : nullptr;
 }
 

@@ -90,11 +90,17 @@ void ParametersView::Highlight(std::set<std::string> ids) {
 
 void ParametersView::FillRows() {
     shownRows.clear();
+    shadedRows.clear();
+    bool darken = false;
     for (std::size_t index = 0; index < allParameters->rows.size(); ++index) {
         const ZubParameter& row = allParameters->rows[index];
         if (!openSection || row.type == SectionTitle || row.sectionId == openSection) {
             shownRows.push_back(index);
         }
+        // A title or a subtitle starts the shading again, so that the first row under it is light.
+        const bool isHeading = row.type == SectionTitle || row.type == SectionSubTitle;
+        shadedRows.push_back(!isHeading && darken);
+        darken = !isHeading && !darken;
     }
     SetRows("rows", shownRows, [this](std::size_t index) { return FillParameterObj(index); });
 }
@@ -117,7 +123,7 @@ Row ParametersView::FillParameterObj(std::size_t index) {
             {"icon", row.type == Icon ? ValueAs<std::string>(row) : button.icon},
             {"active", isTitle ? hasFoldout : button.active},
             {"highlighted", highlighted.contains(row.id)},
-            {"shaded", !isTitle && row.type != SectionSubTitle && row.number % 2 == 1},
+            {"shaded", index < shadedRows.size() && shadedRows[index]},
             {"switched", [this, index](bool on) { Change(index, on); }},
             {"slid", [this, index](int number) { Change(index, number); }},
             {"picked", [this, index, choice](int item) { Change(index, ZubParameter::Choice{item, choice.items}); }},

@@ -39,6 +39,7 @@ private:
     bool hasFoldout = false;
     std::optional<int> openSection;            ///< Its section id; every section shows while there is none.
     std::vector<std::size_t> shownRows;        ///< Indexes into the list.
+    std::vector<bool> shadedRows;              ///< By index into the list: whether the row is drawn darker.
     std::map<std::string, std::string> typed;  ///< By row id: input that is only read as a value on leaving.
     std::set<std::string> highlighted;
 };

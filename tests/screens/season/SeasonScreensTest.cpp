@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "driver/GameDriver.h"
+#include "engine/DataManager.h"
+#include "model/world/World.h"
+#include "model/world/WorldObjects.h"
+#include "screens/season/FastForward.h"
+#include "ui/ScreenController.h"
+
+namespace {
+
+struct SeasonScreens : testing::Test {
+    GameDriver game;
+    RoutineOwner routines;
+};
+
+TEST_F(SeasonScreens, AListOfAWholeCompetitionNamesTheClubsOfAllItsGroups) {
+    Team* club = game.PrepareCareer();
+    FastForward(game, 0, 8);
+    // A competition played in groups whose scorers make one list, as a cup with a group stage has.
+    Competition* league = club->FindCompetition(CompetitionType::NationalLeague);
+    league->configuration.strikersCriteria = CompetitionStrikersCriteria::Global;
+    DataManager::instance->UpdateStrikers(true, false, false);
+    const Player* best = league->strikers.At(0);
+    ASSERT_NE(best, nullptr);
+    ASSERT_NE(best->MyTeam()->MyDivision(league), nullptr);
+
+    routines.Start(Screens().ShowBestStrikersView(league, 0));
+    EXPECT_EQ(game.Text("strikers/0"), fmt::format("{0} | {1} | {2}", best->GetName(), best->MyTeam()->ShortName(),
+                                                   best->playerSeason.GetGoals(league)));
+}
+
+}  // namespace
