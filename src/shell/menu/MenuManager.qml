@@ -66,12 +66,13 @@ ViewRoot {
                 ZubLabel { anchors.verticalCenter: parent.verticalCenter; labelStyle: "MenuPlay"; text: playButton.text; color: Theme.onAccent }
             }
         }
-        ButtonRow {
+        TileGrid {
+            columns: 3
+            cellSize.height: Theme.menuTileHeight
+
             MenuTile { objectName: "editorButton"; iconName: "edit"; text: tr("MENU_EDITORBUTTON"); notification: view.editorBadge; onClicked: view.EditorPressed() }
             MenuTile { objectName: "updatesButton"; iconName: "cloud_download"; text: tr("MENU_UPDATESBUTTON"); onClicked: view.UpdatesPressed() }
             MenuTile { objectName: "rankingButton"; iconName: "leaderboard"; text: tr("MENU_RANKINGBUTTON"); onClicked: view.RankingPressed() }
-        }
-        ButtonRow {
             MenuTile { objectName: "optionsButton"; iconName: "settings"; text: tr("OPTIONS_TITLE"); onClicked: view.OptionsPressed() }
             MenuTile { objectName: "languageButton"; iconName: "language"; text: tr("OPTIONS_LANGUAGEBUTTON"); onClicked: view.LanguagePressed() }
             MenuTile { objectName: "aboutButton"; iconName: "info"; text: tr("MENU_ABOUTBUTTON"); onClicked: view.AboutPressed() }

@@ -8,16 +8,18 @@ PopUp {
     message: view.message
     sprite: view.picture
 
-    buttons: Repeater {
-        model: view.buttons
-        onItemAdded: (index, button) => { if (count === 1) box.defaultButton = button }
+    buttons: AdaptiveButtonRow {
+        Repeater {
+            model: view.buttons
+            onItemAdded: (index, button) => { if (count === 1) box.defaultButton = button }
 
-        ZubButton {
-            objectName: modelData.name
-            text: modelData.text
-            iconName: modelData.icon
-            primary: modelData.primary
-            onClicked: modelData.press()
+            ZubButton {
+                objectName: modelData.name
+                text: modelData.text
+                iconName: modelData.icon
+                primary: modelData.primary
+                onClicked: modelData.press()
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QResource>
 
+#include "ui/quick/LayoutItems.h"
 #include "ui/quick/RowModel.h"
 #include "ui/quick/SpriteProvider.h"
 #include "ui/quick/Style.h"
@@ -44,6 +45,9 @@ void RegisterModule() {
                                         [](QQmlEngine*, QJSEngine*) -> QObject* { return &Templates::instance->Ui(); });
     qmlRegisterSingletonType(MODULE, 1, 0, "Theme",
                              [](QQmlEngine*, QJSEngine* scripts) { return scripts->toScriptValue(Style::Theme()); });
+    qmlRegisterType<AdaptiveRowItem>(MODULE, 1, 0, "AdaptiveLayoutManager");
+    qmlRegisterType<FlexibleGridItem>(MODULE, 1, 0, "FlexibleGridLayout");
+    qmlRegisterType<ResizeCellGroupObject>(MODULE, 1, 0, "ResizeCellGroup");
     for (const auto& [name, file] : FilesByName().asKeyValueRange()) {
         if (file.startsWith("qrc:/qml/ui/")) {
             qmlRegisterType(QUrl(file), MODULE, 1, 0, name.toUtf8().constData());
