@@ -3,6 +3,7 @@
 
 #include "driver/GameDriver.h"
 #include "driver/Journey.h"
+#include "ui/LayoutSample.h"
 #include "ui/dialogs/MsgDlgView.h"
 
 namespace {
@@ -88,4 +89,58 @@ TEST(TileGrid, GivesTheMenuTilesEqualCellsThreeToARow) {
     }
     game.Press("aboutButton");
     EXPECT_NE(game.TopView(), "MenuManager");
+}
+
+namespace {
+
+QRectF Place(GameDriver& game, const std::string& path) {
+    const QQuickItem& item = *game.Item(path);
+    return {item.position(), item.size()};
+}
+
+}  // namespace
+
+TEST(AdaptiveButtonRow, KeepsTheLeadingAndTrailingButtonsOnTheFirstLineAndGivesHiddenOnesNoPlace) {
+    GameDriver game;
+    const ViewPointer<LayoutSample> sample = ZubView::Open<LayoutSample>();
+    // Lead, first, second and end fill the first line; third goes below, centred.
+    EXPECT_EQ(Place(game, "lead").left(), 0);
+    EXPECT_EQ(Place(game, "end").y(), Place(game, "lead").y());
+    EXPECT_NEAR(Place(game, "end").right(), 600, 0.5);
+    EXPECT_NEAR(Place(game, "third").center().x(), 300, 0.5);
+    EXPECT_GT(Place(game, "third").y(), Place(game, "lead").bottom());
+
+    sample->Set("hideFirstMiddle", true);
+    game.Step();
+    EXPECT_EQ(Place(game, "third").y(), Place(game, "lead").y());
+    EXPECT_NEAR(Place(game, "lead").left(), 600 - Place(game, "end").right(), 0.5);
+    const qreal gap = Place(game, "end").left() - Place(game, "third").right();
+    EXPECT_NEAR(Place(game, "second").left() - Place(game, "lead").right(), gap, 0.5);
+    // A line's height and the gap below it.
+    EXPECT_DOUBLE_EQ(game.Item("row")->height(), Place(game, "lead").height() + gap);
+    game.Press("lead");
+    EXPECT_THAT(sample->notes, testing::Contains("lead"));
+}
+
+TEST(FlexibleGrid, CellsFollowTheParentAndTellWhenTheyChange) {
+    GameDriver game;
+    const ViewPointer<LayoutSample> sample = ZubView::Open<LayoutSample>();
+    EXPECT_EQ(Place(game, "listFirst"), QRectF(0, 0, 300, 50));
+    EXPECT_EQ(Place(game, "listSecond"), QRectF(0, 50, 300, 50));
+    game.Step();
+    EXPECT_EQ(std::ranges::count(sample->notes, "cells"), 1);
+
+    sample->Set("referenceHeight", 1600);
+    game.Step();
+    EXPECT_EQ(Place(game, "listSecond"), QRectF(0, 100, 300, 100));
+    EXPECT_EQ(std::ranges::count(sample->notes, "cells"), 2);
+}
+
+TEST(FlexibleGrid, AChildSpansTheCellsItAsksFor) {
+    GameDriver game;
+    ZubView::Open<LayoutSample>();
+    EXPECT_EQ(Place(game, "wide"), QRectF(0, 0, 200, 50));
+    EXPECT_EQ(Place(game, "next"), QRectF(220, 0, 100, 50));
+    EXPECT_EQ(Place(game, "below"), QRectF(0, 60, 100, 50));
+    EXPECT_DOUBLE_EQ(game.Item("spans")->height(), 110);
 }

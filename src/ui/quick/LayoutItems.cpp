@@ -132,6 +132,18 @@ void FlexibleGridItem::componentComplete() {
     QQuickItem::componentComplete();
     if (auto* resize = findChild<ResizeCellGroupObject*>(QString(), Qt::FindDirectChildrenOnly)) {
         connect(resize, &ResizeCellGroupObject::settingsChanged, this, &QQuickItem::polish);
+        connect(this, &QQuickItem::parentChanged, this, &FlexibleGridItem::FollowParent);
+        FollowParent();
+    }
+    polish();
+}
+
+void FlexibleGridItem::FollowParent() {
+    disconnect(parentWidth);
+    disconnect(parentHeight);
+    if (parentItem()) {
+        parentWidth = connect(parentItem(), &QQuickItem::widthChanged, this, &QQuickItem::polish);
+        parentHeight = connect(parentItem(), &QQuickItem::heightChanged, this, &QQuickItem::polish);
     }
     polish();
 }

@@ -159,10 +159,13 @@ private:
         }
     }
     void FollowCanvas();
+    /// A cell group follows the parent's size.
+    void FollowParent();
 
     FlexibleGridLayout grid;
     QPointer<QQuickItem> canvas;
     QMetaObject::Connection canvasWidth;
     QMetaObject::Connection canvasHeight;
-    bool placing = false;
+    QMetaObject::Connection parentWidth;
+    QMetaObject::Connection parentHeight;
 };
