@@ -156,7 +156,9 @@ public:
             Guarded("act", [this] { Act(); });
             AfterAction();
             if (actionsDone % PROGRESS_EVERY == 0) {
-                std::cout << fmt::format("{0} actions, {1} seasons, on top {2}\n", actionsDone, seasons, top)
+                const int day = DataManager::instance ? DataManager::instance->properties.gameDay.currentCalendarDay : 0;
+                std::cout << fmt::format("{0} actions, {1} seasons, day {2}, on top {3}\n", actionsDone, seasons, day,
+                                         top)
                           << std::flush;
             }
         }
@@ -258,24 +260,24 @@ private:
         }
         const auto& control = controls[static_cast<std::size_t>(Random(static_cast<int>(controls.size())))];
         const int roll = Random(100);
-        if (roll < 55) {
+        if (roll < 42) {
             return ActOn(control);
         }
-        if (roll < 60) {
+        if (roll < 47) {
             Note(top + ": Back");
             return game->Back();
         }
-        if (roll < 62) {
+        if (roll < 49) {
             const int notches = Random(11) - 5;
             Note(fmt::format("{0}: wheel {1} on {2}", top, notches, control.path));
             return game->Wheel(control.path, notches);
         }
-        if (roll < 63) {
+        if (roll < 50) {
             portrait = !portrait;
             Note(top + (portrait ? ": portrait" : ": landscape"));
             return game->Resize(portrait ? GameDriver::PORTRAIT : GameDriver::LANDSCAPE);
         }
-        if (roll < 65) {
+        if (roll < 52) {
             constexpr std::array KEYS = {GameDriver::Key::Enter, GameDriver::Key::Tab,  GameDriver::Key::Backtab,
                                          GameDriver::Key::Space, GameDriver::Key::Left, GameDriver::Key::Right,
                                          GameDriver::Key::Up,    GameDriver::Key::Down};
@@ -283,20 +285,24 @@ private:
             Note(fmt::format("{0}: key {1}", top, key));
             return game->PressKey(KEYS.at(static_cast<std::size_t>(key)));
         }
-        if (roll < 66) {
+        if (roll < 53) {
             return Save();
         }
-        if (roll < 70) {
+        if (roll < 57) {
             const double seconds = Uniform(0.1, 20);
             Note(fmt::format("{0}: wait {1:.1f} s", top, seconds));
             return game->PassSeconds(seconds);
         }
-        if (Random(60) == 0) {
+        if (Random(400) == 0) {
             return Load();
         }
         // The plain way on, so that the seasons pass.
         Note(top + ": proceed");
-        Journey(*game).Proceed();
+        Journey player(*game);
+        if (top == "TeamMainView") {
+            return player.ConfirmLineUp();
+        }
+        player.Proceed();
     }
 
     void ActOn(const GameDriver::Control& control) {
