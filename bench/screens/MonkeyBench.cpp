@@ -8,6 +8,7 @@
 // exceptions, and dead ends (a state with no control, no way back and nothing due), from which it restarts the game on
 // the same folder. Stumbles are its own misses: a control that moved or vanished between looking and acting.
 
+#include <csignal>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -64,6 +65,14 @@ void PrintTrace() {
     }
 }
 
+/// Without the sanitizers: tells what led to a crash, then lets it end the process.
+void OnCrash(int signal) {
+    fmt::print(stderr, "Signal {0}\n", signal);
+    PrintTrace();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 void Note(const std::string& action) {
     trace.push_back(action);
     if (trace.size() > TRACE_LENGTH) {
@@ -106,6 +115,9 @@ struct Findings {
         if (found.examples.size() < EXAMPLES && std::ranges::find(found.examples, example) == found.examples.end()) {
             found.examples.push_back(example);
             std::cout << fmt::format("[{0}] {1}\n", kind, example) << std::flush;
+            if (kind == "exception" || kind == "dead_end" || kind == "invariant_failure") {
+                PrintTrace();
+            }
         }
     }
 
@@ -148,6 +160,10 @@ public:
         const Stopwatch watch;
         if (__sanitizer_set_death_callback) {
             __sanitizer_set_death_callback(PrintTrace);
+        } else {
+            for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
+                std::signal(signal, OnCrash);
+            }
         }
         game = std::make_unique<GameDriver>("EN", Zubafon::TeamsSource(), seed);
         game->CollectProblems();
@@ -156,14 +172,14 @@ public:
             Guarded("act", [this] { Act(); });
             AfterAction();
             if (actionsDone % PROGRESS_EVERY == 0) {
-                const int day = DataManager::instance ? DataManager::instance->properties.gameDay.currentCalendarDay : 0;
-                std::cout << fmt::format("{0} actions, {1} seasons, day {2}, on top {3}\n", actionsDone, seasons, day,
-                                         top)
+                const int day =
+                    DataManager::instance ? DataManager::instance->properties.gameDay.currentCalendarDay : 0;
+                std::cout << fmt::format("{0} actions, {1} seasons, day {2}, on top {3}\n", actionsDone,
+                                         seasons + (invariants ? invariants->seasonsChecked : 0), day, top)
                           << std::flush;
             }
         }
-        Guarded("end", [this] { CollectInvariants(); });
-        invariants.reset();
+        Guarded("end", [this] { ForgetInvariants(); });
         game.reset();
         return {
             {"actions", actionsDone},
@@ -196,8 +212,9 @@ private:
     }
 
     void Classify(const std::string& message) {
-        if (IsStumble(message) || StartsWith(message, "Waited in vain")) {
-            // A wait in vain is mostly for a view that the monkey's own presses took away; the dead-end check decides.
+        if (IsStumble(message) || StartsWith(message, "Waited in vain") || StartsWith(message, "No hub came")) {
+            // Such a wait is mostly for a view that the monkey's own presses took away, or for the hub of a coach it
+            // has had fired; whether the game is stuck, the dead-end check decides.
             ++stumbles;
             return;
         }
@@ -232,7 +249,7 @@ private:
     }
 
     void NewInvariants() {
-        invariants.reset();
+        ForgetInvariants();
         invariants.emplace();
         seenFailures = 0;
         lastSeason = DataManager::instance->properties.currentSeasonNumber;
@@ -386,9 +403,18 @@ private:
         Restart();
     }
 
+    /// Counts the seasons that the invariants have seen decided.
+    void ForgetInvariants() {
+        if (invariants) {
+            CollectInvariants();
+            seasons += invariants->seasonsChecked;
+            invariants.reset();
+        }
+    }
+
     void Restart() {
         ++restarts;
-        invariants.reset();
+        ForgetInvariants();
         game->Restart();
         Guarded("restart", [this] {
             if (lastSave.empty() || !Files::Exists(SavedGames::PathOf(lastSave))) {
@@ -440,7 +466,6 @@ private:
             }
             const int season = DataManager::instance->properties.currentSeasonNumber;
             if (season != lastSeason) {
-                seasons += season > lastSeason ? 1 : 0;
                 lastSeason = season;
                 pendingCheck = true;
             }
