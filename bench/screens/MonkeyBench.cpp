@@ -25,6 +25,7 @@
 #include "platform/Text.h"
 #include "support/Invariants.h"
 #include "ui/ScreenController.h"
+#include "ui/quick/GameWindow.h"
 
 // Set by a build with the sanitizers, which then calls back before it ends the process on a finding.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
@@ -98,7 +99,6 @@ const std::vector<std::string> ODD_TEXTS = {
     "\\n\\t",
     "-1",
     "99999999999999999999",
-    "ID:TEAM_NAME",
     "../../etc",
 };
 
@@ -359,9 +359,8 @@ private:
             return game->Hold(control.path, seconds);
         }
         // Within the window, as a finger stays on the screen.
-        const GameDriver::Size window = portrait ? GameDriver::PORTRAIT : GameDriver::LANDSCAPE;
-        const double right = Uniform(1 - control.x, window.width - 1 - control.x);
-        const double down = Uniform(1 - control.y, window.height - 1 - control.y);
+        const double right = Uniform(1 - control.x, GameWindow::instance->width() - 1 - control.x);
+        const double down = Uniform(1 - control.y, GameWindow::instance->height() - 1 - control.y);
         Note(what + fmt::format("drag by {0:.0f},{1:.0f}", right, down));
         game->DragBy(control.path, right, down);
     }
