@@ -6,7 +6,8 @@
 //
 // It counts what must never happen and goes on: QML warnings, logged errors, keys without a text, broken invariants,
 // exceptions, and dead ends (a state with no control, no way back and nothing due), from which it restarts the game on
-// the same folder. Stumbles are its own misses: a control that moved or vanished between looking and acting.
+// the same folder. Each distinct problem counts once. Stumbles are its own misses: a control that moved or vanished
+// between looking and acting. Screens that are declared but not yet built are counted, and skipped, where called.
 
 #include <csignal>
 #include <deque>
@@ -80,6 +81,7 @@ void Note(const std::string& action) {
         trace.pop_front();
     }
 }
+
 constexpr int PROGRESS_EVERY = 1000;
 const std::vector<std::string> COACHES = {"Ana Ribeiro", "Ben Okafor",   "Chen Wei",    "Dora Lind",
                                           "Emre Kaya",   "Fatou Diallo", "Gus Almeida", "Hana Sato"};
@@ -134,10 +136,6 @@ struct Findings {
     std::map<std::string, Kind> kinds;
 };
 
-bool StartsWith(const std::string& text, std::string_view start) {
-    return text.starts_with(start);
-}
-
 /// The driver's own complaints about a control that is not where it was a moment ago.
 bool IsStumble(const std::string& message) {
     for (const char* sign : {"There is no '", "is covered, out of the window", " is disabled", " is hidden",
@@ -167,9 +165,9 @@ public:
         }
         game = std::make_unique<GameDriver>("EN", Zubafon::TeamsSource(), seed);
         game->CollectProblems();
-        Guarded("start", [this] { BeginCareer(); });
+        Guarded([this] { BeginCareer(); });
         for (actionsDone = 0; actionsDone < actionsToDo; ++actionsDone) {
-            Guarded("act", [this] { Act(); });
+            Guarded([this] { Act(); });
             AfterAction();
             if (actionsDone % PROGRESS_EVERY == 0) {
                 const int day =
@@ -179,7 +177,7 @@ public:
                           << std::flush;
             }
         }
-        Guarded("end", [this] { ForgetInvariants(); });
+        Guarded([this] { ForgetInvariants(); });
         game.reset();
         return {
             {"actions", actionsDone},
@@ -197,13 +195,14 @@ public:
             {"saves", saves},
             {"loads", loads},
             {"restarts", restarts},
+            {"quits", quits},
             {"wall_s", Rounded(watch.WallMs() / 1000)},
         };
     }
 
 private:
     template <class Body>
-    void Guarded(const char* /*what*/, Body body) {
+    void Guarded(Body body) {
         try {
             body();
         } catch (const std::exception& failure) {
@@ -212,7 +211,7 @@ private:
     }
 
     void Classify(const std::string& message) {
-        if (IsStumble(message) || StartsWith(message, "Waited in vain") || StartsWith(message, "No hub came")) {
+        if (IsStumble(message) || message.starts_with("Waited in vain") || message.starts_with("No hub came")) {
             // Such a wait is mostly for a view that the monkey's own presses took away, or for the hub of a coach it
             // has had fired; whether the game is stuck, the dead-end check decides.
             ++stumbles;
@@ -226,11 +225,11 @@ private:
     /// What the driver has collected since the last look.
     void TakeProblems() {
         for (const std::string& problem : game->TakeProblems()) {
-            if (StartsWith(problem, "A key without a text: ")) {
+            if (problem.starts_with("A key without a text: ")) {
                 findings.Add("missing_text", top, problem.substr(std::string_view("A key without a text: ").size()));
             } else if (problem.find("No translation for") != std::string::npos) {
                 findings.Add("missing_text", top, problem);
-            } else if (StartsWith(problem, "Logged error: ")) {
+            } else if (problem.starts_with("Logged error: ")) {
                 findings.Add("logged_error", top, problem.substr(std::string_view("Logged error: ").size()));
             } else {
                 findings.Add("qml_warning", top, problem);
@@ -415,7 +414,7 @@ private:
         ++restarts;
         ForgetInvariants();
         game->Restart();
-        Guarded("restart", [this] {
+        Guarded([this] {
             if (lastSave.empty() || !Files::Exists(SavedGames::PathOf(lastSave))) {
                 return BeginCareer();
             }
@@ -429,7 +428,7 @@ private:
             CheckNow();
         });
         if (!invariants) {
-            Guarded("career", [this] { BeginCareer(); });
+            Guarded([this] { BeginCareer(); });
         }
     }
 
@@ -459,7 +458,7 @@ private:
             Restart();
             return;
         }
-        Guarded("after", [this] {
+        Guarded([this] {
             if (!DataManager::instance || !invariants) {
                 return;
             }
