@@ -117,7 +117,7 @@ struct Findings {
         if (found.examples.size() < EXAMPLES && std::ranges::find(found.examples, example) == found.examples.end()) {
             found.examples.push_back(example);
             std::cout << fmt::format("[{0}] {1}\n", kind, example) << std::flush;
-            if (kind == "exception" || kind == "dead_end" || kind == "invariant_failure") {
+            if (kind != "unbuilt_screen" && kind != "missing_text") {
                 PrintTrace();
             }
         }
