@@ -428,6 +428,9 @@ private:
             CheckNow();
         });
         if (!invariants) {
+            // The game may be half into the career that would not load; a new one needs a game of its own.
+            Note("restart for a new career");
+            game->Restart();
             Guarded([this] { BeginCareer(); });
         }
     }
