@@ -47,4 +47,5 @@ struct GameDriver::State {
     std::unique_ptr<Zubafon> game;
     std::vector<Subscription> subscriptions;
     bool hasQuit = false;
+    bool collectsProblems = false;
 };

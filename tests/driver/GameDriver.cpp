@@ -187,7 +187,14 @@ std::vector<std::string> GameDriver::TakeProblems() {
     return state->problems.Take();
 }
 
+void GameDriver::CollectProblems() {
+    state->collectsProblems = true;
+}
+
 void GameDriver::ThrowProblems() {
+    if (state->collectsProblems) {
+        return;
+    }
     if (const std::vector<std::string> problems = TakeProblems(); !problems.empty()) {
         throw std::runtime_error(Text::Join(problems, "\n"));
     }

@@ -135,6 +135,8 @@ public:
     void AllowLoggedErrors();
     /// The problems found so far, which then do not fail the test.
     std::vector<std::string> TakeProblems();
+    /// From now on problems throw no more and wait for `TakeProblems`, for a run that collects them as it goes.
+    void CollectProblems();
 
 private:
     struct State;

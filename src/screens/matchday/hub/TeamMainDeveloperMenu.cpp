@@ -6,6 +6,7 @@
 #include "online/ZubCrash.h"
 #include "platform/DateTime.h"
 #include "screens/matchday/hub/TeamMainView.h"
+#include "services/LanguageController.h"
 #include "services/ZubafonOptions.h"
 #include "ui/ScreenController.h"
 #include "ui/dialogs/MsgDlgView.h"
@@ -46,9 +47,9 @@ TeamMainView::MenuItems TeamMainView::DeveloperMenu() {
         {"MENU_UNLOCK_ALL_PLAYERS", "lock_open", unlockAll},
         {"MENU_SEND_ERROR", "error", sendError},
         {"MENU_SEND_CRASHINFO", "bug_report", [this] { routines.Start(ZubCrash::instance->SendCrashInfo(true)); }},
-        {"MsgDlgView Info", "chat", test(MsgDlgType::Info)},
-        {"MsgDlgView YesNo", "chat", test(MsgDlgType::YesNo)},
-        {"MsgDlgView Custom", "chat", test(MsgDlgType::Custom)},
+        {"MENU_TEST_INFO_BOX", "chat", test(MsgDlgType::Info)},
+        {"MENU_TEST_YESNO_BOX", "chat", test(MsgDlgType::YesNo)},
+        {"MENU_TEST_CUSTOM_BOX", "chat", test(MsgDlgType::Custom)},
         {"MENU_SEND_RANKING_POINTS", "cloud_upload", SendRankingPoints},
     };
 }
@@ -60,7 +61,7 @@ Routine TeamMainView::TestMessageBox(MsgDlgType type) {
                    {"", "No", MsgDlgReturn::No},
                    {"", "Team", MsgDlgReturn::Custom1, false, WhileOpen([this] { OpponentPressed(); })}};
     }
-    co_await Open<MsgDlgImgView>(type, "Message title", "Message text", "code", Sound::None,
-                                 std::make_shared<MsgDlgReturnObj>(), buttons)
+    co_await Open<MsgDlgImgView>(type, Translate("MENU_TEST_BOX_TITLE"), Translate("MENU_TEST_BOX_TEXT"), "code",
+                                 Sound::None, std::make_shared<MsgDlgReturnObj>(), buttons)
         ->WaitForInput();
 }

@@ -148,7 +148,7 @@ void TeamMainView::Exit() {
         DataManager::DeleteAutoSaveFile();
         leave();
     };
-    Screens().ShowThreeDialogPopUp("TEAM_SAVEQUIT_TITLE", "TEAM_SAVEQUIT_MESSAGE",
+    Screens().ShowThreeDialogPopUp(Translate("TEAM_SAVEQUIT_TITLE"), Translate("TEAM_SAVEQUIT_MESSAGE"),
                                    [leave] { Screens().ShowSaveLoadView(true, leave, {}); }, leaveUnsaved, {});
 }
 

@@ -45,8 +45,10 @@ void MatchesView::Initialize(ListOfMatches& dayMatches) {
          {"SelectMatchPage", [this](int index) { SelectMatchPage(index, true); }},
          {"OnTeamClick",
           [this](int row, bool isHome) {
-              Match* match = rows.at(row).match;
-              OnTeamClick(match->Side(isHome), match);
+              // A press that ends after its page has gone comes from a row that is no more.
+              if (row >= 0 && row < std::ssize(rows)) {
+                  OnTeamClick(rows[row].match->Side(isHome), rows[row].match);
+              }
           }},
          {"inShootout", false},
          {"hasDivisions", !dayMatches.IsEmpty() && !dayMatches[0]->IsKnockOut()}});
@@ -85,7 +87,7 @@ void MatchesView::ShowPages(const Match* preSelectedMatch) {
 }
 
 void MatchesView::SelectMatchPage(int index, bool recordAction) {
-    const MatchPage page = index < std::ssize(matchPages) ? matchPages[index] : MatchPage{};
+    const MatchPage page = index >= 0 && index < std::ssize(matchPages) ? matchPages[index] : MatchPage{};
     rows = std::vector<MatchRow>(page.matches.begin(), page.matches.end());
     Set("pageIndex", index);
     SetRows("matches", rows.size(), [this](int row) { return rows.at(row).Fields(); });
