@@ -30,8 +30,6 @@ PopUp {
 
                 Captioned {
                     objectName: "positionsHolder"
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
                     caption: tr("GEN_POSITION")
 
                     Flow {
@@ -73,8 +71,6 @@ PopUp {
                 }
                 Captioned {
                     objectName: "behaviourHolder"
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
                     caption: tr("GEN_BEHAVIOUR")
 
                     GridLayout {

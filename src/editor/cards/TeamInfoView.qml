@@ -41,7 +41,7 @@ PopUp {
     Pressable {
         objectName: "invalidTeamsDetectedWarning"
         Layout.fillWidth: true
-        implicitHeight: Theme.fieldHeight
+        implicitHeight: Math.max(Theme.fieldHeight, warningRow.implicitHeight + 2 * Theme.smallGap)
         visible: !view.isValid
         radius: Theme.fieldRadius
         color: Theme.alert
@@ -49,11 +49,13 @@ PopUp {
         onClicked: view.WarningMessageButton()
 
         RowLayout {
+            id: warningRow
+
             anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
             spacing: Theme.gap
 
             Icon { name: "warning" }
-            ZubLabel { labelStyle: "Strong"; text: tr("ERROR_INVALID_TEAM") }
+            ZubLabel { labelStyle: "Strong"; wrap: true; text: tr("ERROR_INVALID_TEAM") }
             Icon { name: "info" }
         }
     }

@@ -110,8 +110,9 @@ Page {
                 rows: view.events
                 emptyText: tr("SUBSTITUTES_EVENTS_EMPTY")
                 emptyIcon: "sports"
+                heading: ZubLabel { labelStyle: "Section"; leftPadding: Theme.margin; rightPadding: Theme.margin; text: tr("SUBSTITUTES_EVENTS") }
 
-                TableColumn { heading: tr("SUBSTITUTES_EVENTS"); width: Theme.narrowChipWidth; field: "gameTime"; labelStyle: "Caption" }
+                TableColumn { width: Theme.narrowChipWidth; field: "gameTime"; labelStyle: "Caption" }
                 TableColumn { width: Theme.smallIconSize; Crest { sprite: row.icon; size: Theme.smallIconSize } }
                 TableColumn { field: "description"; colorField: "color" }
                 NumberColumn { field: "goals"; labelStyle: "Plate" }

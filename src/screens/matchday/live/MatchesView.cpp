@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "screens/matchday/live/PenaltyView.h"
 #include "services/ConfigManager.h"
+#include "services/LanguageController.h"
 #include "ui/ScreenController.h"
 
 namespace {
@@ -71,7 +72,8 @@ void MatchesView::ResetView() {
                         {"sprite", page.competition->GetIcon()},
                         {"title", page.competition->GetName()}});
     }
-    Set({{"title", today ? fmt::format("{0} - {1}", properties.currentSeasonNumber, today->GetTitle()) : ""},
+    Set({{"title", today ? today->GetTitle() : ""},
+         {"season", Translate("SEASON_COUNTER_TITLE", properties.currentSeasonNumber)},
          {"tabs", tabs}});
 }
 

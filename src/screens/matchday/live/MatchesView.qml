@@ -13,7 +13,7 @@ Page {
     }
 
     title: view.title
-    subtitle: view.inShootout ? tr("MATCHES_SHOOTOUT_IN", competitionName) : competitionName
+    subtitle: tr("MATCHES_SEASON_AND_COMPETITION", view.season, view.inShootout ? tr("MATCHES_SHOOTOUT_IN", competitionName) : competitionName)
 
     // In landscape the pause moves up beside the clock, which leaves the height to the matches.
     headerItems: [
