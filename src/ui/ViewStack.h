@@ -33,7 +33,8 @@ public:
     /// Takes every view of the scene off the screen without running its close action; for when the world goes.
     void DestroySceneViews();
 
-    /// Raised when a view has been made and its template built, with the milliseconds that took on the wall.
+    /// Raised when a view has been made and its template built, with the milliseconds that took on the wall, less those
+    /// of the views it opened meanwhile.
     Signal<const ZubView&, double> viewOpened;
 
     void BackPressed() const;

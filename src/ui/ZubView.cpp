@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include <cxxabi.h>
 
@@ -35,19 +36,30 @@ ZubView::~ZubView() {
 }
 
 void ZubView::Present(std::unique_ptr<ZubView> created, const Action& initialize) {
+    // A view that opens another while it is being made is timed without the other.
+    static double nestedMs = 0;
+    const double outerNestedMs = std::exchange(nestedMs, 0);
     const auto start = std::chrono::steady_clock::now();
+    const auto elapsedMs = [&start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     ZubView& view = ViewStack::instance->Add(std::move(created));
     try {
         initialize();
         if (view.IsOpen()) {
             view.viewTemplate->Build(view.TemplateName());
             ViewStack::instance->Arrange();
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            ViewStack::instance->viewOpened.Raise(view, took.count());
         }
     } catch (...) {
+        nestedMs = outerNestedMs + elapsedMs();
         view.Destroy();
         throw;
+    }
+    const double totalMs = elapsedMs();
+    const double ownMs = totalMs - nestedMs;
+    nestedMs = outerNestedMs + totalMs;
+    if (view.IsOpen()) {
+        ViewStack::instance->viewOpened.Raise(view, ownMs);
     }
 }
 
