@@ -25,6 +25,7 @@
 #include "platform/FrameClock.h"
 #include "platform/Text.h"
 #include "support/Invariants.h"
+#include "support/TemporaryFolder.h"
 #include "ui/ScreenController.h"
 #include "ui/quick/GameWindow.h"
 
@@ -163,6 +164,9 @@ public:
                 std::signal(signal, OnCrash);
             }
         }
+        // Whatever the game writes to the player's own folders, such as a copy of a shared picture, stays in here.
+        const TemporaryFolder home;
+        setenv("HOME", home.path.c_str(), 1);
         game = std::make_unique<GameDriver>("EN", Zubafon::TeamsSource(), seed);
         game->CollectProblems();
         Guarded([this] { BeginCareer(); });
@@ -273,6 +277,11 @@ private:
         const std::vector<GameDriver::Control> controls = game->Controls();
         if (controls.empty()) {
             return Unstick();
+        }
+        if (top == "FileDialogView") {
+            // It reaches the whole disk of this machine, on which a copy saved at random could overwrite anything.
+            Note(top + ": Back, as it reaches the real disk");
+            return game->Back();
         }
         const auto& control = controls[static_cast<std::size_t>(Random(static_cast<int>(controls.size())))];
         const int roll = Random(100);
