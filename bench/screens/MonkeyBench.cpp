@@ -26,32 +26,10 @@
 #include "platform/Text.h"
 #include "support/Invariants.h"
 #include "support/TemporaryFolder.h"
-#include "ui/ScreenController.h"
 #include "ui/quick/GameWindow.h"
 
 // Set by a build with the sanitizers, which then calls back before it ends the process on a finding.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
-
-namespace {
-
-/// The screens called for that are not yet part of the game.
-std::vector<std::string> unbuiltScreens;
-
-}  // namespace
-
-// Screens that are declared but still being built would jump to nowhere. These stand in for them until they are linked,
-// which then replaces these.
-__attribute__((weak)) void ScreenController::ShowPlayerBuyView(Coach* /*coach*/, Action /*onClose*/) {
-    unbuiltScreens.emplace_back("ShowPlayerBuyView");
-}
-__attribute__((weak)) void ScreenController::ShowPlayerListView(Team* /*myTeam*/, Team* /*baseTeam*/,
-                                                                Player* /*basePlayer*/, bool /*showMoreInfoButton*/,
-                                                                Action /*onClose*/) {
-    unbuiltScreens.emplace_back("ShowPlayerListView");
-}
-__attribute__((weak)) void ScreenController::ShowPlayerMarketView() {
-    unbuiltScreens.emplace_back("ShowPlayerMarketView");
-}
 
 namespace {
 
@@ -118,7 +96,7 @@ struct Findings {
         if (found.examples.size() < EXAMPLES && std::ranges::find(found.examples, example) == found.examples.end()) {
             found.examples.push_back(example);
             std::cout << fmt::format("[{0}] {1}\n", kind, example) << std::flush;
-            if (kind != "unbuilt_screen" && kind != "missing_text") {
+            if (kind != "missing_text") {
                 PrintTrace();
             }
         }
@@ -193,7 +171,6 @@ public:
             {"invariant_failures", findings.Count("invariant_failure")},
             {"logged_errors", findings.Count("logged_error")},
             {"exceptions", findings.Count("exception")},
-            {"unbuilt_screens", findings.Count("unbuilt_screen")},
             {"stumbles", stumbles},
             {"human_coaches", humans},
             {"saves", saves},
@@ -462,9 +439,6 @@ private:
 
     void AfterAction() {
         TakeProblems();
-        for (const std::string& screen : std::exchange(unbuiltScreens, {})) {
-            findings.Add("unbuilt_screen", top, screen);
-        }
         if (game->HasQuit()) {
             ++quits;
             Restart();
