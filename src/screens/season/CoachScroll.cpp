@@ -25,11 +25,14 @@ void CoachScroll::Record(const ListOfTeams& teams, int row, int groupEndRow) {
 
 void CoachScroll::GoToPosition() const {
     int bottomRow = 0;
+    bool inSightAtTop = true;
     for (const Place& place : places) {
         const int lowestBottomRow = places.front().row + rowsPerScreen - 1;
         if (place.row <= lowestBottomRow) {
             bottomRow = std::min(place.groupEndRow, lowestBottomRow);
+            inSightAtTop = inSightAtTop && place.row < rowsPerScreen;
         }
     }
-    view.GoToPosition(list, bottomRow);
+    // Coaches that show with the list at its top leave it there, with the headings above them.
+    view.GoToPosition(list, inSightAtTop ? 0 : bottomRow);
 }

@@ -7,8 +7,8 @@ class ListOfTeams;
 class ZubView;
 
 /// Brings the human coaches of a list into sight: the first of them, and those after him that fit on the same screen.
-/// Once a present coach has been met, absent ones no longer count. The list's template reports how many rows it has
-/// room for with `view.ListResized(rows)`.
+/// When they all show with the list at its top, it stays there. Once a present coach has been met, absent ones no
+/// longer count. The list's template reports how many rows it has room for with `view.ListResized(rows)`.
 class CoachScroll {
 public:
     CoachScroll(ZubView& owner, std::string listName);

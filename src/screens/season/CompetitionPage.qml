@@ -1,5 +1,5 @@
 // A season screen that shows one competition at a time, chosen in the strips of a TopHScrollController. In landscape
-// a card beside the list names the competition, with `details` beneath.
+// a card beside the list names the competition, with `details` beneath; Back stays centred in the footer.
 import QtQuick
 import QtQuick.Layouts
 import Zubafon
@@ -10,6 +10,7 @@ Page {
     property alias actions: actionGrid.data
 
     subtitle: view.competitionName
+    footerBeside: false
 
     TopTabs { objectName: "countryTabs" }
     TopTabs { objectName: "competitionTabs" }
@@ -30,17 +31,12 @@ Page {
         ColumnLayout { id: detailColumn; Layout.fillHeight: false; spacing: Theme.gap }
         Item { Layout.fillHeight: true }
     }
-    footer: ColumnLayout {
-        Layout.columnSpan: 2
-        spacing: Theme.gap
+    footer: GridLayout {
+        columns: Ui.landscape ? 2 : 1
+        rowSpacing: Theme.gap
+        columnSpacing: Theme.gap
 
-        GridLayout {
-            id: actionGrid
-            visible: children.length > 0
-            columns: Ui.landscape ? 1 : -1
-            rowSpacing: Theme.gap
-            columnSpacing: Theme.gap
-        }
+        RowLayout { id: actionGrid; visible: children.length > 0; spacing: Theme.gap }
         BackButton {}
     }
 }

@@ -29,19 +29,27 @@ Page {
         Header { objectName: "myTeam"; club: view.myTeam }
         Header { objectName: "opponentTeam"; club: view.opponentTeam }
     }
-    RowList {
-        objectName: "rounds"
-        rows: view.rounds
-        rowHeight: Ui.landscape ? Theme.rowHeightLandscape : Theme.twoLineRowHeight
-        emptyText: tr("LEAGUECALENDAR_EMPTY")
-        emptyIcon: "event"
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
 
-        delegate: ListRow {
-            spacing: Theme.smallGap
+        RowList {
+            objectName: "rounds"
+            // A whole number of rows high, so that the round brought into sight leaves no row cut at the top.
+            width: parent.width
+            height: Math.max(rowHeight, Math.floor(parent.height / rowHeight) * rowHeight)
+            rows: view.rounds
+            rowHeight: Ui.landscape ? Theme.rowHeightLandscape : Theme.twoLineRowHeight
+            emptyText: tr("LEAGUECALENDAR_EMPTY")
+            emptyIcon: "event"
 
-            CalendarFixture { objectName: "mine"; Layout.leftMargin: -Theme.smallGap; fixture: row.mine }
-            Badge { text: row.round; color: Theme.track }
-            CalendarFixture { objectName: "theirs"; Layout.rightMargin: -Theme.smallGap; fixture: row.theirs }
+            delegate: ListRow {
+                spacing: Theme.smallGap
+
+                CalendarFixture { objectName: "mine"; Layout.leftMargin: -Theme.smallGap; fixture: row.mine }
+                Badge { text: row.round; color: Theme.track }
+                CalendarFixture { objectName: "theirs"; Layout.rightMargin: -Theme.smallGap; fixture: row.theirs }
+            }
         }
     }
     footer: BackButton {}

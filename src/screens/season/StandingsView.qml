@@ -8,7 +8,7 @@ CompetitionPage {
     readonly property real figureWidth: Ui.landscape ? Theme.standingsFigureWidthLandscape : Theme.standingsFigureWidth
 
     title: tr("STANDINGS_TITLE")
-    subtitle: view.competitionName === "" ? view.standingsTitle : view.competitionName + " · " + view.standingsTitle
+    subtitle: view.competitionName === "" ? view.standingsTitle : view.standingsTitle + " · " + view.competitionName
 
     Item {
         Layout.fillWidth: true
@@ -38,7 +38,6 @@ CompetitionPage {
             TableColumn { width: Theme.crestSize; Crest { sprite: row.teamLogoOrShirt } }
             TableColumn { field: "teamName"; colorField: "teamColor" }
             NumberColumn { heading: tr("STANDINGS_POINTS"); field: "points"; width: root.figureWidth + Theme.smallGap; labelStyle: "Strong" }
-            NumberColumn { heading: tr("STANDINGS_PLAYED"); field: "matchesPlayed"; width: root.figureWidth; labelStyle: "Quiet"; visible: Ui.landscape }
             NumberColumn { heading: tr("STANDINGS_WON"); field: "matchesWon"; width: root.figureWidth; labelStyle: "Quiet" }
             NumberColumn { heading: tr("STANDINGS_DRAWN"); field: "matchesDrawn"; width: root.figureWidth; labelStyle: "Quiet" }
             NumberColumn { heading: tr("STANDINGS_LOST"); field: "matchesLost"; width: root.figureWidth; labelStyle: "Quiet" }

@@ -7,7 +7,8 @@ CompetitionPage {
         property string list
 
         objectName: list + "Button"
-        Layout.preferredWidth: 1
+        // Equal shares of the line in portrait; beside Back in landscape, as wide as their texts.
+        Layout.preferredWidth: Ui.landscape ? -1 : 1
         buttonStyle: view.shownList === list ? "Selected" : "Fill"
     }
 

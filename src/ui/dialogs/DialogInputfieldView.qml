@@ -9,7 +9,7 @@ PopUp {
     InputField { objectName: "inputfield"; focus: true; placeholderText: view.placeholder; onTextEdited: view.text = text }
 
     buttons: [
-        ZubButton { objectName: "noButton"; text: tr("GEN_CANCEL"); onClicked: view.BackPressed() },
-        ZubButton { id: yesButton; objectName: "yesButton"; primary: true; text: tr("GEN_OK"); onClicked: view.YesButton() }
+        ZubButton { objectName: "noButton"; iconName: "close"; text: tr("GEN_CANCEL"); onClicked: view.BackPressed() },
+        ZubButton { id: yesButton; objectName: "yesButton"; primary: true; iconName: "check"; text: tr("GEN_OK"); onClicked: view.YesButton() }
     ]
 }

@@ -15,10 +15,10 @@ PopUp {
     }
 
     buttons: [
-        ZubButton { objectName: "moreInfoButton"; visible: view.hasMoreInfo; text: tr("GEN_MORE_INFO"); onClicked: view.MoreInfoPressed() },
-        ZubButton { objectName: "cancelButton"; visible: view.hasCancel; text: tr("GEN_CANCEL"); onClicked: view.CancelPressed() },
-        ZubButton { objectName: "noButton"; visible: view.asks; text: tr("GEN_NO"); onClicked: view.NoPressed() },
-        ZubButton { id: yesButton; objectName: "yesButton"; visible: view.asks; primary: true; text: tr("GEN_YES"); onClicked: view.YesPressed() },
-        ZubButton { id: okButton; objectName: "okButton"; visible: !view.asks; primary: true; text: tr("GEN_OK"); onClicked: view.OkPressed() }
+        ZubButton { objectName: "moreInfoButton"; visible: view.hasMoreInfo; iconName: "info"; text: tr("GEN_MORE_INFO"); onClicked: view.MoreInfoPressed() },
+        ZubButton { objectName: "cancelButton"; visible: view.hasCancel; iconName: "close"; text: tr("GEN_CANCEL"); onClicked: view.CancelPressed() },
+        ZubButton { objectName: "noButton"; visible: view.asks; iconName: "close"; text: tr("GEN_NO"); onClicked: view.NoPressed() },
+        ZubButton { id: yesButton; objectName: "yesButton"; visible: view.asks; primary: true; iconName: "check"; text: tr("GEN_YES"); onClicked: view.YesPressed() },
+        ZubButton { id: okButton; objectName: "okButton"; visible: !view.asks; primary: true; iconName: "check"; text: tr("GEN_OK"); onClicked: view.OkPressed() }
     ]
 }

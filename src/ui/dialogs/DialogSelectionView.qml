@@ -17,7 +17,7 @@ PopUp {
     }
 
     buttons: [
-        ZubButton { objectName: "cancelButton"; visible: view.canCancel; text: tr("GEN_CANCEL"); onClicked: view.BackPressed() },
-        ZubButton { id: okButton; objectName: "okButton"; primary: true; text: tr("GEN_OK"); onClicked: view.OkButton() }
+        ZubButton { objectName: "cancelButton"; visible: view.canCancel; iconName: "close"; text: tr("GEN_CANCEL"); onClicked: view.BackPressed() },
+        ZubButton { id: okButton; objectName: "okButton"; primary: true; iconName: "check"; text: tr("GEN_OK"); onClicked: view.OkButton() }
     ]
 }

@@ -15,5 +15,5 @@ PopUp {
         horizontalAlignment: Text.AlignHCenter
         text: view.progressPercentage
     }
-    ZubButton { objectName: "closeButton"; Layout.topMargin: Theme.gap; visible: view.canCancel; text: tr("GEN_CANCEL"); onClicked: view.BackPressed() }
+    ZubButton { objectName: "closeButton"; Layout.topMargin: Theme.gap; visible: view.canCancel; iconName: "close"; text: tr("GEN_CANCEL"); onClicked: view.BackPressed() }
 }

@@ -20,7 +20,7 @@ Page {
 
     footer: [
         BackButton { visible: !view.asks },
-        ZubButton { objectName: "noButton"; visible: view.asks; text: tr("GEN_NO"); onClicked: view.Answer(false) },
-        ZubButton { objectName: "yesButton"; visible: view.asks; primary: true; text: tr("GEN_YES"); onClicked: view.Answer(true) }
+        ZubButton { objectName: "noButton"; visible: view.asks; iconName: "close"; text: tr("GEN_NO"); onClicked: view.Answer(false) },
+        ZubButton { objectName: "yesButton"; visible: view.asks; primary: true; iconName: "check"; text: tr("GEN_YES"); onClicked: view.Answer(true) }
     ]
 }

@@ -19,6 +19,9 @@ ViewRoot {
     property bool narrow: false
     property real maximumWidth: narrow ? Theme.formWidth : Theme.pageWidth
     readonly property bool hasSideColumn: Ui.landscape && sideGrid.children.length > 0
+    // In landscape the footer stands at the foot of the side column; when false it stays centred under the page.
+    property bool footerBeside: true
+    readonly property bool footerInSide: hasSideColumn && footerBeside
 
     opaque: true
 
@@ -57,7 +60,7 @@ ViewRoot {
                 x: frame.width - width
                 y: root.hasSideColumn ? Theme.smallGap : header.height + Theme.smallGap
                 width: root.hasSideColumn ? Theme.sideWidth : frame.width
-                height: root.hasSideColumn ? footerGrid.y - Theme.gap - y : implicitHeight
+                height: root.hasSideColumn ? footerGrid.y - (root.footerInSide ? Theme.gap : Theme.margin) - y : implicitHeight
                 flow: root.hasSideColumn ? GridLayout.TopToBottom : GridLayout.LeftToRight
                 rowSpacing: Theme.gap
                 columnSpacing: Theme.gap
@@ -66,17 +69,17 @@ ViewRoot {
                 id: column
                 y: header.height + Theme.smallGap + (root.hasSideColumn || sideGrid.height === 0 ? 0 : sideGrid.height + Theme.gap)
                 width: frame.mainWidth
-                height: (root.hasSideColumn || footerGrid.height === 0 ? frame.height : footerGrid.y - Theme.margin) - y
+                height: (root.footerInSide || footerGrid.height === 0 ? frame.height : footerGrid.y - Theme.margin) - y
                 spacing: Theme.gap
             }
             GridLayout {
                 id: footerGrid
-                x: root.hasSideColumn ? frame.width - width : (frame.width - width) / 2
+                x: root.footerInSide ? frame.width - width : (frame.width - width) / 2
                 y: frame.height - height
-                width: root.hasSideColumn ? Theme.sideWidth
+                width: root.footerInSide ? Theme.sideWidth
                      : Ui.landscape ? Math.min(frame.width, Math.max(Theme.formWidth, implicitWidth)) : frame.width
                 height: implicitHeight
-                columns: root.hasSideColumn ? 2 : -1
+                columns: root.footerInSide ? 2 : -1
                 rowSpacing: Theme.gap
                 columnSpacing: Theme.gap
             }

@@ -9,7 +9,7 @@ void CoachHistoryView::Initialize(const Coach* coach) {
     Set({{"coach", coach->Name()}, {"logo", DrawLogoOnImage(coach)}});
     SetRows("history", coach->coachEvents.NewestFirst(), [](const CoachEvent& event) -> Row {
         const std::string what = event.GetShortDescription(CoachEventShortDescription::Event, false);
-        const std::string where = event.GetShortDescription(CoachEventShortDescription::Desc, true);
+        const std::string where = event.GetShortDescription(CoachEventShortDescription::Desc, false);
         return {{"icon", GetMessageImage(event)},
                 {"year", std::to_string(event.seasonNumber)},
                 {"event", what},

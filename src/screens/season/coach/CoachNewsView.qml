@@ -12,6 +12,8 @@ Page {
         id: list
 
         readonly property real panelWidth: Ui.landscape ? Theme.clubPanelWidthLandscape : Theme.clubPanelWidth
+        // The club a coach comes to: wide enough for the longest division names.
+        readonly property real widestPanel: Ui.landscape ? Theme.clubPanelWidthLandscape : Theme.coachNewsPanelWidth
 
         objectName: "news"
         rows: view.news
@@ -20,8 +22,13 @@ Page {
         delegate: ListRow {
             spacing: Theme.smallGap
 
-            ZubLabel { text: row.coach; color: row.coachColor }
-            TeamPanel { club: row.panel2; implicitWidth: list.panelWidth; visible: row.panel2.name !== "" }
+            ZubLabel { text: row.coach; color: row.coachColor; wrap: true; maximumLineCount: 2; elide: Text.ElideRight }
+            // The club a coach leaves grows from the narrower width only where its names need it.
+            TeamPanel {
+                club: row.panel2
+                implicitWidth: Math.min(Math.max(list.panelWidth, textWidth), list.widestPanel)
+                visible: row.panel2.name !== ""
+            }
             ZubLabel {
                 Layout.fillWidth: false
                 visible: row.action !== ""
@@ -30,7 +37,7 @@ Page {
                 color: row.coachColor
             }
             Icon { visible: row.panel2.name !== ""; name: "arrow_forward"; color: Theme.quiet; size: Theme.smallIconSize }
-            TeamPanel { club: row.panel1; implicitWidth: list.panelWidth }
+            TeamPanel { club: row.panel1; implicitWidth: list.widestPanel }
             Crest { sprite: row.icon }
         }
     }
