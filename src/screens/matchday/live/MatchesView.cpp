@@ -104,7 +104,8 @@ void MatchesView::PausePressed() {
 }
 
 void MatchesView::OnTeamClick(Team* team, Match* match) {
-    if (clock->CanOpenLineUp()) {
+    // Once every match has ended at a whistle, their rows stay in sight until the day closes.
+    if (clock->CanOpenLineUp() && matches->Contains(match)) {
         const auto mode = team->HasPresentCoach(SimulationFlag::Match) ? SubstitutionsRunMode::Substitutions
                                                                        : SubstitutionsRunMode::ReadOnly;
         routines.Start(WaitForUnpause(Screens().ShowSubstitutionView(match, team, mode, {}, true, clock->GameTime())));
