@@ -156,3 +156,90 @@ TEST(Season, TakesAHumanCoachFromAClubThatDropsOutOfTheLeague) {
     EXPECT_FALSE(club->HasHumanCoach());
     EXPECT_THAT(career.screens.TakeShown(), Contains("Fired"));
 }
+
+TEST(Season, IsPlayedToTheEndAtTheExtremesOfTheOptions) {
+    using Options = ZubafonOptions;
+    const struct {
+        const char* name;
+        std::function<void(Options&)> set;
+        std::vector<std::string> countries = {"ENG"};
+        int clubs = 12;
+        CareerSetup setup = {.humanCoaches = {"Ana"}, .teamsPerDivision = 4};
+    } cases[] = {
+        {"every country",
+         [](Options&) {},
+         {},
+         2,
+         {.humanCoaches = {"Ana"}, .teamsPerDivision = 2, .superLeague = true}},
+        {"no match events",
+         [](Options& o) {
+             o.goalFrequency = o.penaltyFrequency = o.injuryFrequency = o.yellowCardFrequency = o.redCardFrequency = 0;
+         }},
+        {"the most match events",
+         [](Options& o) {
+             o.goalFrequency = 10;
+             o.penaltyFrequency = o.injuryFrequency = o.yellowCardFrequency = o.redCardFrequency = 20;
+         }},
+        {"20-minute matches", [](Options& o) { o.matchDuration = 20; }},
+        {"total simulation", [](Options& o) { o.simulationMode = Options::SimulationMode::Total; }},
+        {"one league round", [](Options& o) { o.playLeagueRoundsPerSeason = 1; }},
+        {"no league", [](Options& o) { o.playLeague = false; }},
+        {"a save after every match day",
+         [](Options& o) {
+             o.autoSave = true;
+             o.autoSaveMatchesFrequency = 1;
+         }},
+        {"a save every ten match days",
+         [](Options& o) {
+             o.autoSave = true;
+             o.autoSaveMatchesFrequency = 10;
+         }},
+        {"coaches fired at once", [](Options& o) { o.matchesToFireCoachHuman = o.matchesToFireCoachComputer = 0; }},
+        {"coaches fired late", [](Options& o) { o.matchesToFireCoachHuman = o.matchesToFireCoachComputer = 20; }},
+        {"no invitations", [](Options& o) { o.maxInvitaionsPerMatch = 0; }},
+        {"the most match events in divisions of 20",
+         [](Options& o) {
+             o.goalFrequency = 10;
+             o.penaltyFrequency = o.injuryFrequency = o.yellowCardFrequency = o.redCardFrequency = 20;
+         },
+         {"ENG"},
+         21,
+         {.humanCoaches = {"Ana"}, .teamsPerDivision = 20}},
+        {"total simulation in divisions of 2",
+         [](Options& o) { o.simulationMode = Options::SimulationMode::Total; },
+         {"ENG"},
+         5,
+         {.humanCoaches = {"Ana"}, .teamsPerDivision = 2}},
+        {"every country and everything at once",
+         [](Options& o) {
+             o.goalFrequency = 10;
+             o.penaltyFrequency = o.injuryFrequency = o.yellowCardFrequency = o.redCardFrequency = 20;
+             o.matchDuration = 20;
+             o.matchesToFireCoachHuman = o.matchesToFireCoachComputer = 0;
+         },
+         {},
+         8,
+         {.humanCoaches = {"Ana", "Ben"}, .teamsPerDivision = 4, .superLeague = true}},
+    };
+    for (const auto& [name, set, countries, clubs, setup] : cases) {
+        SCOPED_TRACE(name);
+        TestCareer career(SmallWorld(countries, clubs));
+        set(career.options);
+        LogCapture log;
+        Invariants invariants;
+        career.NewGame(setup);
+        const int first = career.Season();
+
+        career.PlaySeasons(1);
+
+        EXPECT_EQ(career.Season(), first + 1);
+        EXPECT_EQ(invariants.seasonsChecked, 1);
+        EXPECT_THAT(invariants.failures, IsEmpty());
+        EXPECT_THAT(log.Take(), IsEmpty());
+        for (const Competition* competition : career.data.allCompetitions) {
+            if (competition->allCompetitionTeams.Count() > 1) {
+                EXPECT_EQ(competition->lastWinners.Count(), 1) << competition->GetName();
+            }
+        }
+    }
+}
