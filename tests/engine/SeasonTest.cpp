@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/save/SavedGames.h"
+#include "support/DiskFault.h"
 #include "support/Invariants.h"
 #include "support/LogCapture.h"
 #include "support/TestCareer.h"
@@ -242,4 +244,61 @@ TEST(Season, IsPlayedToTheEndAtTheExtremesOfTheOptions) {
             }
         }
     }
+}
+
+TEST(Season, GoesOnToItsEndWithAnUnemployedHumanCoach) {
+    for (const std::vector<std::string>& humans : {std::vector<std::string>{"Ana"}, {"Ana", "Ben"}}) {
+        SCOPED_TRACE(humans.size());
+        TestCareer career(SmallWorld({"ENG"}, 12));
+        LogCapture log;
+        Invariants invariants;
+        career.SetUp({.humanCoaches = humans, .teamsPerDivision = 4});
+        Coach* ana = career.Human();
+        Coach* stand = career.data.allCoaches.FindFirst(
+            [](const Coach* coach) { return !coach->human && coach->MyTeam() == nullptr; });
+        ASSERT_NE(stand, nullptr);
+        ana->MyTeam()->SetCoach(stand);
+        ASSERT_EQ(ana->MyTeam(), nullptr);
+        career.EnterGame();
+        const int first = career.Season();
+
+        career.PlaySeasons(2);
+
+        EXPECT_EQ(career.Season(), first + 2);
+        EXPECT_EQ(invariants.seasonsChecked, 2);
+        EXPECT_THAT(invariants.failures, IsEmpty());
+        EXPECT_THAT(log.Take(), IsEmpty());
+        EXPECT_EQ(career.data.allCoaches.GetAllHumanCoaches().Count(), std::ssize(humans));
+    }
+}
+
+TEST(Season, GoesOnWhenItsSavesCannotBeWrittenAndKeepsTheLastOne) {
+    TestCareer career(SmallWorld({"ENG"}, 12));
+    Invariants invariants;
+    career.options.autoSave = true;
+    career.options.autoSaveMatchesFrequency = 1;
+    career.NewGame({.humanCoaches = {"Ana"}, .teamsPerDivision = 4});
+    career.PlayDays(3);
+    const Path autoSave = SavedGames::PathOf("Auto-save");
+    const auto saved = Files::Read(autoSave);
+    ASSERT_TRUE(saved);
+    career.screens.TakeShown();
+    const int first = career.Season();
+
+    {
+        const ReadOnlyDisk disk;
+        career.PlaySeasons(1);
+    }
+
+    EXPECT_EQ(career.Season(), first + 1);
+    EXPECT_THAT(invariants.failures, IsEmpty());
+    const std::vector<std::string> shown = career.screens.TakeShown();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.starts_with(Translate("SAVELOAD_SAVEFAILED", 0).substr(0, 12));
+    })) << testing::PrintToString(shown);
+    EXPECT_EQ(Files::Read(autoSave), saved);
+    career.PlayDays(3);
+    EXPECT_NE(Files::Read(autoSave), saved);
+    EXPECT_FALSE(career.data.LoadGame(autoSave));
+    EXPECT_EQ(career.Season(), first + 1);
 }
