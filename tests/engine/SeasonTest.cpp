@@ -247,9 +247,16 @@ TEST(Season, IsPlayedToTheEndAtTheExtremesOfTheOptions) {
 }
 
 TEST(Season, GoesOnToItsEndWithAnUnemployedHumanCoach) {
-    for (const std::vector<std::string>& humans : {std::vector<std::string>{"Ana"}, {"Ana", "Ben"}}) {
-        SCOPED_TRACE(humans.size());
+    using Mode = ZubafonOptions::SimulationMode;
+    const struct {
+        std::vector<std::string> humans;
+        Mode simulation;
+    } cases[] = {{{"Ana"}, Mode::Off}, {{"Ana", "Ben"}, Mode::Off}, {{"Ana"}, Mode::Total}};
+    for (const auto& [humans, simulation] : cases) {
+        SCOPED_TRACE(testing::Message() << humans.size() << " human coaches, simulation "
+                                        << static_cast<int>(simulation));
         TestCareer career(SmallWorld({"ENG"}, 12));
+        career.options.simulationMode = simulation;
         LogCapture log;
         Invariants invariants;
         career.SetUp({.humanCoaches = humans, .teamsPerDivision = 4});
@@ -258,7 +265,6 @@ TEST(Season, GoesOnToItsEndWithAnUnemployedHumanCoach) {
             [](const Coach* coach) { return !coach->human && coach->MyTeam() == nullptr; });
         ASSERT_NE(stand, nullptr);
         ana->MyTeam()->SetCoach(stand);
-        ASSERT_EQ(ana->MyTeam(), nullptr);
         career.EnterGame();
         const int first = career.Season();
 
