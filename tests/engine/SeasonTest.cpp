@@ -173,6 +173,26 @@ TEST(Season, IsPlayedToTheEndAtTheExtremesOfTheOptions) {
          {},
          2,
          {.humanCoaches = {"Ana"}, .teamsPerDivision = 2, .superLeague = true}},
+        {"no goals and no penalty shoot-outs",
+         [](Options& o) {
+             o.goalFrequency = 0;
+             o.penaltiesShootoutEnabled = false;
+         }},
+        {"the slowest matches and the fewest players",
+         [](Options& o) {
+             o.matchSpeedHuman = o.matchSpeedNoHuman = o.matchSpeedSimulation = 1;
+             o.penaltiesShootoutSpeedPresent = o.penaltiesShootoutSpeedNotPresent = 1;
+             o.penaltiesShootoutSpeedSimulation = 1;
+             o.penaltiesShootoutAlwaysView = true;
+             o.numAvailablePlayersMax = 7;
+         }},
+        {"the fastest matches",
+         [](Options& o) {
+             o.matchSpeedHuman = o.matchSpeedNoHuman = 30;
+             o.matchSpeedSimulation = 50;
+             o.penaltiesShootoutSpeedPresent = o.penaltiesShootoutSpeedNotPresent = 10;
+             o.penaltiesShootoutSpeedSimulation = 10;
+         }},
         {"no match events",
          [](Options& o) {
              o.goalFrequency = o.penaltyFrequency = o.injuryFrequency = o.yellowCardFrequency = o.redCardFrequency = 0;
