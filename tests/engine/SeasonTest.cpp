@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/save/SavedGames.h"
+#include "support/DiskFault.h"
 #include "support/Invariants.h"
 #include "support/LogCapture.h"
 #include "support/TestCareer.h"
@@ -155,4 +157,174 @@ TEST(Season, TakesAHumanCoachFromAClubThatDropsOutOfTheLeague) {
     EXPECT_TRUE(club->IsOutsideNationalLeagues());
     EXPECT_FALSE(club->HasHumanCoach());
     EXPECT_THAT(career.screens.TakeShown(), Contains("Fired"));
+}
+
+TEST(Season, IsPlayedToTheEndAtTheExtremesOfTheOptions) {
+    using Options = ZubafonOptions;
+    const struct {
+        const char* name;
+        std::function<void(Options&)> set;
+        std::vector<std::string> countries = {"ENG"};
+        int clubs = 12;
+        CareerSetup setup = {.humanCoaches = {"Ana"}, .teamsPerDivision = 4};
+    } cases[] = {
+        {"every country",
+         [](Options&) {},
+         {},
+         2,
+         {.humanCoaches = {"Ana"}, .teamsPerDivision = 2, .superLeague = true}},
+        {"no goals and no penalty shoot-outs",
+         [](Options& o) {
+             o.goalFrequency = 0;
+             o.penaltiesShootoutEnabled = false;
+         }},
+        {"the slowest matches and the fewest players",
+         [](Options& o) {
+             o.matchSpeedHuman = o.matchSpeedNoHuman = o.matchSpeedSimulation = 1;
+             o.penaltiesShootoutSpeedPresent = o.penaltiesShootoutSpeedNotPresent = 1;
+             o.penaltiesShootoutSpeedSimulation = 1;
+             o.penaltiesShootoutAlwaysView = true;
+             o.numAvailablePlayersMax = 7;
+         }},
+        {"the fastest matches",
+         [](Options& o) {
+             o.matchSpeedHuman = o.matchSpeedNoHuman = 30;
+             o.matchSpeedSimulation = 50;
+             o.penaltiesShootoutSpeedPresent = o.penaltiesShootoutSpeedNotPresent = 10;
+             o.penaltiesShootoutSpeedSimulation = 10;
+         }},
+        {"no match events",
+         [](Options& o) {
+             o.goalFrequency = o.penaltyFrequency = o.injuryFrequency = o.yellowCardFrequency = o.redCardFrequency = 0;
+         }},
+        {"the most match events",
+         [](Options& o) {
+             o.goalFrequency = 10;
+             o.penaltyFrequency = o.injuryFrequency = o.yellowCardFrequency = o.redCardFrequency = 20;
+         }},
+        {"20-minute matches", [](Options& o) { o.matchDuration = 20; }},
+        {"total simulation", [](Options& o) { o.simulationMode = Options::SimulationMode::Total; }},
+        {"one league round", [](Options& o) { o.playLeagueRoundsPerSeason = 1; }},
+        {"no league", [](Options& o) { o.playLeague = false; }},
+        {"a save after every match day",
+         [](Options& o) {
+             o.autoSave = true;
+             o.autoSaveMatchesFrequency = 1;
+         }},
+        {"a save every ten match days",
+         [](Options& o) {
+             o.autoSave = true;
+             o.autoSaveMatchesFrequency = 10;
+         }},
+        {"coaches fired at once", [](Options& o) { o.matchesToFireCoachHuman = o.matchesToFireCoachComputer = 0; }},
+        {"coaches fired late", [](Options& o) { o.matchesToFireCoachHuman = o.matchesToFireCoachComputer = 20; }},
+        {"no invitations", [](Options& o) { o.maxInvitaionsPerMatch = 0; }},
+        {"the most match events in divisions of 20",
+         [](Options& o) {
+             o.goalFrequency = 10;
+             o.penaltyFrequency = o.injuryFrequency = o.yellowCardFrequency = o.redCardFrequency = 20;
+         },
+         {"ENG"},
+         21,
+         {.humanCoaches = {"Ana"}, .teamsPerDivision = 20}},
+        {"total simulation in divisions of 2",
+         [](Options& o) { o.simulationMode = Options::SimulationMode::Total; },
+         {"ENG"},
+         5,
+         {.humanCoaches = {"Ana"}, .teamsPerDivision = 2}},
+        {"every country and everything at once",
+         [](Options& o) {
+             o.goalFrequency = 10;
+             o.penaltyFrequency = o.injuryFrequency = o.yellowCardFrequency = o.redCardFrequency = 20;
+             o.matchDuration = 20;
+             o.matchesToFireCoachHuman = o.matchesToFireCoachComputer = 0;
+         },
+         {},
+         8,
+         {.humanCoaches = {"Ana", "Ben"}, .teamsPerDivision = 4, .superLeague = true}},
+    };
+    for (const auto& [name, set, countries, clubs, setup] : cases) {
+        SCOPED_TRACE(name);
+        TestCareer career(SmallWorld(countries, clubs));
+        set(career.options);
+        LogCapture log;
+        Invariants invariants;
+        career.NewGame(setup);
+        const int first = career.Season();
+
+        career.PlaySeasons(1);
+
+        EXPECT_EQ(career.Season(), first + 1);
+        EXPECT_EQ(invariants.seasonsChecked, 1);
+        EXPECT_THAT(invariants.failures, IsEmpty());
+        EXPECT_THAT(log.Take(), IsEmpty());
+        for (const Competition* competition : career.data.allCompetitions) {
+            if (competition->allCompetitionTeams.Count() > 1) {
+                EXPECT_EQ(competition->lastWinners.Count(), 1) << competition->GetName();
+            }
+        }
+    }
+}
+
+TEST(Season, GoesOnToItsEndWithAnUnemployedHumanCoach) {
+    using Mode = ZubafonOptions::SimulationMode;
+    const struct {
+        std::vector<std::string> humans;
+        Mode simulation;
+    } cases[] = {{{"Ana"}, Mode::Off}, {{"Ana", "Ben"}, Mode::Off}, {{"Ana"}, Mode::Total}};
+    for (const auto& [humans, simulation] : cases) {
+        SCOPED_TRACE(testing::Message() << humans.size() << " human coaches, simulation "
+                                        << static_cast<int>(simulation));
+        TestCareer career(SmallWorld({"ENG"}, 12));
+        career.options.simulationMode = simulation;
+        LogCapture log;
+        Invariants invariants;
+        career.SetUp({.humanCoaches = humans, .teamsPerDivision = 4});
+        Coach* ana = career.Human();
+        Coach* stand = career.data.allCoaches.FindFirst(
+            [](const Coach* coach) { return !coach->human && coach->MyTeam() == nullptr; });
+        ASSERT_NE(stand, nullptr);
+        ana->MyTeam()->SetCoach(stand);
+        career.EnterGame();
+        const int first = career.Season();
+
+        career.PlaySeasons(2);
+
+        EXPECT_EQ(career.Season(), first + 2);
+        EXPECT_EQ(invariants.seasonsChecked, 2);
+        EXPECT_THAT(invariants.failures, IsEmpty());
+        EXPECT_THAT(log.Take(), IsEmpty());
+        EXPECT_EQ(career.data.allCoaches.GetAllHumanCoaches().Count(), std::ssize(humans));
+    }
+}
+
+TEST(Season, GoesOnWhenItsSavesCannotBeWrittenAndKeepsTheLastOne) {
+    TestCareer career(SmallWorld({"ENG"}, 12));
+    Invariants invariants;
+    career.options.autoSave = true;
+    career.options.autoSaveMatchesFrequency = 1;
+    career.NewGame({.humanCoaches = {"Ana"}, .teamsPerDivision = 4});
+    career.PlayDays(3);
+    const Path autoSave = SavedGames::PathOf("Auto-save");
+    const auto saved = Files::Read(autoSave);
+    ASSERT_TRUE(saved);
+    career.screens.TakeShown();
+    const int first = career.Season();
+
+    {
+        const ReadOnlyDisk disk;
+        career.PlaySeasons(1);
+    }
+
+    EXPECT_EQ(career.Season(), first + 1);
+    EXPECT_THAT(invariants.failures, IsEmpty());
+    const std::vector<std::string> shown = career.screens.TakeShown();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const std::string& text) {
+        return text.starts_with(Translate("SAVELOAD_SAVEFAILED", 0).substr(0, 12));
+    })) << testing::PrintToString(shown);
+    EXPECT_EQ(Files::Read(autoSave), saved);
+    career.PlayDays(3);
+    EXPECT_NE(Files::Read(autoSave), saved);
+    EXPECT_FALSE(career.data.LoadGame(autoSave));
+    EXPECT_EQ(career.Season(), first + 1);
 }

@@ -58,6 +58,10 @@ int __wrap_open(const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = (flags & O_CREAT) != 0 ? va_arg(rest, mode_t) : 0;
     va_end(rest);
+    if (ReadOnlyDisk::active && (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0) {
+        errno = EROFS;
+        return -1;
+    }
     return DiskFault::IsDue("open") ? DiskFault::Strike(EACCES) : __real_open(path, flags, mode);
 }
 
@@ -74,10 +78,18 @@ int __wrap_fsync(int file) {
 }
 
 int __wrap_rename(const char* from, const char* to) {
+    if (ReadOnlyDisk::active) {
+        errno = EROFS;
+        return -1;
+    }
     return DiskFault::IsDue("rename") ? DiskFault::Strike(EIO) : __real_rename(from, to);
 }
 
 int __wrap_unlink(const char* path) {
+    if (ReadOnlyDisk::active) {
+        errno = EROFS;
+        return -1;
+    }
     return DiskFault::IsDue("unlink") ? DiskFault::Strike(EIO) : __real_unlink(path);
 }
 }

@@ -32,3 +32,14 @@ private:
     Effect effect;
     std::string failedCall;
 };
+
+/// Makes the disk read-only while it lives: every open for writing, rename and unlink fails as on such a disk, for
+/// every user alike.
+class ReadOnlyDisk {
+public:
+    ReadOnlyDisk() { active = true; }
+    ReadOnlyDisk(const ReadOnlyDisk&) = delete;
+    ~ReadOnlyDisk() { active = false; }
+
+    static inline thread_local bool active = false;
+};

@@ -46,7 +46,8 @@ DbTeams SmallWorld(const std::vector<std::string>& countryCodes, int clubsPerCou
     while (start < json.size()) {
         const std::size_t end = NextClub(json, start + 1);
         const std::string_view club = json.substr(start, end - start - 1);
-        if (placesLeft[CountryOf(club)]-- > 0) {
+        const int places = countryCodes.empty() ? clubsPerCountry : 0;
+        if (placesLeft.try_emplace(CountryOf(club), places).first->second-- > 0) {
             cut.append(std::exchange(separator, ",")).append(club);
         }
         start = end;

@@ -6,6 +6,7 @@
 #include "model/database/DbTeams.h"
 
 /// A few countries of the built-in world with the first clubs of each, read in a fraction of the time the whole takes.
+/// No codes at all take every country.
 ///
 ///     LoadAndSavingTeams store(services.application.folders.data, SmallWorld({"ENG", "BRA"}, 16));
 DbTeams SmallWorld(const std::vector<std::string>& countryCodes = {"ENG", "ESP", "BRA", "ARG"},
