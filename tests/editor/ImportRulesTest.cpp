@@ -67,6 +67,9 @@ TEST_F(ImportRules, TextsAreComparedBySixteenBitUnits) {
         EXPECT_DOUBLE_EQ(ComparableText(a).SimilarityTo(ComparableText(b)), similarity) << a << " " << b;
         EXPECT_DOUBLE_EQ(ComparableText(b).SimilarityTo(ComparableText(a)), similarity) << a << " " << b;
     }
+    // However long a text a file brings, all of it counts.
+    const std::string longName(300, 'a');
+    EXPECT_DOUBLE_EQ(ComparableText(longName).SimilarityTo(ComparableText(longName + "b")), 1 - 1.0 / 301);
 }
 
 TEST_F(ImportRules, EachDifferenceCostsItsPoints) {
