@@ -147,6 +147,17 @@ TEST_F(ImportRules, AClubIsResolvedByIdVersionEditsAndLikeness) {
     }
 }
 
+TEST_F(ImportRules, TheProgressMovesOnceABatchAndEndsAtAHundred) {
+    const std::vector<std::pair<std::size_t, std::vector<float>>> cases{{3, {100}}, {25, {80, 100}}};
+    for (const auto& [count, expected] : cases) {
+        store.teamsUpdate.AllTeams.assign(count, first);
+        std::vector<float> shown;
+        Run(matcher.SolveConflicts([&shown](float percent) { shown.push_back(percent); }));
+        EXPECT_EQ(shown, expected) << count;
+        EXPECT_EQ(matcher.teamsResolution.size(), count);
+    }
+}
+
 TEST_F(ImportRules, TheBuiltInWorldHasNoDuplicatesAndMatchesItself) {
     store.teams = LoadAndSavingTeams::BuiltInTeams();
     Match(clubs);
