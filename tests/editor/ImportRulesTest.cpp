@@ -67,6 +67,9 @@ TEST_F(ImportRules, TextsAreComparedBySixteenBitUnits) {
         EXPECT_DOUBLE_EQ(ComparableText(a).SimilarityTo(ComparableText(b)), similarity) << a << " " << b;
         EXPECT_DOUBLE_EQ(ComparableText(b).SimilarityTo(ComparableText(a)), similarity) << a << " " << b;
     }
+    // However long a text a file brings, all of it counts.
+    const std::string longName(300, 'a');
+    EXPECT_DOUBLE_EQ(ComparableText(longName).SimilarityTo(ComparableText(longName + "b")), 1 - 1.0 / 301);
 }
 
 TEST_F(ImportRules, EachDifferenceCostsItsPoints) {
@@ -141,6 +144,17 @@ TEST_F(ImportRules, AClubIsResolvedByIdVersionEditsAndLikeness) {
         const auto& found = matcher.teamsResolution;
         EXPECT_EQ(found.empty() ? std::nullopt : std::optional(found[0].status), cases[i].status) << "case " << i;
         EXPECT_EQ(store.teamsUpdate.AllTeams.size(), found.size());
+    }
+}
+
+TEST_F(ImportRules, TheProgressMovesOnceABatchAndEndsAtAHundred) {
+    const std::vector<std::pair<std::size_t, std::vector<float>>> cases{{3, {100}}, {25, {80, 100}}};
+    for (const auto& [count, expected] : cases) {
+        store.teamsUpdate.AllTeams.assign(count, first);
+        std::vector<float> shown;
+        Run(matcher.SolveConflicts([&shown](float percent) { shown.push_back(percent); }));
+        EXPECT_EQ(shown, expected) << count;
+        EXPECT_EQ(matcher.teamsResolution.size(), count);
     }
 }
 

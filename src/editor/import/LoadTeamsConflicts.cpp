@@ -96,9 +96,12 @@ private:
 Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     LoadAndSavingTeams& store = *LoadAndSavingTeams::instance;
     std::vector<DbTeam>& incoming = store.teamsUpdate.AllTeams;
+    Log::Info("LoadTeamsConflicts: SolveConflicts");
     Log::Info("SolveConflicts: {0} teamsLocal vs {1} teamsUpdate", store.teams.AllTeams.size(), incoming.size());
     if (incoming.empty()) {
         Log::Warning("FindSimilarTeams: teamsUpdate.AllTeams is null or empty, skipping");
+    } else {
+        Log::Info("FindSimilarTeams: Comparing {0} teams", incoming.size());
     }
     store.teamsUpdate.SortByShortName();
     teamsResolution.clear();
@@ -116,7 +119,9 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
             teamsResolution.push_back(resolution);
             toReview.push_back(incoming[i]);
         }
-        if ((i + 1) % DEFAULT_BATCH_SIZE == 0) {
+        // The last batch is shown too, however short, so that the view ends at 100 %.
+        if ((i + 1) % DEFAULT_BATCH_SIZE == 0 || i + 1 == incoming.size()) {
+            Log::Info("FindSimilarTeams: {0}/{1}", i + 1, incoming.size());
             showProgress(100 * static_cast<float>(i + 1) / static_cast<float>(incoming.size()));
             co_await NextFrame();
         }

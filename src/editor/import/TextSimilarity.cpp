@@ -1,16 +1,13 @@
 #include "editor/import/TextSimilarity.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 #include "platform/Text.h"
 
 namespace {
-
-/// Five times the longest name the editor allows. What a file holds beyond it cannot stall an import.
-constexpr std::size_t MAX_UNITS = 250;
 
 bool IsPlainLatin(char16_t unit) {
     return (unit >= u' ' && unit <= u'~') || (unit >= u'À' && unit <= u'ɏ');
@@ -18,8 +15,8 @@ bool IsPlainLatin(char16_t unit) {
 
 /// The Levenshtein distance: how many units must be inserted, deleted or replaced to turn one text into the other.
 int CompareStrings(std::u16string_view s, std::u16string_view t) {
-    std::array<int, MAX_UNITS> row;  // The distances from the part of s read so far to each start of t.
-    std::iota(row.begin(), row.begin() + t.size(), 1);
+    std::vector<int> row(t.size());  // The distances from the part of s read so far to each start of t.
+    std::iota(row.begin(), row.end(), 1);
     int distance = static_cast<int>(t.size());
     int unitsRead = 0;
     for (const char16_t unit : s) {
@@ -36,9 +33,7 @@ int CompareStrings(std::u16string_view s, std::u16string_view t) {
 }  // namespace
 
 ComparableText::ComparableText(std::string_view text)
-    : text(Text::Left(text, MAX_UNITS)),
-      units(Text::ToUtf16(this->text)),
-      isPlainLatin(std::ranges::all_of(units, IsPlainLatin)) {}
+    : text(text), units(Text::ToUtf16(this->text)), isPlainLatin(std::ranges::all_of(units, IsPlainLatin)) {}
 
 double ComparableText::SimilarityTo(const ComparableText& other) const {
     if (units == other.units) {

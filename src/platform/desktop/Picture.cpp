@@ -1,5 +1,6 @@
 #include "platform/Picture.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -62,7 +63,15 @@ bool HaveSamePixels(const Picture& a, const Picture& b) {
         return true;
     }
     const std::optional<std::size_t> pixels = Fingerprint(a.Encoded());
-    return pixels && pixels == Fingerprint(b.Encoded());
+    if (!pixels || pixels != Fingerprint(b.Encoded())) {
+        return false;
+    }
+    // Equal hashes may still hide different pixels.
+    const QImage first = Decode(a.Encoded());
+    const QImage second = Decode(b.Encoded());
+    return first.size() == second.size() && first.format() == second.format() &&
+           std::equal(first.constBits(), first.constBits() + first.sizeInBytes(), second.constBits(),
+                      second.constBits() + second.sizeInBytes());
 }
 
 }  // namespace Pictures
