@@ -13,6 +13,7 @@
 int main(int argc, char** argv) {
     const QGuiApplication qt(argc, argv);
     QGuiApplication::setApplicationName("zubafon");
+    QGuiApplication::setDesktopFileName("zubafon");
     QGuiApplication::setApplicationVersion(ToQt(Application::Version()));
     const Subscription console = Log::PrintToConsole(Log::Level::Warning);
 
