@@ -31,6 +31,17 @@ inline void OpenPackages(GameDriver& game) {
     WaitForServer(game);
 }
 
+/// Gives the request id, then stalls every download halfway through.
+inline std::function<std::optional<GameServer::Response>(const GameServer::Request&)> StallDownloadsHalfWay() {
+    return [](const GameServer::Request& request) -> std::optional<GameServer::Response> {
+        if (request.Command() == "gri") {
+            return std::nullopt;
+        }
+        return GameServer::Response{.body = std::string(1000, ' '),
+                                    .delivery = GameServer::Response::Delivery::StallHalfWay};
+    };
+}
+
 /// Forty coaches, best first.
 inline std::vector<Get_Ranking> RivalCoaches() {
     const char* names[] = {"Marta Quintela", "Oskar Lindgrén", "Tunde Afolayan", "Rui",

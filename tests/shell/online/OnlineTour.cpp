@@ -70,13 +70,7 @@ TEST_F(Tour, Packages) {
     OpenPackages(game);
     Shoot();
 
-    server.intercept = [](const GameServer::Request& request) -> std::optional<GameServer::Response> {
-        if (request.Command() == "gri") {
-            return std::nullopt;
-        }
-        return GameServer::Response{.body = std::string(1000, ' '),
-                                    .delivery = GameServer::Response::Delivery::StallHalfWay};
-    };
+    server.intercept = StallDownloadsHalfWay();
     game.Press("packages/1/downloadButton");
     ShootAs("PackageOpenConfirm");
     game.Press("yesButton");

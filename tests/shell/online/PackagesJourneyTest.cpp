@@ -41,13 +41,7 @@ TEST_F(PackagesJourney, SortingNeedsNoNewRequest) {
 
 TEST_F(PackagesJourney, CancelOneDownloadThenImportThePackage) {
     OpenPackages(game);
-    server.intercept = [](const GameServer::Request& request) -> std::optional<GameServer::Response> {
-        if (request.Command() == "gri") {
-            return std::nullopt;
-        }
-        return GameServer::Response{.body = std::string(1000, ' '),
-                                    .delivery = GameServer::Response::Delivery::StallHalfWay};
-    };
+    server.intercept = StallDownloadsHalfWay();
     game.Press("packages/1/downloadButton");
     game.Press("yesButton");
     game.WaitInRealTime([&] { return game.Shows("50%"); }, "progress");
