@@ -29,6 +29,7 @@
 #include "ui/quick/GameWindow.h"
 
 // Set by a build with the sanitizers, which then calls back before it ends the process on a finding.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {

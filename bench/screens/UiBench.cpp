@@ -64,8 +64,7 @@ bool IsAuction(const std::string& view) {
 double MsToKickOff(GameDriver& game, Journey& player) {
     const Stopwatch toKickOff;
     double inAuctionsMs = 0;
-    for (int frame = 0; !(game.TopView() == "MatchesView" && game.Find<MatchesView>()->Clock().GameTime() > 0);
-         ++frame) {
+    for (int frame = 0; game.TopView() != "MatchesView" || game.Find<MatchesView>()->Clock().GameTime() <= 0; ++frame) {
         if (frame > MOST_STEPS) {
             throw std::runtime_error("no kick-off came; on top is " + game.TopView());
         }

@@ -192,7 +192,7 @@ void Invariants::CheckFixtures(const Division& division) {
                 met.emplace(result.opponent, result.isHome);
             }
         }
-        Expect(met.size() == results.size() && std::ssize(met) == 2 * (division.teams.Count() - 1),
+        Expect(met.size() == results.size() && std::ssize(met) == 2LL * (division.teams.Count() - 1),
                "it met every other club once at home and once away", team->Name());
     }
 }

@@ -34,7 +34,7 @@ QSslConfiguration NewIdentity(const char* name) {
     X509* x = certificate.get();
     X509_set_version(x, X509_VERSION_3);
     X509_gmtime_adj(X509_getm_notBefore(x), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(x), 24 * 3600);
+    X509_gmtime_adj(X509_getm_notAfter(x), 24L * 3600);
     X509_NAME_add_entry_by_txt(X509_get_subject_name(x), "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>(name), -1, -1, 0);
     X509_set_issuer_name(x, X509_get_subject_name(x));

@@ -3,11 +3,12 @@
 #include <QByteArray>
 
 // Qt and the font libraries keep a few caches until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
+// The sanitizer runtime looks these two up by name.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libfontconfig\nleak:QSGTexture::QSGTexture\nleak:libdbus-1\nleak:libglib-2\n";
 }
 
-extern "C" const char* __lsan_default_options() {
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
     return "print_suppressions=0";
 }
 

@@ -7,6 +7,7 @@
 #include "services/ConfigManager.h"
 #include "services/GameEvent.h"
 #include "services/LanguageController.h"
+#include "services/util/Texts.h"
 #include "ui/KitSample.h"
 #include "ui/ScreenController.h"
 #include "ui/ZubComponent.h"
@@ -56,9 +57,9 @@ TEST_F(Kit, ALongListBuildsOnlyWhatIsSeenAndShowsNamesAsTheyAre) {
     EXPECT_LT(sample->rowsBuilt, 200);
 
     sample->GoToPosition("players", 0, 300);
-    EXPECT_THAT(game.Text("players"), HasSubstr("€ 11,900"));
+    EXPECT_THAT(game.Text("players"), HasSubstr(Util::MoneyString(11900)));
     game.Wheel("players", 2);
-    EXPECT_THAT(game.Text("players"), Not(HasSubstr("€ 11,900")));
+    EXPECT_THAT(game.Text("players"), Not(HasSubstr(Util::MoneyString(11900))));
     game.DragBy("players/10", 0, -200);
     EXPECT_EQ(sample->presses.size(), 3U);
 }

@@ -294,7 +294,6 @@ void EditTeamsView::BackPressed() {
     if (isSharing) {
         return CloseSharing();
     }
-    const std::string keptSearch = searchText;
     switch (level) {
         case Level::Countries:
             Close();

@@ -7,7 +7,7 @@ namespace {
 
 /// Honest data grows a few times over in memory; records stripped of their members would grow far more.
 constexpr std::size_t MEMORY_PER_BYTE = 64;
-constexpr std::size_t MEMORY_FOR_ANY_GRAPH = 64 * 1024;
+constexpr std::size_t MEMORY_FOR_ANY_GRAPH = std::size_t{64} * 1024;
 
 /// Only a class that owns its own kind can nest deeper than the source code does.
 constexpr std::size_t NESTING_MAX = 64;

@@ -125,7 +125,7 @@ private:
     void FillArray(T& items, const Object& array) {
         using Element = ElementOf<T>;
         if constexpr (requires { items.clear(); }) {
-            Spend(array.count * sizeof(Element));
+            Spend(array.count * sizeof(Element));  // NOLINT(bugprone-sizeof-expression): a list of links costs links
             items.clear();
             items.resize(array.count);
         }

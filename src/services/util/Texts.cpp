@@ -31,7 +31,14 @@ bool IsDottedWords(std::string_view text, std::string_view signs) {
 namespace Util {
 
 std::string MoneyString(std::int64_t amount) {
-    return Text::Replace(Text::Replace(moneyStringTemplate, "{0}", AttendanceString(amount)), "{1}", moneySymbol);
+    // The sign leads the whole text ("-€ 1,500", "-1.500 €"), and a line never breaks between amount and symbol.
+    std::string digits = AttendanceString(amount);
+    const bool negative = digits.starts_with('-');
+    if (negative) {
+        digits.erase(0, 1);
+    }
+    const std::string text = Text::Replace(Text::Replace(moneyStringTemplate, "{0}", digits), "{1}", moneySymbol);
+    return (negative ? "-" : "") + Text::Replace(text, " ", "\u00A0");
 }
 
 std::string AttendanceString(std::int64_t amount) {

@@ -11,7 +11,7 @@
 /// Numbers written as the player reads them, and values read from texts.
 namespace Util {
 
-/// With the symbol and in the order of the active language: "€ 1,500".
+/// With the symbol and in the order of the active language, joined by a no-break space: "€ 1,500", "-€ 1,500".
 std::string MoneyString(std::int64_t amount);
 /// Digits grouped in threes as the active language does: "35,000".
 std::string AttendanceString(std::int64_t amount);

@@ -3,7 +3,7 @@
 using Finances = ClubFixture;
 
 namespace {
-constexpr std::int64_t SALARY_BILL = 20 * 8600;
+constexpr std::int64_t SALARY_BILL = 20LL * 8600;
 }
 
 TEST_F(Finances, EveryMoveFeedsItsBucket) {

@@ -133,7 +133,8 @@ TEST_F(FinanceScreen, TheLoanSliderKeepsToLoansTheClubCanPayBackAndBackAlwaysLea
 TEST_F(FinanceScreen, ALoanAboveTheMaximumStaysWithinReachAndOkAloneChangesNothing) {
     const std::int64_t maximum = club->GetMaxLoan();
     Prepare(60'000'000, maximum + 2 * LOAN_STEP);
-    EXPECT_EQ(std::stod(game.Property("loanSlider", "to")), static_cast<double>(maximum / LOAN_STEP + 2));
+    const std::int64_t lastStep = maximum / LOAN_STEP + 2;
+    EXPECT_EQ(std::stod(game.Property("loanSlider", "to")), static_cast<double>(lastStep));
     EXPECT_THAT(game.Text("maxLoan"), HasSubstr(Util::MoneyString(maximum)));
     game.Press("okButton");
     EXPECT_FALSE(game.IsOpen("BankLoanView"));

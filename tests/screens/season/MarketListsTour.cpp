@@ -68,7 +68,7 @@ TEST_F(Tour, MarketTransfers) {
     for (int i = 0; i < 12; ++i) {
         Team* from = teams[i % teams.Count()];
         Team* to = teams[(i + 3) % teams.Count()];
-        transfers.Add({from->players[i], from, to, 150'000 * (i + 1), 1, 20'000});
+        transfers.Add({from->players[i], from, to, 150'000LL * (i + 1), 1, 20'000});
     }
     // One whose player and selling club a loaded career could not find again.
     PlayerTransferEvent lost(teams[1]->players[0], teams[1], teams[0], 90'000, 1, 10'000);

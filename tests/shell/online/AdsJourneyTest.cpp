@@ -23,7 +23,7 @@ bool AdIsOffered(GameDriver& game) {
 TEST(Ads, OnlyAClipWatchedToItsEndIsRewardedAndCountsTowardsTheDailyFive) {
     GameDriver game;
     const auto hoursAgo = [](int hours) {
-        return DateTime::UtcNow().AddSeconds(-3600 * hours).ToString("yyyy-MM-dd HH:mm:ss");
+        return DateTime::UtcNow().AddSeconds(-3600LL * hours).ToString("yyyy-MM-dd HH:mm:ss");
     };
     Preferences::instance->SetString(
         "RewardedAdsHistory",

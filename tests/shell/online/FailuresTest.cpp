@@ -104,7 +104,7 @@ TEST(NoServer, EachOnlineScreenSaysSoAtOnceAndLeavesNothingOpen) {
     }
 
     bool asked = true;
-    CoachPoints::instance->CheckRankingPermission([&] { asked = game.TopView() != ""; });
+    CoachPoints::instance->CheckRankingPermission([&] { asked = !game.TopView().empty(); });
     EXPECT_FALSE(asked) << "There is no ranking to take part in";
 }
 

@@ -84,7 +84,7 @@ TEST_F(RankingJourney, TheCacheKeepsInStepWithFollowsAndUnfollows) {
 TEST_F(RankingJourney, AnOldCacheIsReloadedAndStillShownWhenTheServerIsDown) {
     const auto cacheAged = [this](int minutes) {
         std::string bytes;
-        Nrbf::Write(bytes, SavedRanking{DateTime::UtcNow().AddSeconds(-60 * minutes).ToString("yyyy-MM-dd HH:mm:ss"),
+        Nrbf::Write(bytes, SavedRanking{DateTime::UtcNow().AddSeconds(-60LL * minutes).ToString("yyyy-MM-dd HH:mm:ss"),
                                         {{.coachName = "Old Timer"}}});
         Files::WriteSafely(game.Folders().data / "Data" / "ranking.zub", bytes);
         OpenRanking(game);

@@ -23,6 +23,8 @@ void SalaryPickerView::Initialize(const Player* player, std::function<void(std::
     Set({{"title", Translate("TEAM_PLAYER_NEW_SALARY", player->Name())},
          {"current", Translate("TEAM_CURRENTSALARY", Util::MoneyString(player->Salary()))},
          {"mostThousands", PLAYER_SALARY_MAX / THOUSAND},
+         {"thousandStep", Util::AttendanceString(THOUSAND)},
+         {"hundredStep", Util::AttendanceString(HUNDRED)},
          {"Turn", [this](int thousands, int hundreds) { Dial(thousands * THOUSAND + hundreds * HUNDRED); }},
          {"Step", [this](int amount) { Dial(Allowed(proposal + amount)); }},
          {"Propose", [this] { Propose(); }}});
@@ -39,7 +41,8 @@ void SalaryPickerView::Dial(std::int64_t salary) {
 
 void SalaryPickerView::Propose() {
     if (proposal != Allowed(proposal)) {
-        Screens().ShowToastMessage(Translate("FINANCE_SALARYINVALID", PLAYER_SALARY_MIN, PLAYER_SALARY_MAX));
+        Screens().ShowToastMessage(Translate("FINANCE_SALARYINVALID", Util::MoneyString(PLAYER_SALARY_MIN),
+                                             Util::MoneyString(PLAYER_SALARY_MAX)));
         return;
     }
     Close();

@@ -9,6 +9,7 @@ PopUp {
         property int count
         property int current
         property int step
+        property string stepText
         property string suffix
         signal turned(int index)
 
@@ -16,7 +17,7 @@ PopUp {
         spacing: Theme.smallGap
         onCurrentChanged: list.currentIndex = current
 
-        ZubButton { objectName: "increase" + wheel.step; implicitHeight: Theme.rowHeight; text: "+" + wheel.step; onClicked: view.Step(wheel.step) }
+        ZubButton { objectName: "increase" + wheel.step; implicitHeight: Theme.rowHeight; text: "+" + wheel.stepText; onClicked: view.Step(wheel.step) }
         ListView {
             id: list
             objectName: "wheel" + wheel.step
@@ -38,7 +39,7 @@ PopUp {
                 horizontalAlignment: Text.AlignHCenter
             }
         }
-        ZubButton { objectName: "decrease" + wheel.step; implicitHeight: Theme.rowHeight; text: "−" + wheel.step; onClicked: view.Step(-wheel.step) }
+        ZubButton { objectName: "decrease" + wheel.step; implicitHeight: Theme.rowHeight; text: "−" + wheel.stepText; onClicked: view.Step(-wheel.step) }
     }
 
     title: view.title
@@ -46,8 +47,8 @@ PopUp {
     defaultButton: proposeButton
 
     ButtonRow {
-        Wheel { count: view.mostThousands + 1; current: view.thousands; step: 1000; onTurned: index => view.Turn(index, view.hundreds) }
-        Wheel { count: 10; current: view.hundreds; step: 100; suffix: "00"; onTurned: index => view.Turn(view.thousands, index) }
+        Wheel { count: view.mostThousands + 1; current: view.thousands; step: 1000; stepText: view.thousandStep; onTurned: index => view.Turn(index, view.hundreds) }
+        Wheel { count: 10; current: view.hundreds; step: 100; stepText: view.hundredStep; suffix: "00"; onTurned: index => view.Turn(view.thousands, index) }
     }
 
     buttons: [
