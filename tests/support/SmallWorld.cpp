@@ -1,7 +1,6 @@
 #include "support/SmallWorld.h"
 
 #include <cstring>
-#include <map>
 
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
@@ -29,15 +28,10 @@ std::string CountryOf(std::string_view club) {
     return std::string(club.substr(0, club.find('"')));
 }
 
-}  // namespace
-
-DbTeams SmallWorld(const std::vector<std::string>& countryCodes, int clubsPerCountry) {
+/// `otherPlaces` is for each country that is not in the map.
+DbTeams FirstClubs(std::map<std::string, int> placesLeft, int otherPlaces) {
     std::string_view json = Resources::Read("Database/Teams.json").value();
     json = json.substr(0, json.rfind(']') + 1);
-    std::map<std::string, int> placesLeft;
-    for (const std::string& code : countryCodes) {
-        placesLeft[code] = clubsPerCountry;
-    }
 
     // The unwanted clubs are cut out of the text, which spares parsing them.
     std::size_t start = NextClub(json, 0);
@@ -46,13 +40,26 @@ DbTeams SmallWorld(const std::vector<std::string>& countryCodes, int clubsPerCou
     while (start < json.size()) {
         const std::size_t end = NextClub(json, start + 1);
         const std::string_view club = json.substr(start, end - start - 1);
-        const int places = countryCodes.empty() ? clubsPerCountry : 0;
-        if (placesLeft.try_emplace(CountryOf(club), places).first->second-- > 0) {
+        if (placesLeft.try_emplace(CountryOf(club), otherPlaces).first->second-- > 0) {
             cut.append(std::exchange(separator, ",")).append(club);
         }
         start = end;
     }
     return TeamFile::Read(cut + "]}");
+}
+
+}  // namespace
+
+DbTeams SmallWorld(const std::vector<std::string>& countryCodes, int clubsPerCountry) {
+    std::map<std::string, int> places;
+    for (const std::string& code : countryCodes) {
+        places[code] = clubsPerCountry;
+    }
+    return FirstClubs(std::move(places), countryCodes.empty() ? clubsPerCountry : 0);
+}
+
+DbTeams UnevenWorld(const std::map<std::string, int>& clubsByCountry) {
+    return FirstClubs(clubsByCountry, 0);
 }
 
 std::vector<int> CountriesWithClubs() {

@@ -18,7 +18,9 @@ void AccountView::Initialize(ViewMode startingMode, const std::shared_ptr<Accoun
     ignoreAccountCreation = std::move(onSkip);
     playerWantsToCreateAccount = startingMode == ViewMode::PlayerWantsToCreateAccount;
     const bool mustCreate = playerWantsToCreateAccount || startingMode == ViewMode::ForceCreateAccountForExistingCoach;
-    Set({{"createAccount", mustCreate}, {"mustCreateAccount", mustCreate}});
+    Set({{"createAccount", mustCreate},
+         {"mustCreateAccount", mustCreate},
+         {"canSkip", ignoreAccountCreation != nullptr}});
     DefineMode(startingMode);
     CoachHasAccount();
 }
@@ -34,6 +36,7 @@ void AccountView::Prepare(const std::shared_ptr<Account>& account, AccountAction
          {"hasTabs", false},
          {"createAccount", false},
          {"mustCreateAccount", false},
+         {"canSkip", false},
          {"acceptTerms", false},
          {"saveCredentials", true},
          {"limits", Row{{"name", COACH_NAME_LENGTH_MAX},
@@ -43,6 +46,7 @@ void AccountView::Prepare(const std::shared_ptr<Account>& account, AccountAction
          {"BotToggles", [this](bool login) { DefineMode(login ? ViewMode::Login : ViewMode::Register); }},
          {"YesButton", [this] { YesButton(); }},
          {"RecoverPasswordPressed", [this] { RecoverPasswordPressed(); }},
+         {"IgnoreAccountCreation", [this] { IgnoreAccountCreation(); }},
          {"TermsAndConditionsPressed",
           [] { ZubafonUrlManager::instance->OpenPageAppl(ZubafonUrlManager::PRIVACY_POLICY_PAGE); }}});
 }

@@ -164,6 +164,13 @@ Page {
     footer: [
         BackButton {},
         ZubButton {
+            objectName: "skipButton"
+            visible: view.canSkip && (view.logsIn || view.signsUp)
+            iconName: "skip_next"
+            text: tr("ACCOUNT_SKIP")
+            onClicked: view.IgnoreAccountCreation()
+        },
+        ZubButton {
             id: yesButton
             objectName: "yesButton"
             visible: page.hasPanel

@@ -51,6 +51,7 @@ TEST_F(AccountJourney, WithoutAServerANameIsEnoughAndNothingElseIsAsked) {
 TEST_F(AccountJourney, SignUpThenRecoverThePasswordAndLogIn) {
     GameServer server(GameServer::Transport::Https);
     Screens().ShowAccountView(AccountViewMode::Login, nullptr, Completes());
+    EXPECT_FALSE(game.IsVisible("skipButton"));
     game.Press("registerToggle");
     game.Press("createAccountToggle");
     const std::tuple<const char*, const char*, const char*> steps[] = {
@@ -105,6 +106,9 @@ TEST_F(AccountJourney, FromTheTipEveryWayOutRunsExactlyOneAction) {
     OpenForExistingCoach(AccountViewMode::PlayerWantsToCreateAccount);
     EXPECT_TRUE(game.IsVisible("acceptTerms"));
     game.Back();
+    endedBy("skipped");
+    OpenForExistingCoach(AccountViewMode::PlayerWantsToCreateAccount);
+    game.Press("skipButton");
     endedBy("skipped");
 
     server.accounts["ana@example.org"] = {"g1", "Ana", AccountCommands::ScramblePassword("secret")};

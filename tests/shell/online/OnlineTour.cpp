@@ -28,6 +28,12 @@ TEST_F(Tour, Account) {
     game.Back();
     game.Back();
 
+    Screens().ShowAccountView(AccountViewMode::PlayerWantsToCreateAccount,
+                              std::make_shared<Account>(Account{"g1", "Ana"}), {}, [] {});
+    WaitForServer(game);
+    Shoot("tip");
+    game.Back();
+
     game.AllowLoggedErrors();
     server.intercept = [](const auto&) { return GameServer::Response{.status = 503}; };
     Screens().ShowAccountView(AccountViewMode::CreateAccountForExistingCoach,
