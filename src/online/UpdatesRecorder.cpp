@@ -29,6 +29,10 @@ void UpdatesRecorder::AddRecordedFile(const DbTeamsFile& file) {
 void UpdatesRecorder::Load() {
     const std::optional<std::string> content = Files::Read(recorderDatabaseFullPath);
     if (!content) {
+        if (Files::Exists(recorderDatabaseFullPath)) {
+            Log::Error("UpdatesRecorder.Load failed (file may be corrupted): {0} could not be read",
+                       recorderDatabaseFullPath.string());
+        }
         return;
     }
     try {

@@ -57,6 +57,9 @@ std::vector<std::string> CareerCoachGuids() {
 
 std::optional<SavedRanking> SavedRanking::Read() {
     const std::optional<std::string> content = Files::Read(CacheFile());
+    if (!content && Files::Exists(CacheFile())) {
+        Log::Error("File operation failed: {0} could not be read", CacheFile().string());
+    }
     try {
         if (content) {
             std::string_view bytes = *content;

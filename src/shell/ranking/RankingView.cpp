@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* SHARE_TITLE = "Zubafon";
 constexpr const char* SHARE_DESCRIPTION = "Ranking";
-constexpr int ROWS_ALWAYS_IN_SIGHT = 9;
 
 }  // namespace
 
@@ -21,7 +20,8 @@ void RankingView::Initialize(Opening how) {
          {"zubafonTitle", SHARE_TITLE},
          {"SearchByName", [this] { SearchByName(); }},
          {"ReturnToGlobalRanking", [this] { FillList(true); }},
-         {"ShareButton", [this] { ShareButton(); }}});
+         {"ShareButton", [this] { ShareButton(); }},
+         {"ListResized", [this](int rows) { ListResized(rows); }}});
 
     std::optional<SavedRanking> saved = SavedRanking::Read();
     if (saved && !opening.forceReload && !saved->IsExpired()) {
@@ -60,10 +60,10 @@ void RankingView::LoadFailed() {
         FillList(true);
         return;
     }
-    Close();
     if (opening.showWarningMessages) {
         Screens().ShowDialogPopUp("ERROR_NETWORK_FAILED", "ERROR_RETRIEVING_RANKING");
     }
+    BackPressed();
 }
 
 void RankingView::EndLoading() const {
@@ -80,11 +80,18 @@ void RankingView::FillList(bool global) {
     ScrollToMarkedRows();
 }
 
+void RankingView::ListResized(int rows) {
+    rows = std::max(rows, 1);
+    if (std::exchange(rowsInSight, rows) != rows && !Get<bool>("isSharing")) {
+        ScrollToMarkedRows();
+    }
+}
+
 /// To the first of the player's own and followed coaches, and as many of the next as fit in with him.
 void RankingView::ScrollToMarkedRows() {
     std::optional<int> first;
     int last = 0;
-    for (int row = 0; row < std::ssize(Shown()) && row - first.value_or(row) < ROWS_ALWAYS_IN_SIGHT; ++row) {
+    for (int row = 0; row < std::ssize(Shown()) && row - first.value_or(row) < rowsInSight; ++row) {
         if (WorldRanking::IsUserCoach(Shown()[row].coachGuid) || follows.IsFollowing(Shown()[row])) {
             first = first.value_or(row);
             last = row;

@@ -29,6 +29,7 @@ private:
     void EndLoading() const;
 
     void FillList(bool global);
+    void ListResized(int rows);
     void ScrollToMarkedRows();
     Row RankingRow(int index);
     void ToggleFollowing(int index);
@@ -45,4 +46,5 @@ private:
     FollowQueue follows{globalRanking};
     std::string lastSearch;  ///< The name that `searchRanking` was found by.
     bool viewingGlobalRanking = true;
+    int rowsInSight = 1;  ///< Rows the list has room for, the last one perhaps in part; its template tells.
 };

@@ -11,6 +11,8 @@ Page {
         objectName: "coaches"
         rows: view.coaches
         rowHeight: Ui.landscape ? Theme.rankingRowHeightLandscape : Theme.rankingRowHeight
+        readonly property int rowsInSight: Math.ceil(listView.height / rowHeight)
+        onRowsInSightChanged: view.ListResized(rowsInSight)
 
         NumberColumn {
             heading: tr("RANKING_POSITION")

@@ -107,14 +107,19 @@ void BugReportView::OnAddImagePressed() {
 }
 
 void BugReportView::AttachImage(const Path& file) {
-    if (!Files::Exists(file) || std::ranges::count(images, file, &AttachedImage::file) > 0) {
+    if (!Files::Exists(file) || std::ranges::count(images, file, &AttachedImage::file) > 0 ||
+        images.size() >= MAX_IMAGES) {
+        return;
+    }
+    // On this device the gallery's permission is the file's: one the game may not read is refused as the gallery
+    // would refuse it. Any other picture that does not load is only logged.
+    if (!Files::Read(file, 1)) {
+        Toast("BUGREPORT_IMAGE_PERMISSION_DENIED");
         return;
     }
     Picture preview = Gallery::LoadImageAtPath(file, PREVIEW_PIXELS);
     if (!preview) {
         Log::Warning("[BugReportView] Failed to load image at {0}", file.string());
-        const bool mayRead = Files::Read(file, 1).has_value();
-        Toast(mayRead ? "BUGREPORT_IMAGE_DAMAGED" : "BUGREPORT_IMAGE_PERMISSION_DENIED");
         return;
     }
     images.push_back({file, std::move(preview)});

@@ -104,6 +104,33 @@ TEST_F(RankingJourney, AnOldCacheIsReloadedAndStillShownWhenTheServerIsDown) {
     EXPECT_TRUE(game.Shows("ERROR_RETRIEVING_RANKING")) << "Another career starts without a cache";
 }
 
+TEST_F(RankingJourney, TheOwnCoachAndAFollowedOneFurtherDownShowTogetherWhenTheScreenHasRoom) {
+    ZubafonOptions::instance->lastGameCoachGuids = "rival-20";
+    ZubafonOptions::instance->followGuidsToSendToServer = "rival-29";
+    game.Resize(GameDriver::PORTRAIT);
+    OpenRanking(game);
+    const std::vector<std::string> inSight = game.Texts("coaches");
+    for (const char* points : {"4,500", "3,103"}) {
+        EXPECT_TRUE(std::ranges::count(inSight, points) > 0) << points << " in " << game.Text("coaches");
+    }
+}
+
+TEST_F(RankingJourney, ALoadThatFailsStillTriesToSendTheFollowsLeftFromBefore) {
+    ZubafonOptions::instance->unfollowGuidsToSendToServer = "rival-3";
+    game.AllowLoggedErrors();
+    server.intercept = [](const GameServer::Request& request) -> std::optional<GameServer::Response> {
+        if (request.Command() == "getcoachranking") {
+            return GameServer::Response{.status = 500};
+        }
+        return std::nullopt;
+    };
+    OpenRanking(game);
+    game.WaitInRealTime([&] { return !server.Received("updatefollowees").empty() && !HasOverlay(game); });
+    EXPECT_FALSE(game.IsOpen("RankingView"));
+    EXPECT_TRUE(game.Shows("ERROR_RETRIEVING_RANKING"));
+    EXPECT_EQ(ZubafonOptions::instance->unfollowGuidsToSendToServer, "");
+}
+
 TEST_F(RankingJourney, ARankingThatIsTurnedDownIsCachedButNeverShown) {
     int closings = 0;
     Screens().ShowRankingView(false, false, false, [] { return false; }, [&] { ++closings; });
