@@ -256,6 +256,16 @@ TEST_F(EditTeamsJourney, AnUpdateIsOfferedOnlyOutsidePackageMode) {
         return file ? TeamFile::Read(*file).AllTeams.size() : 0U;
     };
     EXPECT_EQ(clubsIn("ARG"), 16U);
+    int regionFiles = 0;
+    for (const Path& file : Files::List(game.Folders().data)) {
+        if (file.filename().string().starts_with("ESP-")) {
+            const DbTeams region = TeamFile::Read(*Files::Read(file));
+            EXPECT_TRUE(region.fileDescription.starts_with(std::to_string(region.AllTeams.size()) + " equipas de "))
+                << region.fileDescription;
+            ++regionFiles;
+        }
+    }
+    EXPECT_GT(regionFiles, 1);
     const std::size_t best = clubsIn("UEFA Best Teams");  // Of England and Spain.
     EXPECT_GE(best, 6U);
     EXPECT_LE(best, 20U);

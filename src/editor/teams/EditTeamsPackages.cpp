@@ -101,7 +101,7 @@ Routine EditTeamsView::CreateCountryPackages() {
             }
             SendPackageQuietly(TeamsIn(entry.index, i, 0), PackageName(country.code + "-" + region.code),
                                entry.name + " - " + region.fullName,
-                               TeamsOf(country.numberOfTeams, region.fullName + " (" + entry.name + ")"));
+                               TeamsOf(region.numberOfTeams, region.fullName + " (" + entry.name + ")"));
             co_await Seconds(BUILD_PACKAGE_WAIT_TIME);
         }
     }
