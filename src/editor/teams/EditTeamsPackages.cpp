@@ -7,6 +7,7 @@
 #include "model/database/LoadAndSavingTeams.h"
 #include "platform/Application.h"
 #include "platform/DateTime.h"
+#include "platform/Log.h"
 #include "services/LanguageController.h"
 #include "ui/ScreenController.h"
 #include "ui/ViewStack.h"
@@ -73,11 +74,18 @@ Routine EditTeamsView::CreateCountryPackages() {
     buildingPackages = true;
     packagesCounter = 0;
     std::optional<LoadingCover> cover(std::in_place);
+    // The descriptions give the tallies, which must be those of the clubs that go out.
+    LoadAndSavingTeams::instance->RedoNumberOfTeams(TeamsBase());
     std::vector<DbTeam> best;
     for (const DbCountries::SortedCountry& entry : Countries().GetCountriesSorted(false)) {
-        if (entry.country->confederationCode.find(BEST_TEAMS_CONFEDERATION) != std::string::npos) {
-            std::vector<DbTeam> countryBest = TeamsIn(entry.index, -1, 1);
-            best.insert(best.end(), countryBest.begin(), countryBest.end());
+        if (entry.country->confederationCode.find(BEST_TEAMS_CONFEDERATION) == std::string::npos) {
+            continue;
+        }
+        Log::Info("Country {0}: {1} - Confederation: {2}", entry.code, entry.name, entry.country->confederationCode);
+        for (const DbTeam& club : TeamsIn(entry.index, -1, 1)) {
+            Log::Info("Country {0}: Team {1} = {2} - {3}", entry.code, club.teamID, club.shortName, club.level);
+            best.push_back(club);
+            Log::Info("Adding to bestTeams: {0}, Total Count: {1}", club.shortName, best.size());
         }
     }
     if (!best.empty()) {
