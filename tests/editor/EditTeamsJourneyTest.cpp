@@ -247,16 +247,42 @@ TEST_F(EditTeamsJourney, AnUpdateIsOfferedOnlyOutsidePackageMode) {
     EXPECT_EQ(game.RowField("areas", 0, "name"), "Argentina");
     EXPECT_EQ(game.RowField("areas", 0, "count"), "16");
     EXPECT_FALSE(game.IsVisible("invalidTeamsDetectedWarning"));
+}
 
+TEST_F(EditTeamsJourney, ThePackageBuilderWritesEachCountryEachRegionAndTheBestClubs) {
+    Files::WriteSafely(game.Folders().config / "settings.ini", "dbTeamsMode = PackageMode\n");
+    game.Restart();
+    Screens().ShowEditTeamsView();
     game.Press("createPackagesButton");
     game.WaitUntil([this] { return game.Shows("EDITOR_FILE_SAVED_TITLE"); });
     const std::string month = DateTime::Now().ToString("yyMM");
-    const auto clubsIn = [this, &month](const std::string& name) {
+    const auto package = [this, &month](const std::string& name) {
         const auto file = Files::Read(game.Folders().data / (name + " " + month + " PT.qk71"));
-        return file ? TeamFile::Read(*file).AllTeams.size() : 0U;
+        return file ? TeamFile::Read(*file) : DbTeams();
     };
-    EXPECT_EQ(clubsIn("ARG"), 16U);
-    const std::size_t best = clubsIn("UEFA Best Teams");  // Of England and Spain.
+
+    // A country's file holds its clubs as the database lists them.
+    std::vector<std::string> argentina;
+    for (const DbTeam& club : Store().teamsPackage.AllTeams) {
+        if (club.countryCode == "ARG") {
+            argentina.push_back(club.teamID);
+        }
+    }
+    std::vector<std::string> sent;
+    std::ranges::transform(package("ARG").AllTeams, std::back_inserter(sent), &DbTeam::teamID);
+    EXPECT_EQ(sent.size(), 16U);
+    EXPECT_EQ(sent, argentina);
+    int regionFiles = 0;
+    for (const Path& file : Files::List(game.Folders().data)) {
+        if (file.filename().string().starts_with("ESP-")) {
+            const DbTeams region = TeamFile::Read(*Files::Read(file));
+            EXPECT_TRUE(region.fileDescription.starts_with(std::to_string(region.AllTeams.size()) + " equipas de "))
+                << region.fileDescription;
+            ++regionFiles;
+        }
+    }
+    EXPECT_GT(regionFiles, 1);
+    const std::size_t best = package("UEFA Best Teams").AllTeams.size();  // Of England and Spain.
     EXPECT_GE(best, 6U);
     EXPECT_LE(best, 20U);
 }

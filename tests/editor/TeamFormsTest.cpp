@@ -240,15 +240,20 @@ TEST_F(TeamForms, APlayerNeedsANameAPositionABehaviourAndANationality) {
     EXPECT_EQ(club->players.back().countryCode, "ESP");
 }
 
-/// In a country listed by region, a club without one is found under "...", and a region that the club form is
-/// changing returns to the countries on back.
+/// In a country listed by region, a club without one is found under "...", every list starts unfiltered, and a
+/// region that the club form is changing returns to the countries on back.
 TEST_F(TeamForms, TheChooserListsClubsWithoutARegionUnderTheirOwnEntry) {
     DbTeam* stateless = LocalClubsOf("BRA")[1];
     stateless->regionCode = "";
     Store().CommitTeams();
     Screens().ShowEditPlayerCard(IndexOf(LocalClubsOf("ENG")[0]), 0, {}, {});
     game.Press("transferButton");
+    game.Type("searchField", "braz");
+    EXPECT_EQ(game.RowCount("rows"), 1);
     game.PressText("Brazil");
+    // Each list starts with an empty search.
+    EXPECT_EQ(game.Property("searchField", "text"), "");
+    EXPECT_GT(game.RowCount("rows"), 1);
     EXPECT_EQ(game.RowField("rows", 0, "name"), "...");
     game.Press("rows/0");
     EXPECT_NE(game.FindRow("rows", stateless->shortName), -1);

@@ -28,8 +28,7 @@ ViewPointer<CountryRegionTeamPopUp> CountryRegionTeamPopUp::OpenFor(EditPlayerCa
 void CountryRegionTeamPopUp::Initialize(Type type, int countryIndex) {
     searchingType = type;
     Set({{"title", ""}, {"placeholder", ""}, {"search", ""}, {"SearchField", [this](const std::string& text) {
-                                                                  search = text;
-                                                                  ShowRows();
+                                                                  SearchField(text);
                                                               }}});
     if (type == Type::Region && Store().countries.CountryAt(countryIndex)) {
         ShowRegions(countryIndex);
@@ -89,6 +88,13 @@ void CountryRegionTeamPopUp::Show(std::vector<Entry> list) {
     UpdateBackAndTitleAndSearch();
     ShowRows();
     GoToPosition("rows", 0);
+}
+
+void CountryRegionTeamPopUp::SearchField(const std::string& text) {
+    search = text;
+    // The field reads it back, so that emptying it for the next list empties the field too.
+    Set("search", text);
+    ShowRows();
 }
 
 void CountryRegionTeamPopUp::ShowRows() {

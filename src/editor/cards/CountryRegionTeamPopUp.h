@@ -38,6 +38,7 @@ private:
     void ShowRegions(int country);
     void ShowTeams(int country, int region);
     void Show(std::vector<Entry> list);
+    void SearchField(const std::string& text);
     void ShowRows();
     void UpdateBackAndTitleAndSearch();
     void CountryChosen(int country);

@@ -173,7 +173,7 @@ void EditPlayerCard::ConfirmDeletePlayer() {
 }
 
 void EditPlayerCard::SaveAndClose() {
-    Store().CommitTeams();
+    Store().CommitEditedTeams();
     RunIfSet(onPlayerUpdate);
     Close();
 }

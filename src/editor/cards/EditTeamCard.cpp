@@ -254,7 +254,7 @@ void EditTeamCard::ConfirmDeleteTeam() {
 }
 
 void EditTeamCard::SaveAndClose(const Action& then) {
-    Store().CommitTeams();
+    Store().CommitEditedTeams();
     RunIfSet(then);
     Close();
 }

@@ -7,6 +7,7 @@
 #include "model/database/LoadAndSavingTeams.h"
 #include "platform/Application.h"
 #include "platform/DateTime.h"
+#include "platform/Log.h"
 #include "services/LanguageController.h"
 #include "ui/ScreenController.h"
 #include "ui/ViewStack.h"
@@ -43,15 +44,24 @@ void EditTeamsView::CreatePackagesButton() {
     }
 }
 
-std::vector<DbTeam> EditTeamsView::TeamsIn(int country, int region, int best) const {
+std::vector<DbTeam> EditTeamsView::TeamsIn(int country, int region) const {
     std::vector<DbTeam> clubs;
-    const std::vector<DbTeams::SortedTeam> sorted = TeamsBase().GetTeamsSorted(country, region, best > 0);
-    for (const DbTeams::SortedTeam& entry : sorted) {
+    for (const DbTeam& club : TeamsBase().AllTeams) {
+        if (club.CountryIndex() == country && (region < 0 || club.RegionIndex() == region)) {
+            clubs.push_back(club);
+        }
+    }
+    return clubs;
+}
+
+std::vector<DbTeam> EditTeamsView::BestTeamsIn(int country) const {
+    std::vector<DbTeam> clubs;
+    for (const DbTeams::SortedTeam& entry : TeamsBase().GetTeamsSorted(country, -1, true)) {
         const DbTeam& club = TeamsBase().AllTeams[entry.index];
         const bool isBest = std::ssize(clubs) < BEST_TEAMS_PER_COUNTRY ||
                             (std::ssize(clubs) < BEST_TEAMS_PER_COUNTRY + BEST_TEAMS_EXTRA_MAX &&
                              club.level >= BEST_TEAMS_EXTRA_LEVEL_MIN);
-        if (best == 0 || isBest) {
+        if (isBest) {
             clubs.push_back(club);
         }
     }
@@ -73,11 +83,18 @@ Routine EditTeamsView::CreateCountryPackages() {
     buildingPackages = true;
     packagesCounter = 0;
     std::optional<LoadingCover> cover(std::in_place);
+    // The descriptions give the tallies, which must be those of the clubs that go out.
+    LoadAndSavingTeams::instance->RedoNumberOfTeams(TeamsBase());
     std::vector<DbTeam> best;
     for (const DbCountries::SortedCountry& entry : Countries().GetCountriesSorted(false)) {
-        if (entry.country->confederationCode.find(BEST_TEAMS_CONFEDERATION) != std::string::npos) {
-            std::vector<DbTeam> countryBest = TeamsIn(entry.index, -1, 1);
-            best.insert(best.end(), countryBest.begin(), countryBest.end());
+        if (entry.country->confederationCode.find(BEST_TEAMS_CONFEDERATION) == std::string::npos) {
+            continue;
+        }
+        Log::Info("Country {0}: {1} - Confederation: {2}", entry.code, entry.name, entry.country->confederationCode);
+        for (const DbTeam& club : BestTeamsIn(entry.index)) {
+            Log::Info("Country {0}: Team {1} = {2} - {3}", entry.code, club.teamID, club.shortName, club.level);
+            best.push_back(club);
+            Log::Info("Adding to bestTeams: {0}, Total Count: {1}", club.shortName, best.size());
         }
     }
     if (!best.empty()) {
@@ -88,7 +105,7 @@ Routine EditTeamsView::CreateCountryPackages() {
     }
     for (const DbCountries::SortedCountry& entry : Countries().GetCountriesSorted(false)) {
         const DbCountry& country = *entry.country;
-        SendPackageQuietly(TeamsIn(entry.index, -1, 0), PackageName(country.code), entry.name,
+        SendPackageQuietly(TeamsIn(entry.index, -1), PackageName(country.code), entry.name,
                            TeamsOf(country.numberOfTeams, entry.name));
         co_await Seconds(BUILD_PACKAGE_WAIT_TIME);
         if (!country.CanSearchByRegion() || !country.packagesByRegion) {
@@ -99,9 +116,9 @@ Routine EditTeamsView::CreateCountryPackages() {
             if (region.numberOfTeams == 0) {
                 continue;
             }
-            SendPackageQuietly(TeamsIn(entry.index, i, 0), PackageName(country.code + "-" + region.code),
+            SendPackageQuietly(TeamsIn(entry.index, i), PackageName(country.code + "-" + region.code),
                                entry.name + " - " + region.fullName,
-                               TeamsOf(country.numberOfTeams, region.fullName + " (" + entry.name + ")"));
+                               TeamsOf(region.numberOfTeams, region.fullName + " (" + entry.name + ")"));
             co_await Seconds(BUILD_PACKAGE_WAIT_TIME);
         }
     }

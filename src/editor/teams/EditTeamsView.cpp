@@ -153,7 +153,7 @@ void EditTeamsView::FillTeams() {
     if (level == Level::Teams) {
         sortedTeams = TeamsBase().GetTeamsSorted(countryIndex, regionIndex, orderByLevel);
     }
-    const std::string lowerSearch = Text::ToLower(Text::Trim(searchText));
+    const std::string lowerSearch = Text::ToLower(searchText);
     const DbTeams& teams = TeamsBase();
     for (int i = 0; i < std::ssize(sortedTeams); ++i) {
         const DbTeam& team = teams.AllTeams[sortedTeams[i].index];
@@ -274,10 +274,8 @@ void EditTeamsView::RedrawCurrentView() {
         return;
     }
     Store().RedoNumberOfTeams(TeamsBase());
-    // A club may have gone, and with it the last club of the open region or country.
-    if (level == Level::Teams && TeamsBase().GetTeamsSorted(countryIndex, regionIndex, false).empty()) {
-        return BackPressed();
-    }
+    // The clubs are listed afresh, so a search starts again too.
+    searchText.clear();
     ResetView();
 }
 

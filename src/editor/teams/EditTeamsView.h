@@ -68,8 +68,10 @@ private:
 
     void CreatePackagesButton();
     Routine CreateCountryPackages();
-    /// The clubs of a country or region; with `best`, only the strongest few and those of a top level.
-    std::vector<DbTeam> TeamsIn(int country, int region, int best) const;
+    /// The clubs of a country, or of one of its regions unless that is -1, in the order of the database.
+    std::vector<DbTeam> TeamsIn(int country, int region) const;
+    /// The strongest few clubs of a country and those of a top level, strongest first.
+    std::vector<DbTeam> BestTeamsIn(int country) const;
     bool SendPackageQuietly(std::vector<DbTeam> clubs, std::string fileName, std::string title,
                             std::string description);
 

@@ -181,8 +181,14 @@ void LoadAndSavingTeams::ShowStartUpErrors() {
     }
 }
 
-void LoadAndSavingTeams::RedoValidTeamFlags(bool isUpdated) {
-    for (DbTeam& team : (isUpdated ? teamsUpdate : teams).AllTeams) {
+bool LoadAndSavingTeams::CommitEditedTeams() {
+    RedoValidTeamFlags(EditedTeams());
+    RedoNumberOfTeams(EditedTeams());
+    return SaveTeams();
+}
+
+void LoadAndSavingTeams::RedoValidTeamFlags(DbTeams& database) {
+    for (DbTeam& team : database.AllTeams) {
         team.IsTeamValid();
         team.usesStandardShirt = !team.HasShirtFile();
     }

@@ -40,9 +40,13 @@ public:
     bool SaveTeams();
     /// What follows every change to the local clubs: new validity flags, new counters and a save.
     bool CommitTeams();
+    /// The same after a change that the editor made to the database it works on, which in package mode is not the
+    /// player's own: that one's flags and counters are redone, and the player's clubs are saved as they are.
+    bool CommitEditedTeams();
 
     /// `isUpdated` selects the incoming clubs in place of the local ones.
-    void RedoValidTeamFlags(bool isUpdated);
+    void RedoValidTeamFlags(bool isUpdated) { RedoValidTeamFlags(isUpdated ? teamsUpdate : teams); }
+    void RedoValidTeamFlags(DbTeams& database);
     void RedoNumberOfTeams(bool isUpdated) { RedoNumberOfTeams(isUpdated ? teamsUpdate : teams); }
     /// Counts the clubs of any database, such as the package one that the editor shows.
     void RedoNumberOfTeams(const DbTeams& database);

@@ -157,6 +157,23 @@ TEST_F(TeamsStore, AnUpdateIsOfferedUntilItIsTurnedDown) {
     EXPECT_FALSE(store->HasAppUpdate());
 }
 
+TEST_F(TeamsStore, AChangeInPackageModeIsJudgedOnThePackageClubs) {
+    store->dbTeamsMode = DbTeamsMode::PackageMode;
+    store->teamsPackage = builtIn;
+    store->teamsPackage.AllTeams[0].players.clear();
+    store->teamsPackage.AllTeams[1].isTeamValid = false;
+    EXPECT_TRUE(store->CommitEditedTeams());
+
+    const std::vector<DbTeam>& package = store->teamsPackage.AllTeams;
+    EXPECT_FALSE(package[0].isTeamValid);
+    EXPECT_TRUE(package[1].isTeamValid);
+    const DbCountry& england = store->countries.allCountries.at(store->countries.FindCountryIndex("ENG"));
+    EXPECT_EQ(england.numberOfTeamsValid, 2);
+    EXPECT_TRUE(england.hasInvalidTeams);
+    EXPECT_TRUE(store->teams.AllTeams[0].isTeamValid);
+    EXPECT_EQ(StoredCoach(), builtIn.AllTeams[0].coach);
+}
+
 TEST_F(TeamsStore, IncomingCountryCodesAreComparedWhole) {
     for (const char* code : {"ENG", "EN", "", "ENG", "NG"}) {
         store->teamsUpdate.AllTeams.emplace_back().countryCode = code;
