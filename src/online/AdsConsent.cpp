@@ -24,17 +24,8 @@ constexpr std::array CONSENT_REGIONS = {"AT", "BE", "BG", "CY", "CZ", "DE", "DK"
 }  // namespace
 
 bool Required() {
-    const std::string region = DeviceInfo::RegionCode();
-    if (region.empty()) {
-        Log::Warning("[ADS] Regiao do dispositivo indisponivel: {0}", "the device names no region");
-    } else if (std::ranges::count(CONSENT_REGIONS, Text::ToUpper(region)) > 0) {
-        return true;
-    }
-    const std::string timeZone = DeviceInfo::TimeZone();
-    if (timeZone.empty()) {
-        Log::Warning("[ADS] Fuso horario indisponivel: {0}", "the device names no time zone");
-    }
-    return Text::ToLower(timeZone).starts_with(EUROPE_TIMEZONE_PREFIX);
+    return std::ranges::count(CONSENT_REGIONS, Text::ToUpper(DeviceInfo::RegionCode())) > 0 ||
+           Text::ToLower(DeviceInfo::TimeZone()).starts_with(EUROPE_TIMEZONE_PREFIX);
 }
 
 bool HasDecision() {
