@@ -89,8 +89,8 @@ void ChangeNumbers(std::string& file, RandomGenerator& random) try {
         }
         start = end;
     }
-} catch (const Nrbf::Error&) {
-    // An earlier change has broken the records.
+} catch (const Nrbf::Error&) {  // NOLINT(bugprone-empty-catch)
+    // An earlier change has broken the records, and the input is damaged enough.
 }
 
 /// Empties a link, or leads it where the next one leads, which is often an object of the same class.
@@ -100,7 +100,8 @@ void ChangeALink(std::string& file, RandomGenerator& random) {
     if (link == std::string::npos) {
         return;
     }
-    const std::size_t other = file.find(code, link + REFERENCE_BYTES + random.Range(0, 2) * random.Range(0, 4000));
+    const std::size_t other =
+        file.find(code, link + REFERENCE_BYTES + static_cast<std::size_t>(random.Range(0, 2) * random.Range(0, 4000)));
     const bool empties = other == std::string::npos || random.Range(0, 2) == 0;
     file.replace(link, REFERENCE_BYTES,
                  empties ? std::string(1, static_cast<char>(Nrbf::RecordType::ObjectNull))

@@ -12,7 +12,7 @@
 class Preferences : public Instance<Preferences> {
 public:
     explicit Preferences(Path file);
-    ~Preferences() { Save(); }
+    ~Preferences() { Save(); }  // NOLINT(bugprone-exception-escape): Save reports its own failures
 
     int GetInt(const std::string& key, int defaultValue = 0) const { return Get(key, defaultValue); }
     float GetFloat(const std::string& key, float defaultValue = 0) const { return Get(key, defaultValue); }

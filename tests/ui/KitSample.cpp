@@ -23,7 +23,7 @@ std::string AnyOf(const std::string& folder, int index) {
     if (files.empty()) {
         files = Resources::List(folder);
     }
-    return folder + "/" + files.at(index * 7 % files.size());
+    return folder + "/" + files.at(static_cast<std::size_t>(index) * 7 % files.size());
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void KitSample::Initialize() {
 }
 
 void KitSample::FillTables(int divisions, int clubs, const std::string& title) {
-    SetRows("tables", divisions * clubs, [=](int i) -> Row {
+    SetRows("tables", static_cast<std::size_t>(divisions) * clubs, [=](int i) -> Row {
         const ConfigManager& style = *ConfigManager::instance;
         const int place = i % clubs + 1;
         return {{"section", title + std::to_string(i / clubs + 1)},

@@ -18,7 +18,7 @@ struct Bar {
 };
 
 /// Which note of the bar's chord each half beat plays.
-using Figure = std::array<int, 2 * BEATS_PER_BAR>;
+using Figure = std::array<int, std::size_t{2} * BEATS_PER_BAR>;
 
 Track Loop(double beatsPerMinute, const std::vector<Bar>& bars, const std::array<Figure, 2>& figures, double shaker) {
     const double beat = 60 / beatsPerMinute;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view TEMPORARY_FILE_NAME = "savegame.temp";
 constexpr std::string_view AUTOSAVE_COMPANION_EXTENSION = ".ext";
-constexpr std::uintmax_t BYTES_PER_MB = 1024 * 1024;
+constexpr std::uintmax_t BYTES_PER_MB = std::uintmax_t{1024} * 1024;
 
 /// How far a save has got. The number is the error code the player is shown when that step fails.
 enum class SaveStep {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t FILE_NAME_BYTES_MAX = 255;
 /// Many times what the version and the summary of eight coaches take; listing reads no further.
-constexpr std::size_t HEAD_BYTES = 32 * 1024;
+constexpr std::size_t HEAD_BYTES = std::size_t{32} * 1024;
 
 std::string ReadHead(const Path& file) {
     std::optional<std::string> head = Files::Read(file, HEAD_BYTES);
