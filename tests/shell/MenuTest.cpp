@@ -2,6 +2,7 @@
 
 #include "driver/Journey.h"
 #include "online/ZubCrash.h"
+#include "support/GameServer.h"
 
 TEST(Menu, AsksOnceForUsageInformationAndKeepsARefusal) {
     GameDriver game;
@@ -18,4 +19,44 @@ TEST(Menu, AsksOnceForUsageInformationAndKeepsARefusal) {
     EXPECT_TRUE(ZubCrash::instance->hasAskedSendPermission);
     game.Press("playButton");
     EXPECT_NE(game.TopView(), "ParametersView");
+}
+
+TEST(Menu, FiveTapsOrALongPressOnTheLogoFetchTheNewsAtOnce) {
+    GameDriver game;
+    GameServer server;
+    const auto news = [&server](const std::string& caption) {
+        server.info = "<info><infotext><caption>" + caption + "</caption></infotext></info>";
+    };
+    const auto asked = [&server] { return server.Received("retrieveinfo").size(); };
+    const auto waitForNews = [&game](const std::string& caption) {
+        game.WaitInRealTime([&] { return game.Property("retrieveInfoButton", "text") == caption; }, caption);
+    };
+    news("New clubs");
+    Journey(game).StartToMenu();
+    waitForNews("New clubs");
+    game.Press("retrieveInfoButton");
+    EXPECT_EQ(game.TopView(), "MenuManager") << "A caption without a link leads nowhere";
+
+    news("Second");
+    for (int tap = 0; tap < 4; ++tap) {
+        game.Press("menuLogo");
+    }
+    game.Hold("menuLogo", 2);
+    game.Settle();
+    EXPECT_EQ(asked(), 1U) << "Four taps, and a press that is neither a tap nor a long one";
+    game.Press("menuLogo");
+    waitForNews("Second");
+
+    news("Third");
+    game.Hold("menuLogo", 3);
+    waitForNews("Third");
+    news("Fourth");
+    for (int tap = 0; tap < 4; ++tap) {
+        game.Press("menuLogo");
+    }
+    game.Settle();
+    EXPECT_EQ(asked(), 3U) << "The long press was no tap";
+    game.Press("menuLogo");
+    waitForNews("Fourth");
+    EXPECT_EQ(asked(), 4U);
 }
