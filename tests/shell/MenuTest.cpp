@@ -2,7 +2,31 @@
 
 #include "driver/Journey.h"
 #include "online/ZubCrash.h"
+#include "services/LanguageController.h"
+#include "services/ZubafonOptions.h"
+#include "shell/start/SplashscreenManager.h"
 #include "support/GameServer.h"
+
+TEST(Menu, TheSplashAsksForALanguageWhenTheLanguagesHaveChangedAndOnlyThen) {
+    GameDriver game;
+    ZubafonOptions& options = *ZubafonOptions::instance;
+    options.savedLanguages = "EN;ES;";
+    options.SaveOptions();
+    game.Start();
+    game.WaitForView("ParametersView");
+    game.Press("PT-BR");
+    game.Press("backButton");
+    EXPECT_EQ(LanguageController::instance->activeLanguage, "PT-BR");
+    EXPECT_EQ(options.savedLanguages, SplashscreenManager::GetLanguagesArray());
+    game.WaitUntil([&] { return game.Property("splash", "sprite") != ""; }, "the splash picture");
+    game.WaitForView("MenuManager");
+
+    game.Restart();
+    game.Start();
+    game.WaitUntil([&] { return game.IsOpen("SplashscreenManager"); }, "the splash");
+    EXPECT_EQ(game.TopView(), "SplashscreenManager");
+    game.WaitForView("MenuManager");
+}
 
 TEST(Menu, AsksOnceForUsageInformationAndKeepsARefusal) {
     GameDriver game;
