@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "model/database/DbTeams.h"
+#include "model/database/TeamFile.h"
 #include "online/AccountCommands.h"
 #include "online/FollowQueue.h"
 #include "online/MenuInfo.h"
@@ -114,6 +116,21 @@ TEST_F(WebCommands, ACommandWhoseOwnerGoesRunsNoAction) {
     Send(AccountCommands::CoachHasAccountForm{"g", "Ana"});
     WaitForNetwork([&] { return !outcomes.empty(); });
     EXPECT_THAT(outcomes, ElementsAre("answer No account."));
+}
+
+TEST_F(WebCommands, ADownloadReportsAHundredOnceAndThenRunsOneAction) {
+    GameServer server;
+    server.packages = {{{.fileGuid = "clubs"}, TeamFile::Write(DbTeams())}, {{.fileGuid = "damaged"}, "Sorry"}};
+    for (const auto& [fileGuid, action] :
+         {std::pair("clubs", "success"), {"damaged", "failure"}, {"gone", "failure"}}) {
+        std::vector<std::string> events;
+        Util::GetDbTeamsFile(
+            script, fileGuid, [&](float percent) { events.push_back(percent < 100 ? "" : "100"); },
+            [&](const DbTeams&) { events.push_back("success"); }, [&] { events.push_back("failure"); });
+        WaitForNetwork([&] { return !events.empty() && events.back().size() > 3; });
+        std::erase(events, "");
+        EXPECT_THAT(events, ElementsAre("100", action)) << fileGuid;
+    }
 }
 
 TEST_F(WebCommands, TheConnectionCountsOnlyWhenTheTestPageStartsWithItsMarker) {

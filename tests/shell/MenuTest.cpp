@@ -2,6 +2,31 @@
 
 #include "driver/Journey.h"
 #include "online/ZubCrash.h"
+#include "services/LanguageController.h"
+#include "services/ZubafonOptions.h"
+#include "shell/start/SplashscreenManager.h"
+#include "support/GameServer.h"
+
+TEST(Menu, TheSplashAsksForALanguageWhenTheLanguagesHaveChangedAndOnlyThen) {
+    GameDriver game;
+    ZubafonOptions& options = *ZubafonOptions::instance;
+    options.savedLanguages = "EN;ES;";
+    options.SaveOptions();
+    game.Start();
+    game.WaitForView("ParametersView");
+    game.Press("PT-BR");
+    game.Press("backButton");
+    EXPECT_EQ(LanguageController::instance->activeLanguage, "PT-BR");
+    EXPECT_EQ(options.savedLanguages, SplashscreenManager::GetLanguagesArray());
+    game.WaitUntil([&] { return game.Property("splash", "sprite") != ""; }, "the splash picture");
+    game.WaitForView("MenuManager");
+
+    game.Restart();
+    game.Start();
+    game.WaitUntil([&] { return game.IsOpen("SplashscreenManager"); }, "the splash");
+    EXPECT_EQ(game.TopView(), "SplashscreenManager");
+    game.WaitForView("MenuManager");
+}
 
 TEST(Menu, AsksOnceForUsageInformationAndKeepsARefusal) {
     GameDriver game;
@@ -18,4 +43,44 @@ TEST(Menu, AsksOnceForUsageInformationAndKeepsARefusal) {
     EXPECT_TRUE(ZubCrash::instance->hasAskedSendPermission);
     game.Press("playButton");
     EXPECT_NE(game.TopView(), "ParametersView");
+}
+
+TEST(Menu, FiveTapsOrALongPressOnTheLogoFetchTheNewsAtOnce) {
+    GameDriver game;
+    GameServer server;
+    const auto news = [&server](const std::string& caption) {
+        server.info = "<info><infotext><caption>" + caption + "</caption></infotext></info>";
+    };
+    const auto asked = [&server] { return server.Received("retrieveinfo").size(); };
+    const auto waitForNews = [&game](const std::string& caption) {
+        game.WaitInRealTime([&] { return game.Property("retrieveInfoButton", "text") == caption; }, caption);
+    };
+    news("New clubs");
+    Journey(game).StartToMenu();
+    waitForNews("New clubs");
+    game.Press("retrieveInfoButton");
+    EXPECT_EQ(game.TopView(), "MenuManager") << "A caption without a link leads nowhere";
+
+    news("Second");
+    for (int tap = 0; tap < 4; ++tap) {
+        game.Press("menuLogo");
+    }
+    game.Hold("menuLogo", 2);
+    game.Settle();
+    EXPECT_EQ(asked(), 1U) << "Four taps, and a press that is neither a tap nor a long one";
+    game.Press("menuLogo");
+    waitForNews("Second");
+
+    news("Third");
+    game.Hold("menuLogo", 3);
+    waitForNews("Third");
+    news("Fourth");
+    for (int tap = 0; tap < 4; ++tap) {
+        game.Press("menuLogo");
+    }
+    game.Settle();
+    EXPECT_EQ(asked(), 3U) << "The long press was no tap";
+    game.Press("menuLogo");
+    waitForNews("Fourth");
+    EXPECT_EQ(asked(), 4U);
 }

@@ -32,19 +32,27 @@ void MenuManager::UpdateRetrieveInfoText() {
 }
 
 void MenuManager::LogoImagePressing() {
+    isPressingLogoImage = true;
     logoPressedAt = FrameClock::instance->Time();
+    pressedTimerLogoImage = 0;
     logoHeld.Stop();
     logoHeld = routines.Start(LogoImageLongPress());
 }
 
-void MenuManager::LogoImageExit() {
+void MenuManager::EndLogoPress() {
+    if (std::exchange(isPressingLogoImage, false)) {
+        pressedTimerLogoImage = FrameClock::instance->Time() - logoPressedAt;
+    }
     logoHeld.Stop();
 }
 
+void MenuManager::LogoImageExit() {
+    EndLogoPress();
+}
+
 void MenuManager::LogoImagePressed() {
-    logoHeld.Stop();
-    const bool wasTap = FrameClock::instance->Time() - logoPressedAt < TAP_SECONDS_MAX;
-    if (wasTap && ++logoPressedCount == TAPS_TO_RETRIEVE) {
+    EndLogoPress();
+    if (pressedTimerLogoImage < TAP_SECONDS_MAX && ++logoPressedCount == TAPS_TO_RETRIEVE) {
         Log::Info("logopressedCount={0}. Calling RetrieveInfo.", std::exchange(logoPressedCount, 0));
         routines.Start(RetrieveInfo(true));
     }
@@ -52,6 +60,8 @@ void MenuManager::LogoImagePressed() {
 
 Routine MenuManager::LogoImageLongPress() {
     co_await Seconds(LONG_PRESS_SECONDS);
+    isPressingLogoImage = false;
+    pressedTimerLogoImage = LONG_PRESS_SECONDS;
     Log::Info("Logo image long press.");
     routines.Start(RetrieveInfo(true));
 }

@@ -45,7 +45,12 @@ private:
     void LogoImagePressed();
     Routine LogoImageLongPress();
 
-    double logoPressedAt = 0;  ///< Frame clock time.
-    int logoPressedCount = 0;  ///< Short taps so far.
+    /// The press under way lasts until the pointer lets go or leaves the logo; only its time while on it counts.
+    void EndLogoPress();
+
+    bool isPressingLogoImage = false;
+    double logoPressedAt = 0;          ///< Frame clock time at which the latest press began.
+    double pressedTimerLogoImage = 0;  ///< Seconds that the latest press lasted on the logo.
+    int logoPressedCount = 0;          ///< Short taps so far.
     RoutineHandle logoHeld;
 };
