@@ -58,7 +58,10 @@ AdsManager::AdsManager() {
         }),
         service.initializationFailed.Subscribe(
             [](const std::string& error) { Log::Warning("Ad failed to initialize: {0}", error); }),
-        service.adLoaded.Subscribe([](const std::string& ad) { Log::Info("[ADS] RewardedAd OnAdLoaded: {0}", ad); }),
+        service.adLoaded.Subscribe([this](const std::string& ad) {
+            Log::Info("[ADS] RewardedAd OnAdLoaded: {0}", ad);
+            rewardedAdLoaded.Raise();
+        }),
         service.adLoadFailed.Subscribe([this](const std::string& error) { routines.Start(LoadAgainLater(error)); }),
         service.adRewarded.Subscribe([this] { GiveReward(); }),
         service.adClosed.Subscribe([this] {

@@ -25,6 +25,8 @@ public:
     void ApplyConsent() const;
 
     bool showRewardedAds = true;
+    /// A new video is ready to be offered.
+    Signal<> rewardedAdLoaded;
 
 private:
     void InitializeAds();

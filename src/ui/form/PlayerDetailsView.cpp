@@ -24,6 +24,10 @@ void PlayerDetailsView::Initialize(Player* player, ScreenController::PlayerDetai
     canEdit = editable;
     ParametersView::Initialize(TITLE, std::make_shared<ListOfParameters>(), {}, GridViewMode::Reduced, false);
     Set("pages", canEdit);
+    if (canEdit) {
+        // The cures become possible again as soon as the next video has loaded.
+        adLoaded = AdsManager::instance->rewardedAdLoaded.Subscribe(WhileOpen([this] { ReInitialize(myPlayer); }));
+    }
     ReInitialize(player);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Signal.h"
 #include "ui/form/ParametersView.h"
 
 class Player;
@@ -28,4 +29,5 @@ private:
     Player* myPlayer = nullptr;
     ScreenController::PlayerDetailsAction onReturnAction;
     bool canEdit = false;
+    Subscription adLoaded;
 };

@@ -75,17 +75,19 @@ TEST_F(AdsInTheHub, OneClipHealsAPlayerAndAnotherLiftsHisSuspension) {
     Player* player = club->players[0];
     player->SetInjured(12);
     player->SetSuspended(2);
+    ASSERT_TRUE(AdIsOffered(game));
+    game.Press("players/" + std::to_string(game.FindRow("players", player->GetName())));
+    // The second cure is offered in the same details, once the next clip has loaded.
     for (const char* condition : {"PLAYER_INJURED", "PLAYER_SUSPENDED"}) {
         ASSERT_TRUE(AdIsOffered(game)) << "The next clip has loaded";
-        game.Press("players/" + std::to_string(game.FindRow("players", player->GetName())));
         game.Wheel("rows", 5);
         game.PressText(condition);
         game.Press("yesButton");
         game.PassSeconds(AdClipView::CLIP_SECONDS + 1);
         game.Press("okButton");
         EXPECT_EQ(game.TopView(), "PlayerDetailsView") << condition;
-        game.Back();
     }
+    game.Back();
     EXPECT_EQ(player->Injured() + player->Suspended(), 0);
     EXPECT_EQ(Text::Split(Preferences::instance->GetString("RewardedAdsHistory"), '|').size(), 2U);
 }
