@@ -36,9 +36,20 @@ TEST(Coaches, DuringACareerOneOfSeveralPresentCoachesMayLeaveAndNoMoreJoinThanAD
     EXPECT_FALSE(game.IsVisible("addButton"));
     EXPECT_TRUE(game.IsVisible("coaches/0/removeButton"));
 
+    const std::string anasGuid = ana->MyGUID();
     game.Press("coaches/0/removeButton");
     EXPECT_EQ(game.RowCount("coaches"), 3);
     EXPECT_FALSE(ana->human);
     EXPECT_EQ(anasClub->MyCoach(), ana);
     EXPECT_TRUE(game.IsVisible("addButton"));
+
+    // Her account is offered again, and she comes back as a coach of her own: one coach to the account.
+    game.Press("addButton");
+    game.Press("recordedCoaches/" + std::to_string(game.FindRow("recordedCoaches", "Ana")));
+    game.WaitForView("CoachesView");
+    EXPECT_EQ(game.RowCount("coaches"), 4);
+    EXPECT_EQ(std::ranges::count_if(DataManager::instance->allCoaches,
+                                    [&](Coach* coach) { return coach->MyGUID() == anasGuid; }),
+              1);
+    EXPECT_TRUE(ana->MyGUID().empty());
 }

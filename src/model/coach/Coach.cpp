@@ -74,6 +74,12 @@ void Coach::SetAccount(std::shared_ptr<Account> newAccount) {
     }
 }
 
+void Coach::LeaveToComputer() {
+    human = false;
+    GUID.clear();
+    account.reset();
+}
+
 void Coach::CheckAccount() {
     if (human && !account) {
         SetAccount(World::instance->GetAccount(MyGUID(), Name()));

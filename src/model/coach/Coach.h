@@ -67,6 +67,9 @@ public:
     /// He takes the account's name.
     void SetAccount(std::shared_ptr<Account> newAccount);
     void CheckAccount();
+    /// The person leaves the career: his club keeps him as a computer coach, who is nobody's account any more, so
+    /// that the person may join again as a coach of his own.
+    void LeaveToComputer();
     /// His account has an e-mail address and a password.
     bool HasAccount() const;
 

@@ -53,7 +53,7 @@ Row CoachesView::CoachRow(Coach* coach, bool mayLeave) {
     const Team* team = coach->MyTeam();
     const bool mayGetAccount = !coach->HasAccount() && ZubafonUrlManager::HasServer();
     const auto removeCoach = [this, coach] {
-        coach->human = false;
+        coach->LeaveToComputer();
         ResetView();
     };
     const auto vacationPressed = [this, coach] {
