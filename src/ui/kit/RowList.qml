@@ -24,6 +24,9 @@ Item {
     readonly property alias count: list.count
     // The row to keep in sight while the layout settles; -1 once the player scrolls.
     property int anchorRow: -1
+    // False while the template is being made: until its layouts have placed it, the list is as tall as all its rows,
+    // and would make every one of them.
+    property bool placed: false
     // The list is one stop for Tab; the arrow keys then move among its rows, and Enter presses this one.
     property int keyboardRow: -1
 
@@ -62,11 +65,21 @@ Item {
     onAnchorRowChanged: showAnchorRow()
     // Turning the device changes the rows' height after the list's, so the row is sought again once both have settled.
     onRowHeightChanged: Qt.callLater(showAnchorRow)
-    Component.onCompleted: anchorRow = rows ? rows.wantedRow : -1
+    Component.onCompleted: {
+        placed = true
+        anchorRow = rows ? rows.wantedRow : -1
+        list.forceLayout()
+    }
 
     Connections {
         target: root.rows
-        function onPositionWanted() { root.anchorRow = -1; root.anchorRow = root.rows.wantedRow }
+        function onPositionWanted() {
+            // A list that has just been shown is placed by its layouts only in the next polish; until then it is as
+            // tall as all its rows, which would all be made.
+            Ui.settleLayouts(root)
+            root.anchorRow = -1
+            root.anchorRow = root.rows.wantedRow
+        }
         function onSightWanted(index) { root.anchorRow = -1; list.positionViewAtIndex(index, ListView.Contain) }
     }
     Rectangle {
@@ -91,7 +104,9 @@ Item {
         readonly property int keyboardRow: root.keyboardRow
         readonly property color rowColor: root.sectioned ? root.color : "transparent"
 
-        anchors { fill: parent; topMargin: strip.height }
+        y: strip.height
+        width: parent.width
+        height: root.placed ? parent.height - y : 0
         clip: true
         model: root.rows
         currentIndex: -1

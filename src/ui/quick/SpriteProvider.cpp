@@ -12,6 +12,7 @@
 #include "ui/Sprites.h"
 #include "ui/quick/QtColor.h"
 #include "ui/quick/Style.h"
+#include "ui/quick/Templates.h"
 
 namespace {
 
@@ -83,6 +84,31 @@ QImage Draw(const QString& name, QSize box, Qt::AspectRatioMode mode) {
     return {};
 }
 
+/// What an id asks for.
+struct Request {
+    QString sprite;
+    QSize box;
+    Qt::AspectRatioMode mode;
+    QStringList tints;
+};
+
+Request Read(const QString& id) {
+    const QStringList parts = QString::fromUtf8(QByteArray::fromHex(id.toLatin1())).split(TINT_MARK);
+    return {.sprite = parts.value(3),
+            .box = QSize(parts.value(0).toInt(), parts.value(1).toInt()),
+            .mode = parts.value(2) == "cover" ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
+            .tints = parts.mid(4)};
+}
+
+/// A picture that failed to draw is drawn as nothing.
+QImage OrBlank(QImage image) {
+    if (image.isNull()) {
+        image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    return image;
+}
+
 void Tint(QImage& image, const QColor& tint) {
     if (tint == Qt::white) {
         return;
@@ -119,6 +145,12 @@ bool Sprites::IsPacked(std::string_view name) {
     return !PackedFile(ToQt(name)).isEmpty();
 }
 
+void Sprites::DrawWindowCoverAhead(std::string_view name) {
+    Templates& templates = *Templates::instance;
+    auto* provider = static_cast<SpriteProvider*>(templates.Engine().imageProvider(SpriteProvider::NAME));
+    provider->DrawAhead(ToQt(name), templates.Ui().PixelSize(), true);
+}
+
 SpriteProvider::SpriteProvider() : QQuickImageProvider(Image), drawn(CACHE_BYTES) {}
 
 QUrl SpriteProvider::UrlOf(const QString& sprite, const QColor& tint, QSizeF pixels, bool covers) {
@@ -135,20 +167,33 @@ QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize&
     QImage image;
     if (const QImage* cached = drawn.object(id)) {
         image = *cached;
+    } else if (const auto ahead = drawing.find(id); ahead != drawing.end()) {
+        image = ahead->second.get();
+        drawing.erase(ahead);
+        drawn.insert(id, new QImage(image), image.sizeInBytes());
     } else {
-        const QStringList parts = QString::fromUtf8(QByteArray::fromHex(id.toLatin1())).split(TINT_MARK);
-        const QSize box(parts.value(0).toInt(), parts.value(1).toInt());
-        image =
-            Draw(parts.value(3), box, parts.value(2) == "cover" ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-        if (image.isNull()) {
-            image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-        }
-        for (const QString& tint : parts.mid(4)) {
+        const Request request = Read(id);
+        image = OrBlank(Draw(request.sprite, request.box, request.mode));
+        for (const QString& tint : request.tints) {
             Tint(image, QColor(tint));
         }
         drawn.insert(id, new QImage(image), image.sizeInBytes());
     }
     *size = image.size();
     return image;
+}
+
+void SpriteProvider::DrawAhead(const QString& sprite, QSizeF pixels, bool covers) {
+    const QUrl url = UrlOf(sprite, Qt::white, pixels, covers);
+    const QString id = url.path().mid(1);
+    const QString file = PackedFile(sprite);
+    if (url.isEmpty() || file.isEmpty() || drawn.contains(id) || drawing.contains(id)) {
+        return;
+    }
+    const Request request = Read(id);
+    // Only what is packed is read there: the other sprites come from tables that this thread changes.
+    drawing.emplace(id, std::async(std::launch::async, [file, request] {
+                        QFile source(file);
+                        return OrBlank(Decode(source, request.box, request.mode));
+                    }));
 }
