@@ -24,8 +24,8 @@ Item {
     readonly property alias count: list.count
     // The row to keep in sight while the layout settles; -1 once the player scrolls.
     property int anchorRow: -1
-    // False while the template is being made: until its layouts have placed it, the list is as tall as all its rows,
-    // and would make every one of them.
+    // False while the view is being made: until its layouts have placed it, the list is as tall as all its rows, and
+    // would make every one of them.
     property bool placed: false
     // The list is one stop for Tab; the arrow keys then move among its rows, and Enter presses this one.
     property int keyboardRow: -1
@@ -34,6 +34,13 @@ Item {
         anchorRow = -1
         keyboardRow = Math.max(0, Math.min(list.count - 1, index))
         list.positionViewAtIndex(keyboardRow, ListView.Contain)
+    }
+
+    function place() {
+        Ui.settleLayouts(root)
+        placed = true
+        anchorRow = rows ? rows.wantedRow : -1
+        list.forceLayout()
     }
 
     function showAnchorRow() {
@@ -65,10 +72,14 @@ Item {
     onAnchorRowChanged: showAnchorRow()
     // Turning the device changes the rows' height after the list's, so the row is sought again once both have settled.
     onRowHeightChanged: Qt.callLater(showAnchorRow)
+    // A list inside a Loader is made before the layouts of its view are; it waits for them.
     Component.onCompleted: {
-        placed = true
-        anchorRow = rows ? rows.wantedRow : -1
-        list.forceLayout()
+        const view = Ui.viewRootOf(root)
+        if (view && !view.built) {
+            view.builtChanged.connect(place)
+        } else {
+            place()
+        }
     }
 
     Connections {

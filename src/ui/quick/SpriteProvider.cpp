@@ -1,5 +1,9 @@
 #include "ui/quick/SpriteProvider.h"
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -21,6 +25,9 @@ constexpr qsizetype CACHE_BYTES = 16 << 20;
 constexpr int EXACT_SIZE_LIMIT = 160;
 constexpr int SIZE_STEP = 32;
 constexpr QChar TINT_MARK = u'|';
+/// A drawing of more pixels than this is drawn in strips at once, up to so many.
+constexpr int STRIP_PIXELS = 256 * 256;
+constexpr int MOST_STRIPS = 8;
 
 QHash<QString, QByteArray>& BytesBySprite() {
     static QHash<QString, QByteArray> bytes;
@@ -43,15 +50,61 @@ int DrawnLength(qreal pixels) {
     return length <= EXACT_SIZE_LIMIT ? length : (length + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP;
 }
 
+/// The middle of a picture of that size, as much of it as the box shows.
+QRect Middle(QSize picture, QSize box) {
+    const QSize shown = picture.boundedTo(box);
+    return {QPoint((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown};
+}
+
+/// Draws the part of a drawing at that size. A large part is drawn in strips side by side, each on a thread of its
+/// own: a drawing of many shapes takes long, the more the larger.
+QImage DrawSvg(const QByteArray& bytes, QSize scaled, QRect part) {
+    const auto draw = [&bytes, scaled](QRect strip) {
+        QBuffer source;
+        source.setData(bytes);
+        source.open(QIODevice::ReadOnly);
+        QImageReader reader(&source, "svg");
+        reader.setScaledSize(scaled);
+        reader.setScaledClipRect(strip);
+        return reader.read();
+    };
+    const int strips = std::clamp(part.width() * part.height() / STRIP_PIXELS, 1,
+                                  std::min(MOST_STRIPS, static_cast<int>(std::thread::hardware_concurrency())));
+    if (strips == 1) {
+        return draw(part);
+    }
+    std::vector<std::pair<int, std::future<QImage>>> drawing;
+    for (int strip = 0; strip < strips; ++strip) {
+        const int top = part.height() * strip / strips;
+        const int bottom = part.height() * (strip + 1) / strips;
+        drawing.emplace_back(top, std::async(std::launch::async, draw,
+                                             QRect(part.left(), part.top() + top, part.width(), bottom - top)));
+    }
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (auto& [top, strip] : drawing) {
+        painter.drawImage(0, top, strip.get());
+    }
+    return image;
+}
+
+/// A picture that covers its box is cut to it, so that what runs over is neither drawn nor kept.
 QImage Decode(QIODevice& source, QSize box, Qt::AspectRatioMode mode) {
+    const bool covers = mode == Qt::KeepAspectRatioByExpanding;
     QImageReader reader(&source);
     reader.setAutoTransform(true);
     if (reader.format() == "svg") {
-        reader.setScaledSize(reader.size().scaled(box, mode));
-        return reader.read();
+        const QSize scaled = reader.size().scaled(box, mode);
+        source.seek(0);
+        return DrawSvg(source.readAll(), scaled, covers ? Middle(scaled, box) : QRect(QPoint(), scaled));
     }
     const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return image.isNull() ? image : image.scaled(box, mode, Qt::SmoothTransformation);
+    if (image.isNull()) {
+        return image;
+    }
+    const QImage scaled = image.scaled(box, mode, Qt::SmoothTransformation);
+    return covers ? scaled.copy(Middle(scaled.size(), box)) : scaled;
 }
 
 QImage DrawGlyph(const QString& name, int side) {
