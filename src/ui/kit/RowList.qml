@@ -24,9 +24,11 @@ Item {
     readonly property alias count: list.count
     // The row to keep in sight while the layout settles; -1 once the player scrolls.
     property int anchorRow: -1
-    // False while the view is being made: until its layouts have placed it, the list is as tall as all its rows, and
-    // would make every one of them.
+    // Until its layouts have placed it, the list is as tall as all its rows and would make every one of them. So it
+    // makes none while its view is being made, and when it is shown it has its layouts placed at once before it moves
+    // to a row. `justShown` lasts to the end of that turn of events.
     property bool placed: false
+    property bool justShown: false
     // The list is one stop for Tab; the arrow keys then move among its rows, and Enter presses this one.
     property int keyboardRow: -1
 
@@ -37,7 +39,6 @@ Item {
     }
 
     function place() {
-        Ui.settleLayouts(root)
         placed = true
         anchorRow = rows ? rows.wantedRow : -1
         list.forceLayout()
@@ -69,6 +70,7 @@ Item {
             event.accepted = true
         }
     }
+    onVisibleChanged: if (visible) { justShown = true; Qt.callLater(() => justShown = false) }
     onAnchorRowChanged: showAnchorRow()
     // Turning the device changes the rows' height after the list's, so the row is sought again once both have settled.
     onRowHeightChanged: Qt.callLater(showAnchorRow)
@@ -85,9 +87,9 @@ Item {
     Connections {
         target: root.rows
         function onPositionWanted() {
-            // A list that has just been shown is placed by its layouts only in the next polish; until then it is as
-            // tall as all its rows, which would all be made.
-            Ui.settleLayouts(root)
+            if (root.justShown) {
+                Ui.settleLayouts(root)
+            }
             root.anchorRow = -1
             root.anchorRow = root.rows.wantedRow
         }
@@ -115,9 +117,8 @@ Item {
         readonly property int keyboardRow: root.keyboardRow
         readonly property color rowColor: root.sectioned ? root.color : "transparent"
 
-        y: strip.height
-        width: parent.width
-        height: root.placed ? parent.height - y : 0
+        anchors { fill: root.placed ? parent : undefined; topMargin: strip.height }
+        height: 0
         clip: true
         model: root.rows
         currentIndex: -1
