@@ -25,9 +25,9 @@ constexpr qsizetype CACHE_BYTES = 16 << 20;
 constexpr int EXACT_SIZE_LIMIT = 160;
 constexpr int SIZE_STEP = 32;
 constexpr QChar TINT_MARK = u'|';
-/// A drawing of more pixels than this is drawn in strips at once, up to so many.
-constexpr int STRIP_PIXELS = 256 * 256;
-constexpr int MOST_STRIPS = 8;
+/// A drawing of more pixels than this is drawn in bands at once, up to so many.
+constexpr int BAND_PIXELS = 256 * 256;
+constexpr int MOST_BANDS = 8;
 
 QHash<QString, QByteArray>& BytesBySprite() {
     static QHash<QString, QByteArray> bytes;
@@ -56,35 +56,36 @@ QRect Middle(QSize picture, QSize box) {
     return {QPoint((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown};
 }
 
-/// Draws the part of a drawing at that size. A large part is drawn in strips side by side, each on a thread of its
-/// own: a drawing of many shapes takes long, the more the larger.
+/// Draws the part of a drawing at that size. A large part is drawn in bands one above the other, each on a thread of
+/// its own: a drawing of many shapes takes long, the more the larger. Strips side by side would shift the dashes of
+/// some dashed lines.
 QImage DrawSvg(const QByteArray& bytes, QSize scaled, QRect part) {
-    const auto draw = [&bytes, scaled](QRect strip) {
+    const auto draw = [&bytes, scaled](QRect band) {
         QBuffer source;
         source.setData(bytes);
         source.open(QIODevice::ReadOnly);
         QImageReader reader(&source, "svg");
         reader.setScaledSize(scaled);
-        reader.setScaledClipRect(strip);
+        reader.setScaledClipRect(band);
         return reader.read();
     };
-    const int strips = std::clamp(part.width() * part.height() / STRIP_PIXELS, 1,
-                                  std::min(MOST_STRIPS, static_cast<int>(std::thread::hardware_concurrency())));
-    if (strips == 1) {
+    const int bands = std::clamp(part.width() * part.height() / BAND_PIXELS, 1,
+                                 std::min(MOST_BANDS, static_cast<int>(std::thread::hardware_concurrency())));
+    if (bands == 1) {
         return draw(part);
     }
     std::vector<std::pair<int, std::future<QImage>>> drawing;
-    for (int strip = 0; strip < strips; ++strip) {
-        const int top = part.height() * strip / strips;
-        const int bottom = part.height() * (strip + 1) / strips;
+    for (int band = 0; band < bands; ++band) {
+        const int top = part.height() * band / bands;
+        const int bottom = part.height() * (band + 1) / bands;
         drawing.emplace_back(top, std::async(std::launch::async, draw,
                                              QRect(part.left(), part.top() + top, part.width(), bottom - top)));
     }
     QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (auto& [top, strip] : drawing) {
-        painter.drawImage(0, top, strip.get());
+    for (auto& [top, band] : drawing) {
+        painter.drawImage(0, top, band.get());
     }
     return image;
 }
