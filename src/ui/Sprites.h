@@ -21,4 +21,8 @@ std::string Tinted(std::string_view sprite, Color tint);
 /// Whether a picture of that name is packed into the program.
 bool IsPacked(std::string_view name);
 
+/// Starts drawing, on another thread, a packed picture that is to cover the whole window, so that the screen which
+/// shows it does not have to draw it when it opens.
+void DrawWindowCoverAhead(std::string_view name);
+
 }  // namespace Sprites

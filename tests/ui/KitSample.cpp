@@ -57,7 +57,8 @@ void KitSample::Initialize() {
 }
 
 void KitSample::FillTables(int divisions, int clubs, const std::string& title) {
-    SetRows("tables", static_cast<std::size_t>(divisions) * clubs, [=](int i) -> Row {
+    SetRows("tables", static_cast<std::size_t>(divisions) * clubs, [=, this](int i) -> Row {
+        ++tableRowsBuilt;
         const ConfigManager& style = *ConfigManager::instance;
         const int place = i % clubs + 1;
         return {{"section", title + std::to_string(i / clubs + 1)},

@@ -10,5 +10,6 @@ public:
     void FillTables(int divisions, int clubs, const std::string& title);
 
     int rowsBuilt = 0;
+    int tableRowsBuilt = 0;
     std::vector<std::string> presses;
 };

@@ -64,6 +64,25 @@ TEST_F(Kit, ALongListBuildsOnlyWhatIsSeenAndShowsNamesAsTheyAre) {
     EXPECT_EQ(sample->presses.size(), 3U);
 }
 
+TEST_F(Kit, AListMakesOnlyTheRowsInSightWhenItOpensAndWhenItIsShownAndMoved) {
+    const auto rowsInSight = [this](const std::string& list) {
+        return static_cast<int>(std::stod(game.Property(list, "height")) /
+                                std::stod(game.Property(list, "rowHeight"))) +
+               2;
+    };
+    game.Settle();
+    EXPECT_LE(sample->rowsBuilt, rowsInSight("players"));
+
+    // Filled while hidden, the list is as tall as its 200 rows until its layout places it.
+    sample->FillTables(20, 10, "Division ");
+    sample->tableRowsBuilt = 0;
+    sample->Set("tab", 1);
+    sample->GoToPosition("tables", 0, 0);
+    game.Settle();
+    EXPECT_THAT(game.Text("tables"), testing::StartsWith("Division 1 | Pts | 1 | PENALTA"));
+    EXPECT_LE(sample->tableRowsBuilt, rowsInSight("tables"));
+}
+
 TEST_F(Kit, AListIsOneStopForTabAndTakesTheArrowKeys) {
     for (int stops = 0; stops < 12 && game.Property("players", "activeFocus") != "true"; ++stops) {
         game.PressKey(Key::Tab);

@@ -5,6 +5,7 @@
 #include "services/LanguageController.h"
 #include "services/ZubafonOptions.h"
 #include "ui/ScreenController.h"
+#include "ui/Sprites.h"
 
 namespace {
 
@@ -19,6 +20,12 @@ std::string SplashscreenManager::GetLanguagesArray() {
         codes += code + ";";
     }
     return codes;
+}
+
+void SplashscreenManager::DrawAhead() {
+    for (const char* picture : SPLASH_PICTURES) {
+        Sprites::DrawWindowCoverAhead(picture);
+    }
 }
 
 void SplashscreenManager::Initialize() {

@@ -10,6 +10,8 @@ class SplashscreenManager : public ZubView {
 public:
     /// The codes of the supported languages, each followed by ";".
     static std::string GetLanguagesArray();
+    /// Starts drawing the splash pictures, which are large, so that they are ready by the time the splash opens.
+    static void DrawAhead();
 
     void Initialize();
 

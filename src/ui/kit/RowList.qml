@@ -24,6 +24,11 @@ Item {
     readonly property alias count: list.count
     // The row to keep in sight while the layout settles; -1 once the player scrolls.
     property int anchorRow: -1
+    // Until its layouts have placed it, the list is as tall as all its rows and would make every one of them. So it
+    // makes none while its view is being made, and when it is shown it has its layouts placed at once before it moves
+    // to a row. `justShown` lasts to the end of that turn of events.
+    property bool placed: false
+    property bool justShown: false
     // The list is one stop for Tab; the arrow keys then move among its rows, and Enter presses this one.
     property int keyboardRow: -1
 
@@ -31,6 +36,12 @@ Item {
         anchorRow = -1
         keyboardRow = Math.max(0, Math.min(list.count - 1, index))
         list.positionViewAtIndex(keyboardRow, ListView.Contain)
+    }
+
+    function place() {
+        placed = true
+        anchorRow = rows ? rows.wantedRow : -1
+        list.forceLayout()
     }
 
     function showAnchorRow() {
@@ -59,14 +70,29 @@ Item {
             event.accepted = true
         }
     }
+    onVisibleChanged: if (visible) { justShown = true; Qt.callLater(() => justShown = false) }
     onAnchorRowChanged: showAnchorRow()
     // Turning the device changes the rows' height after the list's, so the row is sought again once both have settled.
     onRowHeightChanged: Qt.callLater(showAnchorRow)
-    Component.onCompleted: anchorRow = rows ? rows.wantedRow : -1
+    // A list inside a Loader is made before the layouts of its view are; it waits for them.
+    Component.onCompleted: {
+        const view = Ui.viewRootOf(root)
+        if (view && !view.built) {
+            view.builtChanged.connect(place)
+        } else {
+            place()
+        }
+    }
 
     Connections {
         target: root.rows
-        function onPositionWanted() { root.anchorRow = -1; root.anchorRow = root.rows.wantedRow }
+        function onPositionWanted() {
+            if (root.justShown) {
+                Ui.settleLayouts(root)
+            }
+            root.anchorRow = -1
+            root.anchorRow = root.rows.wantedRow
+        }
         function onSightWanted(index) { root.anchorRow = -1; list.positionViewAtIndex(index, ListView.Contain) }
     }
     Rectangle {
@@ -91,7 +117,8 @@ Item {
         readonly property int keyboardRow: root.keyboardRow
         readonly property color rowColor: root.sectioned ? root.color : "transparent"
 
-        anchors { fill: parent; topMargin: strip.height }
+        anchors { fill: root.placed ? parent : undefined; topMargin: strip.height }
+        height: 0
         clip: true
         model: root.rows
         currentIndex: -1

@@ -10,6 +10,8 @@ FocusScope {
     // The button that Enter presses when no other control takes the key.
     property Item defaultButton: null
     readonly property bool isViewRoot: true
+    // True once the template is made and its layouts have placed what is in it.
+    property bool built: false
     readonly property LabelGroups labelGroups: LabelGroups {}
 
     function pressDefaultButton() {
@@ -19,6 +21,7 @@ FocusScope {
     }
 
     anchors.fill: parent
+    Component.onCompleted: built = true
     Keys.onReturnPressed: event => { if (!event.isAutoRepeat) pressDefaultButton() }
     Keys.onEnterPressed: event => { if (!event.isAutoRepeat) pressDefaultButton() }
 

@@ -1,5 +1,9 @@
 #include "ui/quick/SpriteProvider.h"
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -12,6 +16,7 @@
 #include "ui/Sprites.h"
 #include "ui/quick/QtColor.h"
 #include "ui/quick/Style.h"
+#include "ui/quick/Templates.h"
 
 namespace {
 
@@ -20,6 +25,9 @@ constexpr qsizetype CACHE_BYTES = 16 << 20;
 constexpr int EXACT_SIZE_LIMIT = 160;
 constexpr int SIZE_STEP = 32;
 constexpr QChar TINT_MARK = u'|';
+/// A drawing of more pixels than this is drawn in bands at once, up to so many.
+constexpr int BAND_PIXELS = 256 * 256;
+constexpr int MOST_BANDS = 8;
 
 QHash<QString, QByteArray>& BytesBySprite() {
     static QHash<QString, QByteArray> bytes;
@@ -42,15 +50,62 @@ int DrawnLength(qreal pixels) {
     return length <= EXACT_SIZE_LIMIT ? length : (length + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP;
 }
 
+/// The middle of a picture of that size, as much of it as the box shows.
+QRect Middle(QSize picture, QSize box) {
+    const QSize shown = picture.boundedTo(box);
+    return {QPoint((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown};
+}
+
+/// Draws the part of a drawing at that size. A large part is drawn in bands one above the other, each on a thread of
+/// its own: a drawing of many shapes takes long, the more the larger. Strips side by side would shift the dashes of
+/// some dashed lines.
+QImage DrawSvg(const QByteArray& bytes, QSize scaled, QRect part) {
+    const auto draw = [&bytes, scaled](QRect band) {
+        QBuffer source;
+        source.setData(bytes);
+        source.open(QIODevice::ReadOnly);
+        QImageReader reader(&source, "svg");
+        reader.setScaledSize(scaled);
+        reader.setScaledClipRect(band);
+        return reader.read();
+    };
+    const int bands = std::clamp(part.width() * part.height() / BAND_PIXELS, 1,
+                                 std::min(MOST_BANDS, static_cast<int>(std::thread::hardware_concurrency())));
+    if (bands == 1) {
+        return draw(part);
+    }
+    std::vector<std::pair<int, std::future<QImage>>> drawing;
+    for (int band = 0; band < bands; ++band) {
+        const int top = part.height() * band / bands;
+        const int bottom = part.height() * (band + 1) / bands;
+        drawing.emplace_back(top, std::async(std::launch::async, draw,
+                                             QRect(part.left(), part.top() + top, part.width(), bottom - top)));
+    }
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (auto& [top, band] : drawing) {
+        painter.drawImage(0, top, band.get());
+    }
+    return image;
+}
+
+/// A picture that covers its box is cut to it, so that what runs over is neither drawn nor kept.
 QImage Decode(QIODevice& source, QSize box, Qt::AspectRatioMode mode) {
+    const bool covers = mode == Qt::KeepAspectRatioByExpanding;
     QImageReader reader(&source);
     reader.setAutoTransform(true);
     if (reader.format() == "svg") {
-        reader.setScaledSize(reader.size().scaled(box, mode));
-        return reader.read();
+        const QSize scaled = reader.size().scaled(box, mode);
+        source.seek(0);
+        return DrawSvg(source.readAll(), scaled, covers ? Middle(scaled, box) : QRect(QPoint(), scaled));
     }
     const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return image.isNull() ? image : image.scaled(box, mode, Qt::SmoothTransformation);
+    if (image.isNull()) {
+        return image;
+    }
+    const QImage scaled = image.scaled(box, mode, Qt::SmoothTransformation);
+    return covers ? scaled.copy(Middle(scaled.size(), box)) : scaled;
 }
 
 QImage DrawGlyph(const QString& name, int side) {
@@ -81,6 +136,31 @@ QImage Draw(const QString& name, QSize box, Qt::AspectRatioMode mode) {
     }
     qWarning() << "There is no sprite" << name;
     return {};
+}
+
+/// What an id asks for.
+struct Request {
+    QString sprite;
+    QSize box;
+    Qt::AspectRatioMode mode;
+    QStringList tints;
+};
+
+Request Read(const QString& id) {
+    const QStringList parts = QString::fromUtf8(QByteArray::fromHex(id.toLatin1())).split(TINT_MARK);
+    return {.sprite = parts.value(3),
+            .box = QSize(parts.value(0).toInt(), parts.value(1).toInt()),
+            .mode = parts.value(2) == "cover" ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio,
+            .tints = parts.mid(4)};
+}
+
+/// A picture that failed to draw is drawn as nothing.
+QImage OrBlank(QImage image) {
+    if (image.isNull()) {
+        image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    return image;
 }
 
 void Tint(QImage& image, const QColor& tint) {
@@ -119,6 +199,12 @@ bool Sprites::IsPacked(std::string_view name) {
     return !PackedFile(ToQt(name)).isEmpty();
 }
 
+void Sprites::DrawWindowCoverAhead(std::string_view name) {
+    Templates& templates = *Templates::instance;
+    auto* provider = static_cast<SpriteProvider*>(templates.Engine().imageProvider(SpriteProvider::NAME));
+    provider->DrawAhead(ToQt(name), templates.Ui().PixelSize(), true);
+}
+
 SpriteProvider::SpriteProvider() : QQuickImageProvider(Image), drawn(CACHE_BYTES) {}
 
 QUrl SpriteProvider::UrlOf(const QString& sprite, const QColor& tint, QSizeF pixels, bool covers) {
@@ -135,20 +221,33 @@ QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize&
     QImage image;
     if (const QImage* cached = drawn.object(id)) {
         image = *cached;
+    } else if (const auto ahead = drawing.find(id); ahead != drawing.end()) {
+        image = ahead->second.get();
+        drawing.erase(ahead);
+        drawn.insert(id, new QImage(image), image.sizeInBytes());
     } else {
-        const QStringList parts = QString::fromUtf8(QByteArray::fromHex(id.toLatin1())).split(TINT_MARK);
-        const QSize box(parts.value(0).toInt(), parts.value(1).toInt());
-        image =
-            Draw(parts.value(3), box, parts.value(2) == "cover" ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-        if (image.isNull()) {
-            image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-        }
-        for (const QString& tint : parts.mid(4)) {
+        const Request request = Read(id);
+        image = OrBlank(Draw(request.sprite, request.box, request.mode));
+        for (const QString& tint : request.tints) {
             Tint(image, QColor(tint));
         }
         drawn.insert(id, new QImage(image), image.sizeInBytes());
     }
     *size = image.size();
     return image;
+}
+
+void SpriteProvider::DrawAhead(const QString& sprite, QSizeF pixels, bool covers) {
+    const QUrl url = UrlOf(sprite, Qt::white, pixels, covers);
+    const QString id = url.path().mid(1);
+    const QString file = PackedFile(sprite);
+    if (url.isEmpty() || file.isEmpty() || drawn.contains(id) || drawing.contains(id)) {
+        return;
+    }
+    const Request request = Read(id);
+    // Only what is packed is read there: the other sprites come from tables that this thread changes.
+    drawing.emplace(id, std::async(std::launch::async, [file, request] {
+                        QFile source(file);
+                        return OrBlank(Decode(source, request.box, request.mode));
+                    }));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <map>
+
 #include <QCache>
 #include <QQuickImageProvider>
 #include <QUrl>
@@ -16,6 +19,11 @@ public:
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
+    /// Starts drawing a packed picture on another thread. Its request then waits for that drawing, which has had a
+    /// head start, instead of drawing it anew.
+    void DrawAhead(const QString& sprite, QSizeF pixels, bool covers);
+
 private:
     QCache<QString, QImage> drawn;
+    std::map<QString, std::future<QImage>> drawing;  ///< By id, the pictures that are being drawn ahead.
 };

@@ -1,5 +1,8 @@
 #include "ui/quick/UiContext.h"
 
+#include <ranges>
+#include <vector>
+
 #include "platform/desktop/QtText.h"
 #include "services/ConfigManager.h"
 #include "services/LanguageController.h"
@@ -75,6 +78,18 @@ QColor UiContext::over(const QColor& below, const QColor& above) const {
     return QColor::fromRgbF(std::lerp(below.redF(), above.redF(), share),
                             std::lerp(below.greenF(), above.greenF(), share),
                             std::lerp(below.blueF(), above.blueF(), share), std::min(1.0F, alpha));
+}
+
+void UiContext::settleLayouts(QQuickItem* item) const {
+    std::vector<QQuickItem*> layouts;
+    for (QQuickItem* above = item ? item->parentItem() : nullptr; above; above = above->parentItem()) {
+        if (above->inherits("QQuickLayout")) {
+            layouts.push_back(above);
+        }
+    }
+    for (QQuickItem* layout : layouts | std::views::reverse) {
+        layout->ensurePolished();
+    }
 }
 
 QQuickItem* UiContext::viewRootOf(QQuickItem* item) const {

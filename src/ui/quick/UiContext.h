@@ -25,6 +25,8 @@ public:
     void FitTo(QSize window, qreal devicePixelRatio);
     void Retranslate();
     void HideTooltip() { pointAt(tooltipOwner, {}); }
+    /// The canvas in screen pixels.
+    QSizeF PixelSize() const { return canvasSize * pixelScale; }
     void ForgetStyles() { styles.clear(); }
 
     /// Reading the revision is what makes a binding follow the language.
@@ -36,6 +38,8 @@ public:
     /// The colour seen when the second lies over the first.
     Q_INVOKABLE QColor over(const QColor& below, const QColor& above) const;
     Q_INVOKABLE QQuickItem* viewRootOf(QQuickItem* item) const;
+    /// Lays out now the layouts that hold the item, from the outermost in, which would otherwise wait for the polish.
+    Q_INVOKABLE void settleLayouts(QQuickItem* item) const;
     Q_INVOKABLE void playButtonClick() const;
     /// Shows a tooltip at the item; the empty text takes that item's tooltip away.
     Q_INVOKABLE void pointAt(QQuickItem* item, const QString& text);
