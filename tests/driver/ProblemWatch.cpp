@@ -27,7 +27,7 @@ void ProblemWatch::CheckText(std::string_view text) {
 }
 
 void ProblemWatch::OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    static const QRegularExpression watched(R"(^(default|qml|js|qt\.qml.*|qt\.quick.*)$)");
+    static const QRegularExpression watched(R"(^(default|qml|js|qt\.qml.*|qt\.quick.*|qt\.svg.*)$)");
     if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg) {
         fmt::print(stderr, "{0}\n", message.toStdString());
     } else if (active && watched.match(context.category).hasMatch() && !message.startsWith("This plugin does not")) {
@@ -36,6 +36,7 @@ void ProblemWatch::OnQtMessage(QtMsgType type, const QMessageLogContext& context
 }
 
 void ProblemWatch::Note(const std::string& problem) {
+    const std::scoped_lock lock(guard);
     if (std::ranges::find(found, problem) == found.end()) {
         found.push_back(problem);
     }

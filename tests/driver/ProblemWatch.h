@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@
 
 #include "platform/Signal.h"
 
-/// Collects what must never happen while the game is played: QML warnings, logged errors and keys without a text.
+/// Collects what must never happen while the game is played: QML and picture warnings, logged errors and keys without
+/// a text. Pictures are drawn on other threads too, so it may be told from any thread.
 class ProblemWatch {
 public:
     ProblemWatch();
@@ -15,7 +17,10 @@ public:
 
     /// Notes a text that is the bare key of a text.
     void CheckText(std::string_view text);
-    std::vector<std::string> Take() { return std::exchange(found, {}); }
+    std::vector<std::string> Take() {
+        const std::scoped_lock lock(guard);
+        return std::exchange(found, {});
+    }
 
     bool allowsLoggedErrors = false;
 
@@ -24,6 +29,7 @@ private:
     void Note(const std::string& problem);
 
     static inline ProblemWatch* active = nullptr;
+    std::mutex guard;
     std::vector<std::string> found;
     QtMessageHandler earlierHandler;
     Subscription log;
