@@ -1,4 +1,5 @@
 #include <QDirIterator>
+#include <QQmlComponent>
 #include <QRegularExpression>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -81,6 +82,18 @@ TEST_F(Kit, AListMakesOnlyTheRowsInSightWhenItOpensAndWhenItIsShownAndMoved) {
     game.Settle();
     EXPECT_THAT(game.Text("tables"), testing::StartsWith("Division 1 | Pts | 1 | PENALTA"));
     EXPECT_LE(sample->tableRowsBuilt, rowsInSight("tables"));
+}
+
+TEST(Templates, AListThatGoesAsSoonAsItIsShownLeavesNothingToRunAfterIt) {
+    GameDriver game;
+    QQmlComponent component(&Templates::instance->Engine());
+    component.setData("import Zubafon\nRowList { visible: false }", QUrl("qrc:/qml/ListThatGoes.qml"));
+    std::unique_ptr<QObject> list(component.create());
+    ASSERT_TRUE(list) << component.errorString().toStdString();
+    list->setProperty("visible", true);
+    list.reset();
+    QCoreApplication::processEvents();
+    game.Step(1);
 }
 
 TEST_F(Kit, AListIsOneStopForTabAndTakesTheArrowKeys) {

@@ -70,7 +70,9 @@ Item {
             event.accepted = true
         }
     }
-    onVisibleChanged: if (visible) { justShown = true; Qt.callLater(() => justShown = false) }
+    // Called later as a method of the list, so that the call is dropped if the list goes first.
+    function forgetShown() { justShown = false }
+    onVisibleChanged: if (visible) { justShown = true; Qt.callLater(forgetShown) }
     onAnchorRowChanged: showAnchorRow()
     // Turning the device changes the rows' height after the list's, so the row is sought again once both have settled.
     onRowHeightChanged: Qt.callLater(showAnchorRow)
