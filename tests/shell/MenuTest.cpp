@@ -18,7 +18,7 @@ TEST(Menu, TheSplashAsksForALanguageWhenTheLanguagesHaveChangedAndOnlyThen) {
     game.Press("backButton");
     EXPECT_EQ(LanguageController::instance->activeLanguage, "PT-BR");
     EXPECT_EQ(options.savedLanguages, SplashscreenManager::GetLanguagesArray());
-    game.WaitUntil([&] { return game.Property("splash", "sprite") != ""; }, "the splash picture");
+    game.WaitUntil([&] { return !game.Property("splash", "sprite").empty(); }, "the splash picture");
     game.WaitForView("MenuManager");
 
     game.Restart();

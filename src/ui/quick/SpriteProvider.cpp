@@ -100,7 +100,7 @@ QImage Decode(QIODevice& source, QSize box, Qt::AspectRatioMode mode) {
         source.seek(0);
         return DrawSvg(source.readAll(), scaled, covers ? Middle(scaled, box) : QRect(QPoint(), scaled));
     }
-    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         return image;
     }
