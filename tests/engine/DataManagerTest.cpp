@@ -86,10 +86,15 @@ TEST(NewGame, LeavesNothingOfTheCareerBefore) {
 TEST(DataManager, RenamesTheWorldInANewLanguage) {
     TestCareer career(SmallWorld({"ENG"}, 8));
     career.SetUp();
-    for (const auto& [language, name] :
-         {std::pair("EN", "England League"), {"ES", "Liga de Inglaterra"}, {"PT-BR", "Inglaterra · Liga"}}) {
+    const Competition* cup = career.data.allCompetitions.FindFirst(
+        [](const Competition* competition) { return competition->competitionType == CompetitionType::NationalCup; });
+    ASSERT_NE(cup, nullptr);
+    for (const auto& [language, league, cupName] : {std::tuple("EN", "England League", "England Cup"),
+                                                    {"ES", "Inglaterra Liga", "Inglaterra Copa"},
+                                                    {"PT-BR", "Inglaterra Liga", "Inglaterra Copa"}}) {
         career.data.SetLanguage(language);
-        EXPECT_EQ(career.data.allCompetitions[0]->GetName(), name);
+        EXPECT_EQ(career.data.allCompetitions[0]->GetName(), league);
+        EXPECT_EQ(cup->GetName(), cupName);
     }
 }
 

@@ -43,12 +43,18 @@ TEST(Translations, TheChosenLanguageLastsAndSetsTheMoneyFormat) {
     const TemporaryFolder folder;
     {
         Services firstRun(AppFolders::Below(folder.path));
-        EXPECT_EQ(Util::MoneyString(-1'234'567), "-€\u00A01,234,567");
+        EXPECT_EQ(Util::MoneyString(0), "€\u00A00");
+        EXPECT_EQ(Util::MoneyString(-1500), "€\u00A0-1,500");
+        EXPECT_EQ(Util::MoneyString(1'234'567), "€\u00A01,234,567");
+        firstRun.language.SetLanguage("PT-BR");
+        EXPECT_EQ(Util::MoneyString(-2'500'000), "R$\u00A0-2,500,000");
         firstRun.language.SetLanguage("ES");
     }
     const Services secondRun(AppFolders::Below(folder.path));
     EXPECT_EQ(Translate("ID:options_title"), "Opciones");
-    EXPECT_EQ(Util::MoneyString(1500), "1.500\u00A0€");
+    EXPECT_EQ(Util::MoneyString(1500), "1,500\u00A0€");
+    EXPECT_EQ(Util::MoneyString(-1500), "-1,500\u00A0€");
+    EXPECT_EQ(Util::AttendanceString(35'000), "35,000");
 }
 
 /// A controller over tables of the test's own.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/GameDriver.h"
+#include "platform/Preferences.h"
 #include "services/ListOfParameters.h"
 #include "services/SoundManager.h"
 #include "services/ZubafonOptions.h"
@@ -52,15 +53,80 @@ TEST(Form, EveryTitleAndSubtitleStartsTheShadingAgain) {
                                                  "false"}));
 }
 
+TEST(Form, ValuesAndButtonTextsTakeTheirRowsAlignment) {
+    GameDriver game;
+    const auto form = std::make_shared<ListOfParameters>();
+    form->RegisterReadOnlyParameter("Founded", 1921);
+    form->RegisterReadOnlyParameter("Ground", std::string("Estádio do Vale"), TextAlignment::Left);
+    form->RegisterReadOnlyParameter("Seats", 12000, TextAlignment::Right);
+    form->RegisterButtonParameter("Salary", {"€ 8,600", true, "", {}});
+    form->RegisterButtonParameter("Offer", {"€ 0", false, "", {}, TextAlignment::Center});
+    Screens().ShowParameterEditor("Title", form, {});
+
+    const auto alignment = [&](const std::string& path) { return game.Property(path, "horizontalAlignment"); };
+    EXPECT_EQ(alignment("ReadOnly0000"), "AlignHCenter");
+    EXPECT_EQ(alignment("ReadOnly0001"), "AlignLeft");
+    EXPECT_EQ(alignment("ReadOnly0002"), "AlignRight");
+    EXPECT_EQ(alignment("Button0003/secondText"), "AlignRight");
+    EXPECT_EQ(alignment("Button0004/secondText"), "AlignHCenter");
+    // The value has room beside its label, so that the alignment shows.
+    EXPECT_GT(std::stod(game.Property("ReadOnly0000", "width")),
+              2 * std::stod(game.Property("ReadOnly0000", "contentWidth")));
+    EXPECT_TRUE(game.ClippedTexts().empty());
+}
+
+TEST(Form, SectionsFoldOnlyAwayFromTheOneCountedAsOpen) {
+    GameDriver game;
+    const auto form = std::make_shared<ListOfParameters>();
+    for (const char* section : {"Club", "Coach", "Club"}) {
+        form->StartSection(section);
+        form->RegisterReadOnlyParameter("Name", std::string(section));
+        form->RegisterReadOnlyParameter("Age", 30);
+    }
+    const auto show = [&] {
+        Screens().ShowParameterEditor("Title", form, {}, false, GridViewMode::Normal, true);
+        game.WaitForView("ParametersView");
+    };
+    const auto shownRows = [&] {
+        std::vector<std::string> ids;
+        for (int row = 0; row < game.RowCount("rows"); ++row) {
+            ids.push_back(game.RowField("rows", row, "id"));
+        }
+        return ids;
+    };
+
+    // Nothing stored: the first section counts as open, so its title changes nothing.
+    show();
+    game.Press("Parameter0000");
+    EXPECT_EQ(shownRows().size(), 9U);
+    EXPECT_EQ(Preferences::instance->GetString("FoldoutTitle"), "");
+    game.Press("Parameter0003");
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"Parameter0000", "Parameter0003", "ReadOnly0004", "ReadOnly0005",
+                                                     "Parameter0006"}));
+    game.Press("Parameter0000");
+    EXPECT_EQ(shownRows().size(), 5U);
+    EXPECT_EQ(shownRows()[1], "ReadOnly0001");
+    game.Back();
+
+    // Of two titles with the stored text, the first opens.
+    show();
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"Parameter0000", "ReadOnly0001", "ReadOnly0002", "Parameter0003",
+                                                     "Parameter0006"}));
+}
+
 TEST(Form, TheOptionsFoldToOneSectionWhichOpensFirstNextTime) {
     GameDriver game;
     game.Resize(GameDriver::PORTRAIT);
     Screens().ShowOptionsView();
     game.WaitForView("ParametersView");
     const int allRows = game.RowCount("rows");
-    game.Press("simulationModeTotal");
-    game.Press("simulationModeTotal");
+    // The first section counts as open while none is stored, so its title changes nothing.
     game.PressText("OPTIONS_SIMULATION");
+    EXPECT_EQ(game.RowCount("rows"), allRows);
+    game.Press("simulationModeTotal");
+    game.Press("simulationModeTotal");
+    game.Wheel("rows", 100);
+    game.PressText("OPTIONS_DEVELOPER");
     EXPECT_LT(game.RowCount("rows"), allRows / 2);
     game.PressText("OPTIONS_SOUNDS");
     game.Slide("soundMusicVolume", 80);

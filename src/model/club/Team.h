@@ -157,6 +157,7 @@ public:
     void SetGamePlayers();
     void SetPlayersByBestFormation();
     void RefreshBestPlayersForCurrentFormation();
+    /// Whether the last match left a side to repeat: players lined up, a formation and a bench.
     bool HasLastGameRecordedFormation() const;
     void ClearPlayersInSubstitutionView();
     /// Sorts the list by skill on the way.

@@ -52,7 +52,7 @@ void Competition::SetName(bool lineBreaks) const {
     std::string name = GetShortName();
     if (competitionType == CompetitionType::NationalLeague || competitionType == CompetitionType::NationalCup) {
         const std::string typeName = CompetitionTypeName(competitionType);
-        name = lineBreaks ? name + "\n" + typeName : Translate("COMPETITION_NAME_NATIONAL", name, typeName);
+        name += (lineBreaks ? "\n" : " ") + typeName;
     }
     (lineBreaks ? nameWithLineBreaks : nameNoLineBreaks) = name;
 }

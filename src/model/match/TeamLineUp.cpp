@@ -60,13 +60,12 @@ private:
         }
     }
 
+    /// A field player who kept goal is left out altogether once a keeper is fit again.
     Player* Successor(Player* last, PlayerPosition position) {
         const bool inGoal = position == PlayerPosition::Keeper;
-        if (available.Contains(last)) {
-            if (!inGoal || last->Position() == position || !available.GetFirstPlayerByPosition(position)) {
-                return last;
-            }
-            open.Add(last);
+        if (available.Contains(last) &&
+            (!inGoal || last->Position() == position || !available.GetFirstPlayerByPosition(position))) {
+            return last;
         }
         Player* fromBench = TakeBest(side.substitutePlayers, position, false, false);
         return fromBench != nullptr ? fromBench : TakeBest(open, position, !inGoal, false);
@@ -84,13 +83,13 @@ private:
         }
     }
 
+    /// Those cut from the end of the bench sit out this match.
     void ResizeBench(int size) {
         ListOfPlayers& bench = side.substitutePlayers;
         while (bench.Count() < size && !open.IsEmpty()) {
             bench.Add(TakeBest(open, std::nullopt, true, true));
         }
         while (bench.Count() > size) {
-            open.Insert(0, bench.Last());
             bench.RemoveAt(bench.Count() - 1);
         }
     }
@@ -128,7 +127,9 @@ void Team::RefreshBestPlayersForCurrentFormation() {
 }
 
 bool Team::HasLastGameRecordedFormation() const {
-    return !lastGameFormation.IsEmpty();
+    const bool anyoneLinedUp = std::ranges::any_of(lastGameSelectedPlayersSpots,
+                                                   [](const PlayerSpot& spot) { return spot.player != nullptr; });
+    return anyoneLinedUp && !lastGameFormation.IsEmpty() && !lastGameSubstitutePlayers.IsEmpty();
 }
 
 void Team::ClearPlayersInSubstitutionView() {

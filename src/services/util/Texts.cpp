@@ -13,7 +13,6 @@ namespace {
 
 std::string moneyStringTemplate = "{1} {0}";
 std::string moneySymbol = "€";
-std::string groupSeparator = ",";
 
 /// Words of letters, digits and the allowed signs, with single full stops between them.
 bool IsDottedWords(std::string_view text, std::string_view signs) {
@@ -31,21 +30,17 @@ bool IsDottedWords(std::string_view text, std::string_view signs) {
 namespace Util {
 
 std::string MoneyString(std::int64_t amount) {
-    // The sign leads the whole text ("-€ 1,500", "-1.500 €"), and a line never breaks between amount and symbol.
-    std::string digits = AttendanceString(amount);
-    const bool negative = digits.starts_with('-');
-    if (negative) {
-        digits.erase(0, 1);
-    }
-    const std::string text = Text::Replace(Text::Replace(moneyStringTemplate, "{0}", digits), "{1}", moneySymbol);
-    return (negative ? "-" : "") + Text::Replace(text, " ", "\u00A0");
+    // The sign stays with the digits ("€ -1,500"), and a line never breaks between amount and symbol.
+    const std::string text =
+        Text::Replace(Text::Replace(moneyStringTemplate, "{0}", AttendanceString(amount)), "{1}", moneySymbol);
+    return Text::Replace(text, " ", "\u00A0");
 }
 
 std::string AttendanceString(std::int64_t amount) {
     std::string digits = std::to_string(amount);
     const std::ptrdiff_t firstDigit = amount < 0 ? 1 : 0;
     for (std::ptrdiff_t at = std::ssize(digits) - 3; at > firstDigit; at -= 3) {
-        digits.insert(at, groupSeparator);
+        digits.insert(at, ",");
     }
     return digits;
 }
@@ -65,7 +60,6 @@ std::string OrdinalString(int value, std::string_view language) {
 void UpdateLanguage() {
     moneyStringTemplate = LanguageController::Get_Translation("**MONEY_STRING_TEMPLATE");
     moneySymbol = LanguageController::Get_Translation("**MONEY_SYMBOL");
-    groupSeparator = LanguageController::Get_Translation("**GROUP_SEPARATOR");
 }
 
 std::string TrimEndCrLf(std::string_view value) {

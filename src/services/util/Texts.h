@@ -11,14 +11,15 @@
 /// Numbers written as the player reads them, and values read from texts.
 namespace Util {
 
-/// With the symbol and in the order of the active language, joined by a no-break space: "€ 1,500", "-€ 1,500".
+/// With the symbol and in the order of the active language, joined by a no-break space: "€ 1,500", "€ -1,500",
+/// "1,500 €".
 std::string MoneyString(std::int64_t amount);
-/// Digits grouped in threes as the active language does: "35,000".
+/// Digits grouped in threes by commas in every language: "35,000", "-1,500".
 std::string AttendanceString(std::int64_t amount);
 /// "2nd", "2º" or "2.".
 std::string OrdinalString(int value, std::string_view language);
 
-/// Takes the money template, the symbol and the digit separator from the active language.
+/// Takes the money template and the symbol from the active language.
 void UpdateLanguage();
 
 std::string TrimEndCrLf(std::string_view value);

@@ -11,6 +11,18 @@ RowBase {
         spacing: Theme.gap
     }
     component Name: ZubLabel { wrap: true; maximumLineCount: 2; elide: Text.ElideRight }
+    // The value beside a label, aligned as its row says inside the value column: the form's right share, narrowed for
+    // a long label and widened for a long value. `besides` is the width of what follows it on the line.
+    component Value: ZubLabel {
+        required property Item label
+        property real besides: 0
+        readonly property real room: parent ? parent.width - parent.spacing - besides : 0
+
+        Layout.fillWidth: false
+        Layout.preferredWidth: Math.max(Math.min(implicitWidth, room),
+                                        Math.min(room * Theme.formValueShare, room - label.implicitWidth))
+        horizontalAlignment: ({ Left: Text.AlignLeft, Center: Text.AlignHCenter })[root.row.alignment] ?? Text.AlignRight
+    }
 
     Loader {
         anchors.fill: parent
@@ -72,8 +84,8 @@ RowBase {
 
         Item {
             Line {
-                ZubLabel { text: root.row.label; color: root.row.highlighted ? Theme.human : Theme.quiet }
-                ZubLabel { objectName: root.row.id; text: root.row.text; horizontalAlignment: Text.AlignRight }
+                ZubLabel { id: readingLabel; text: root.row.label; color: root.row.highlighted ? Theme.human : Theme.quiet }
+                Value { objectName: root.row.id; label: readingLabel; text: root.row.text }
             }
         }
     }
@@ -106,9 +118,9 @@ RowBase {
             onClicked: root.row.pressed()
 
             Line {
-                Name { text: root.row.label; color: root.row.active ? Theme.text : Theme.quiet }
-                ZubLabel { Layout.fillWidth: false; text: root.row.text }
-                Crest { sprite: root.row.icon; size: Theme.iconSize; opacity: root.row.active ? 1 : Theme.disabledOpacity }
+                Name { id: buttonLabel; text: root.row.label; color: root.row.active ? Theme.text : Theme.quiet }
+                Value { objectName: "secondText"; label: buttonLabel; besides: buttonIcon.width + Theme.gap; text: root.row.text }
+                Crest { id: buttonIcon; sprite: root.row.icon; size: Theme.iconSize; opacity: root.row.active ? 1 : Theme.disabledOpacity }
             }
         }
     }

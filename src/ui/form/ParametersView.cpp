@@ -67,11 +67,15 @@ void ParametersView::Initialize(const std::string& title, std::shared_ptr<ListOf
          {"OnPreviousPressed", [this] { OnPreviousPressed(); }},
          {"OnNextPressed", [this] { OnNextPressed(); }}});
     ReInitialize(title);
+    if (!hasFoldout) {
+        return;
+    }
     const std::string lastTitle = Preferences::instance->GetString(LAST_SECTION_KEY);
-    for (const ZubParameter& row : allParameters->rows) {
-        if (hasFoldout && row.type == SectionTitle && row.displayName == lastTitle) {
-            OpenSection(row);
-        }
+    const auto& rows = allParameters->rows;
+    const auto last = std::ranges::find_if(
+        rows, [&](const ZubParameter& row) { return row.type == SectionTitle && row.displayName == lastTitle; });
+    if (last != rows.end()) {
+        OpenSection(static_cast<std::size_t>(last - rows.begin()));
     }
 }
 
@@ -115,6 +119,7 @@ Row ParametersView::FillParameterObj(std::size_t index) {
             {"kind", EnumName(row.type)},
             {"label", row.displayName},
             {"text", input != typed.end() ? input->second : TextOf(row.value)},
+            {"alignment", EnumName(row.type == Button ? button.textAlignment : row.alignment)},
             {"on", isTitle ? !openSection || openSection == row.sectionId : ValueAs<bool>(row)},
             {"number", row.type == DropDownList ? choice.index : ValueAs<int>(row)},
             {"minimum", row.minIntValue},
@@ -133,7 +138,11 @@ Row ParametersView::FillParameterObj(std::size_t index) {
                  RefreshRows("rows");
              }},
             {"pressed", [this, index, action = button.onButtonPressed, isTitle] {
-                 isTitle ? OpenSection(allParameters->rows[index]) : RunIfSet(action);
+                 if (!isTitle) {
+                     RunIfSet(action);
+                 } else if (TitleNumber(index) != currentSelected) {
+                     OpenSection(index);
+                 }
              }}};
 }
 
@@ -160,7 +169,15 @@ void ParametersView::Change(std::size_t index, ZubParameter::Value value) {
     RefreshRows("rows");
 }
 
-void ParametersView::OpenSection(const ZubParameter& title) {
+int ParametersView::TitleNumber(std::size_t index) const {
+    const auto& rows = allParameters->rows;
+    return static_cast<int>(std::count_if(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(index),
+                                          [](const ZubParameter& row) { return row.type == SectionTitle; }));
+}
+
+void ParametersView::OpenSection(std::size_t titleIndex) {
+    const ZubParameter& title = allParameters->rows[titleIndex];
+    currentSelected = TitleNumber(titleIndex);
     openSection = title.sectionId;
     Preferences::instance->SetString(LAST_SECTION_KEY, title.displayName);
     FillRows();

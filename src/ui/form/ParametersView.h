@@ -32,7 +32,9 @@ private:
     void FillRows();
     Row FillParameterObj(std::size_t index);
     void Change(std::size_t index, ZubParameter::Value value);
-    void OpenSection(const ZubParameter& title);
+    /// How many section titles come before the row.
+    int TitleNumber(std::size_t index) const;
+    void OpenSection(std::size_t titleIndex);
     void SaveParameters();
 
     ScreenController::FormAction onSaveParameters;
@@ -42,4 +44,7 @@ private:
     std::vector<bool> shadedRows;              ///< By index into the list: whether the row is drawn darker.
     std::map<std::string, std::string> typed;  ///< By row id: input that is only read as a value on leaving.
     std::set<std::string> highlighted;
+    /// The open section, counted among the titles. It is the first until one opens, so that while every section
+    /// shows, pressing the first title changes nothing.
+    int currentSelected = 0;
 };

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "model/match/MatchFixture.h"
 
 namespace {
@@ -58,13 +60,18 @@ TEST_F(LineUpTest, TheComputerFieldsWhateverItHas) {
     }
 }
 
-TEST_F(LineUpTest, TheLastSideIsRepeatedAndNobodyFitIsLost) {
+TEST_F(LineUpTest, TheLastSideIsRepeatedWithoutTheStandInKeeperAndTheEndOfTheBench) {
     Team* club = NewSide(true);
+    // The second right back is the weakest, so the bench leaves him out and he is the open player of his position.
+    club->players[3]->skill = 40;
     LineUpClassic(club, true);
     club->SubstitutePlayers(PlayerList::Selected, PlayerList::Substitute, 0, 5);
     club->PreMatch();
     const LineUp last = club->teamMatch.selectedPlayersSpots;
-    ASSERT_NE(last[0].player->Position(), PlayerPosition::Keeper);
+    const ListOfPlayers lastBench = club->lastGameSubstitutePlayers;
+    Player* standInKeeper = last[0].player;
+    ASSERT_NE(standInKeeper->Position(), PlayerPosition::Keeper);
+    ASSERT_FALSE(lastBench.Contains(club->players[3]));
     last[1].player->SetSuspended(1);
     club->players.Remove(last[10].player);
 
@@ -73,12 +80,51 @@ TEST_F(LineUpTest, TheLastSideIsRepeatedAndNobodyFitIsLost) {
 
     EXPECT_EQ(club->teamMatch.GetFormation(), Classic());
     EXPECT_EQ(OnSpot(club, 0)->Position(), PlayerPosition::Keeper);
-    EXPECT_EQ(OnSpot(club, 1)->Position(), PlayerPosition::RightBack);
+    EXPECT_EQ(OnSpot(club, 1), club->players[3]);
+    EXPECT_EQ(OnSpot(club, 10)->Position(), PlayerPosition::LeftWing);
     for (int spot = 2; spot < 10; ++spot) {
         EXPECT_EQ(OnSpot(club, spot), last[spot].player);
     }
+    // Keeper and left wing came off the bench, which is then cut from eight to seven; nobody else is open.
     EXPECT_EQ(club->teamMatch.substitutePlayers.Count(), 7);
-    ExpectEveryFitPlayerListedOnce(club);
+    EXPECT_TRUE(club->teamMatch.unusedPlayers.IsEmpty());
+    const std::vector<Player*> listed = Listed(club);
+    EXPECT_EQ(std::set(listed.begin(), listed.end()).size(), listed.size());
+    std::vector<Player*> leftOut;
+    for (Player* player : ListOfPlayers(club->players, 0, true)) {
+        if (std::ranges::find(listed, player) == listed.end()) {
+            leftOut.push_back(player);
+        }
+    }
+    ASSERT_EQ(leftOut.size(), 2U);
+    EXPECT_THAT(leftOut, testing::Contains(standInKeeper));
+    EXPECT_TRUE(lastBench.Contains(leftOut[0] == standInKeeper ? leftOut[1] : leftOut[0]));
+}
+
+TEST_F(LineUpTest, OnlyALastSideWithPlayersAFormationAndABenchIsRepeated) {
+    for (const bool keepBench : {true, false}) {
+        for (const bool keepLineUp : {true, false}) {
+            Team* club = NewSide(true);
+            LineUpClassic(club, true);
+            // A centre back on the right wing and back: only a repeated side puts them there.
+            club->SubstitutePlayers(PlayerList::Selected, PlayerList::Selected, 2, 9);
+            club->PreMatch();
+            Player* centreBack = OnSpot(club, 9);
+            if (!keepBench) {
+                club->lastGameSubstitutePlayers.Clear();
+            }
+            if (!keepLineUp) {
+                club->lastGameSelectedPlayersSpots = {};
+            }
+
+            club->ResetMatch();
+            club->SetGamePlayers();
+
+            const bool repeated = keepBench && keepLineUp;
+            EXPECT_EQ(club->HasLastGameRecordedFormation(), repeated);
+            EXPECT_EQ(OnSpot(club, 9) == centreBack, repeated) << keepBench << keepLineUp;
+        }
+    }
 }
 
 TEST_F(LineUpTest, AnInjuredPlayerIsReplacedInHisPositionAndNeverReturns) {
