@@ -157,7 +157,7 @@ public:
     void SetGamePlayers();
     void SetPlayersByBestFormation();
     void RefreshBestPlayersForCurrentFormation();
-    /// Whether the last match left a side to repeat: players lined up, a formation and a bench.
+    /// Whether the last match left a side to repeat: players lined up in a formation, with the bench beside them.
     bool HasLastGameRecordedFormation() const;
     void ClearPlayersInSubstitutionView();
     /// Sorts the list by skill on the way.

@@ -129,7 +129,9 @@ void Team::RefreshBestPlayersForCurrentFormation() {
 bool Team::HasLastGameRecordedFormation() const {
     const bool anyoneLinedUp = std::ranges::any_of(lastGameSelectedPlayersSpots,
                                                    [](const PlayerSpot& spot) { return spot.player != nullptr; });
-    return anyoneLinedUp && !lastGameFormation.IsEmpty() && !lastGameSubstitutePlayers.IsEmpty();
+    // The bench is recorded with the line-up; an empty one (eleven fit players) is still a bench to repeat, or a side
+    // of eleven would be repeated and picked afresh by turns.
+    return anyoneLinedUp && !lastGameFormation.IsEmpty();
 }
 
 void Team::ClearPlayersInSubstitutionView() {

@@ -101,29 +101,29 @@ TEST_F(LineUpTest, TheLastSideIsRepeatedWithoutTheStandInKeeperAndTheEndOfTheBen
     EXPECT_TRUE(lastBench.Contains(leftOut[0] == standInKeeper ? leftOut[1] : leftOut[0]));
 }
 
-TEST_F(LineUpTest, OnlyALastSideWithPlayersAFormationAndABenchIsRepeated) {
-    for (const bool keepBench : {true, false}) {
-        for (const bool keepLineUp : {true, false}) {
-            Team* club = NewSide(true);
-            LineUpClassic(club, true);
-            // A centre back on the right wing and back: only a repeated side puts them there.
-            club->SubstitutePlayers(PlayerList::Selected, PlayerList::Selected, 2, 9);
-            club->PreMatch();
-            Player* centreBack = OnSpot(club, 9);
-            if (!keepBench) {
-                club->lastGameSubstitutePlayers.Clear();
-            }
-            if (!keepLineUp) {
-                club->lastGameSelectedPlayersSpots = {};
-            }
-
-            club->ResetMatch();
-            club->SetGamePlayers();
-
-            const bool repeated = keepBench && keepLineUp;
-            EXPECT_EQ(club->HasLastGameRecordedFormation(), repeated);
-            EXPECT_EQ(OnSpot(club, 9) == centreBack, repeated) << keepBench << keepLineUp;
+TEST_F(LineUpTest, OnlyALastSideWithPlayersAndAFormationIsRepeated) {
+    enum class Cleared { Nothing, Bench, LineUp, Formation };
+    for (const Cleared cleared : {Cleared::Nothing, Cleared::Bench, Cleared::LineUp, Cleared::Formation}) {
+        Team* club = NewSide(true);
+        LineUpClassic(club, true);
+        // A centre back on the right wing and back: only a repeated side puts them there.
+        club->SubstitutePlayers(PlayerList::Selected, PlayerList::Selected, 2, 9);
+        club->PreMatch();
+        Player* centreBack = OnSpot(club, 9);
+        if (cleared == Cleared::Bench) {
+            club->lastGameSubstitutePlayers.Clear();  // a side of eleven fit players has an empty bench
+        } else if (cleared == Cleared::LineUp) {
+            club->lastGameSelectedPlayersSpots = {};
+        } else if (cleared == Cleared::Formation) {
+            club->lastGameFormation = {};
         }
+
+        club->ResetMatch();
+        club->SetGamePlayers();
+
+        const bool repeated = cleared == Cleared::Nothing || cleared == Cleared::Bench;
+        EXPECT_EQ(club->HasLastGameRecordedFormation(), repeated) << static_cast<int>(cleared);
+        EXPECT_EQ(OnSpot(club, 9) == centreBack, repeated) << static_cast<int>(cleared);
     }
 }
 
