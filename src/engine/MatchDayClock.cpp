@@ -49,7 +49,10 @@ Routine MatchDayClock::StartTimer() {
         if (display) {
             display->UpdateMatchesInfo();
         }
-        co_await (gameTime != maxGameTime ? ShowSubstitutions(false) : EndPeriod());
+        co_await ForcedSubstitutions();
+        if (gameTime == maxGameTime) {
+            co_await EndPeriod();
+        }
         co_await Wait();
     }
     co_await WaitWhilePaused();
@@ -93,17 +96,17 @@ Routine MatchDayClock::EndPeriod() {
     }
     if (gameTime == HALF_TIME) {
         maxGameTime = std::min(options.matchDuration, FULL_TIME);
-        co_await ShowSubstitutions(true);
+        co_await BreakSubstitutions();
     } else if (gameTime == FULL_TIME) {
         RefreshMatches(false);
         if (!matches.IsEmpty()) {
             maxGameTime = EXTRA_HALF_TIME;
             GoOnWithRemainingMatches();
-            co_await ShowSubstitutions(true);
+            co_await BreakSubstitutions();
         }
     } else if (gameTime == EXTRA_HALF_TIME) {
         maxGameTime = EXTRA_FULL_TIME;
-        co_await ShowSubstitutions(true);
+        co_await BreakSubstitutions();
     } else if (gameTime == EXTRA_FULL_TIME) {
         RefreshMatches(!matches.HasCoachPresent(SimulationFlag::Match) && !options.penaltiesShootoutAlwaysView);
         if (!matches.IsEmpty()) {
@@ -142,22 +145,38 @@ void MatchDayClock::RemoveMatch(Match* match) {
     matches.Remove(match);
 }
 
-Routine MatchDayClock::ShowSubstitutions(bool isHalfTime) {
-    if (isHalfTime && ZubafonOptions::instance->substitutionsAtHalfTime) {
+Routine MatchDayClock::ForcedSubstitutions() {
+    for (Match* match : eventfulMatches) {
+        for (Team* team : {match->homeTeam, match->awayTeam}) {
+            if (!team->teamMatch.forcedSubstitution) {
+                continue;
+            }
+            if (!team->HasPresentCoach(SimulationFlag::Match)) {
+                while (team->teamMatch.forcedSubstitution) {
+                    team->ForcedSubstitutionByComputer(match, gameTime);
+                }
+            } else if (!GetsSayAfterMinute(team)) {
+                co_await SubstitutionByHuman(team, match);
+            }
+        }
+    }
+}
+
+bool MatchDayClock::GetsSayAfterMinute(const Team* team) const {
+    if (gameTime != maxGameTime) {
+        return false;
+    }
+    const bool isBreak = gameTime == HALF_TIME || gameTime == FULL_TIME || gameTime == EXTRA_HALF_TIME;
+    return gameTime == EXTRA_FULL_TIME || (isBreak && ZubafonOptions::instance->substitutionsAtHalfTime &&
+                                           team->teamMatch.HasSubstitutionsAvailable());
+}
+
+Routine MatchDayClock::BreakSubstitutions() {
+    if (ZubafonOptions::instance->substitutionsAtHalfTime) {
         for (Match* match : matches) {
             for (Team* team : {match->homeTeam, match->awayTeam}) {
                 if (team->HasPresentCoach(SimulationFlag::Match) && team->teamMatch.HasSubstitutionsAvailable()) {
                     co_await SubstitutionByHuman(team, match);
-                }
-            }
-        }
-    } else {
-        for (Match* match : eventfulMatches) {
-            for (Team* team : {match->homeTeam, match->awayTeam}) {
-                if (team->teamMatch.forcedSubstitution && team->HasPresentCoach(SimulationFlag::Match)) {
-                    co_await SubstitutionByHuman(team, match);
-                } else if (team->teamMatch.forcedSubstitution) {
-                    team->ForcedSubstitutionByComputer(match, gameTime);
                 }
             }
         }

@@ -77,7 +77,12 @@ private:
     Routine CheckPause();
     void RefreshMatches(bool mustTerminate);
     void RemoveMatch(Match* match);
-    Routine ShowSubstitutions(bool isHalfTime);
+    /// Those that an injury or a sending-off in this minute calls for, made in the same minute. A present coach whose
+    /// say comes right after the minute, at the break or before the shoot-out, makes his then.
+    Routine ForcedSubstitutions();
+    bool GetsSayAfterMinute(const Team* team) const;
+    /// Present coaches may change their side at a break.
+    Routine BreakSubstitutions();
     Routine SubstitutionByHuman(Team* team, Match* match) const;
     /// At least a frame; without a display, no time at all.
     FrameWait Wait(float seconds = 0) const;
