@@ -50,8 +50,11 @@ Routine MatchDayClock::StartTimer() {
             display->UpdateMatchesInfo();
         }
         co_await ForcedSubstitutions();
+        // The whistle comes in the frame of its minute, so that nobody opens a line-up before the break.
         if (gameTime == maxGameTime) {
             co_await EndPeriod();
+        } else {
+            co_await Wait();
         }
         co_await Wait();
     }
