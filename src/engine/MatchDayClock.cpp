@@ -49,11 +49,11 @@ Routine MatchDayClock::StartTimer() {
         if (display) {
             display->UpdateMatchesInfo();
         }
-        co_await ForcedSubstitutions();
         // The whistle comes in the frame of its minute, so that nobody opens a line-up before the break.
         if (gameTime == maxGameTime) {
             co_await EndPeriod();
         } else {
+            co_await ForcedSubstitutions(false);
             co_await Wait();
         }
         co_await Wait();
@@ -148,7 +148,8 @@ void MatchDayClock::RemoveMatch(Match* match) {
     matches.Remove(match);
 }
 
-Routine MatchDayClock::ForcedSubstitutions() {
+Routine MatchDayClock::ForcedSubstitutions(bool atBreak) {
+    const bool breakOffersChanges = atBreak && ZubafonOptions::instance->substitutionsAtHalfTime;
     for (Match* match : eventfulMatches) {
         for (Team* team : {match->homeTeam, match->awayTeam}) {
             if (!team->teamMatch.forcedSubstitution) {
@@ -158,23 +159,15 @@ Routine MatchDayClock::ForcedSubstitutions() {
                 while (team->teamMatch.forcedSubstitution) {
                     team->ForcedSubstitutionByComputer(match, gameTime);
                 }
-            } else if (!GetsSayAfterMinute(team)) {
+            } else if (!breakOffersChanges || !team->teamMatch.HasSubstitutionsAvailable()) {
                 co_await SubstitutionByHuman(team, match);
             }
         }
     }
 }
 
-bool MatchDayClock::GetsSayAfterMinute(const Team* team) const {
-    if (gameTime != maxGameTime) {
-        return false;
-    }
-    const bool isBreak = gameTime == HALF_TIME || gameTime == FULL_TIME || gameTime == EXTRA_HALF_TIME;
-    return gameTime == EXTRA_FULL_TIME || (isBreak && ZubafonOptions::instance->substitutionsAtHalfTime &&
-                                           team->teamMatch.HasSubstitutionsAvailable());
-}
-
 Routine MatchDayClock::BreakSubstitutions() {
+    co_await ForcedSubstitutions(true);
     if (ZubafonOptions::instance->substitutionsAtHalfTime) {
         for (Match* match : matches) {
             for (Team* team : {match->homeTeam, match->awayTeam}) {

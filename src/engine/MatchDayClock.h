@@ -77,11 +77,11 @@ private:
     Routine CheckPause();
     void RefreshMatches(bool mustTerminate);
     void RemoveMatch(Match* match);
-    /// Those that an injury or a sending-off in this minute calls for, made in the same minute. A present coach whose
-    /// say comes right after the minute, at the break or before the shoot-out, makes his then.
-    Routine ForcedSubstitutions();
-    bool GetsSayAfterMinute(const Team* team) const;
-    /// Present coaches may change their side at a break.
+    /// Those that an injury or a sending-off in this minute calls for, made in the same minute. At a break a present
+    /// coach who may change his side then makes his there.
+    Routine ForcedSubstitutions(bool atBreak);
+    /// The break of the matches that go on: first the forced substitutions of the period's last minute, then present
+    /// coaches may change their sides. Those that end there, and those that go to a shoot-out, need none.
     Routine BreakSubstitutions();
     Routine SubstitutionByHuman(Team* team, Match* match) const;
     /// At least a frame; without a display, no time at all.
