@@ -49,13 +49,7 @@ Routine MatchDayClock::StartTimer() {
         if (display) {
             display->UpdateMatchesInfo();
         }
-        // The whistle comes in the frame of its minute, so that nobody opens a line-up before the break.
-        if (gameTime == maxGameTime) {
-            co_await EndPeriod();
-        } else {
-            co_await ForcedSubstitutions(false);
-            co_await Wait();
-        }
+        co_await (gameTime != maxGameTime ? ShowSubstitutions(false) : EndPeriod());
         co_await Wait();
     }
     co_await WaitWhilePaused();
@@ -99,17 +93,17 @@ Routine MatchDayClock::EndPeriod() {
     }
     if (gameTime == HALF_TIME) {
         maxGameTime = std::min(options.matchDuration, FULL_TIME);
-        co_await BreakSubstitutions();
+        co_await ShowSubstitutions(true);
     } else if (gameTime == FULL_TIME) {
         RefreshMatches(false);
         if (!matches.IsEmpty()) {
             maxGameTime = EXTRA_HALF_TIME;
             GoOnWithRemainingMatches();
-            co_await BreakSubstitutions();
+            co_await ShowSubstitutions(true);
         }
     } else if (gameTime == EXTRA_HALF_TIME) {
         maxGameTime = EXTRA_FULL_TIME;
-        co_await BreakSubstitutions();
+        co_await ShowSubstitutions(true);
     } else if (gameTime == EXTRA_FULL_TIME) {
         RefreshMatches(!matches.HasCoachPresent(SimulationFlag::Match) && !options.penaltiesShootoutAlwaysView);
         if (!matches.IsEmpty()) {
@@ -166,9 +160,9 @@ Routine MatchDayClock::ForcedSubstitutions(bool atBreak) {
     }
 }
 
-Routine MatchDayClock::BreakSubstitutions() {
-    co_await ForcedSubstitutions(true);
-    if (ZubafonOptions::instance->substitutionsAtHalfTime) {
+Routine MatchDayClock::ShowSubstitutions(bool isHalfTime) {
+    co_await ForcedSubstitutions(isHalfTime);
+    if (isHalfTime && ZubafonOptions::instance->substitutionsAtHalfTime) {
         for (Match* match : matches) {
             for (Team* team : {match->homeTeam, match->awayTeam}) {
                 if (team->HasPresentCoach(SimulationFlag::Match) && team->teamMatch.HasSubstitutionsAvailable()) {
