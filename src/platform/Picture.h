@@ -24,8 +24,8 @@ struct Picture {
 namespace Pictures {
 
 constexpr int MAX_SIDE = 4096;  ///< Pixels. A larger image is decoded shrunk to this.
-/// An image file of more pixels is not decoded at all: that would take seconds.
-constexpr std::int64_t MAX_SOURCE_PIXELS = 64'000'000;
+/// An image file of more pixels is not decoded at all: that would take seconds. A 50-megapixel photo still is.
+constexpr std::int64_t MAX_SOURCE_PIXELS = 50'000'000;
 
 /// Whether an image file of that size decodes; it is then shrunk to `MAX_SIDE` when larger.
 bool IsDecodable(std::int64_t width, std::int64_t height);
