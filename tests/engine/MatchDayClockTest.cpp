@@ -90,13 +90,14 @@ TEST_F(MatchDayClockTest, NobodySentOffOrInjuredStaysOnForTheShootout) {
     EXPECT_GT(inLastMinute, 0);
 }
 
-/// Also at the whistle of a period, which used to leave him on until the next minute had been played.
-TEST_F(MatchDayClockTest, AComputerClubTakesOffAHurtOrSentOffPlayerInTheSameMinute) {
+/// Also at the whistle of a period, which used to leave him on until the next minute had been played. A present coach
+/// makes the change on his screen at the break.
+TEST_F(MatchDayClockTest, AHurtOrSentOffPlayerLeavesInTheSameMinute) {
     CalmDown();
     options.redCardFrequency = 12;
     options.injuryFrequency = 100;
     for (int i = 0; i < 60; ++i) {
-        NewMatch(MatchType::CupSingleLeg);
+        NewMatch(MatchType::CupSingleLeg, NewSide(i % 4 == 0), NewSide());
     }
     PlayDay();
 
