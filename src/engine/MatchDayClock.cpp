@@ -142,22 +142,31 @@ void MatchDayClock::RemoveMatch(Match* match) {
     matches.Remove(match);
 }
 
+Routine MatchDayClock::ForcedSubstitutions(bool atBreak) {
+    const bool breakOffersChanges = atBreak && ZubafonOptions::instance->substitutionsAtHalfTime;
+    for (Match* match : eventfulMatches) {
+        for (Team* team : {match->homeTeam, match->awayTeam}) {
+            if (!team->teamMatch.forcedSubstitution) {
+                continue;
+            }
+            if (!team->HasPresentCoach(SimulationFlag::Match)) {
+                while (team->teamMatch.forcedSubstitution) {
+                    team->ForcedSubstitutionByComputer(match, gameTime);
+                }
+            } else if (!breakOffersChanges || !team->teamMatch.HasSubstitutionsAvailable()) {
+                co_await SubstitutionByHuman(team, match);
+            }
+        }
+    }
+}
+
 Routine MatchDayClock::ShowSubstitutions(bool isHalfTime) {
+    co_await ForcedSubstitutions(isHalfTime);
     if (isHalfTime && ZubafonOptions::instance->substitutionsAtHalfTime) {
         for (Match* match : matches) {
             for (Team* team : {match->homeTeam, match->awayTeam}) {
                 if (team->HasPresentCoach(SimulationFlag::Match) && team->teamMatch.HasSubstitutionsAvailable()) {
                     co_await SubstitutionByHuman(team, match);
-                }
-            }
-        }
-    } else {
-        for (Match* match : eventfulMatches) {
-            for (Team* team : {match->homeTeam, match->awayTeam}) {
-                if (team->teamMatch.forcedSubstitution && team->HasPresentCoach(SimulationFlag::Match)) {
-                    co_await SubstitutionByHuman(team, match);
-                } else if (team->teamMatch.forcedSubstitution) {
-                    team->ForcedSubstitutionByComputer(match, gameTime);
                 }
             }
         }

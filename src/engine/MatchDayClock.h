@@ -77,7 +77,12 @@ private:
     Routine CheckPause();
     void RefreshMatches(bool mustTerminate);
     void RemoveMatch(Match* match);
+    /// After each minute, and at a break of the matches that go on: first the substitutions that an injury or a
+    /// sending-off in the minute calls for, then at a break present coaches may change their sides. Matches that end at
+    /// the whistle, or go to a shoot-out, need none.
     Routine ShowSubstitutions(bool isHalfTime);
+    /// At a break a present coach who may change his side then makes his forced one there.
+    Routine ForcedSubstitutions(bool atBreak);
     Routine SubstitutionByHuman(Team* team, Match* match) const;
     /// At least a frame; without a display, no time at all.
     FrameWait Wait(float seconds = 0) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "online/WebCommands.h"
@@ -14,11 +15,11 @@ constexpr int NO_ERROR_CODE = 0;
 
 /// The answer to any of the commands; each fills the fields that concern it.
 struct Reply {
-    int errorCode = NO_ERROR_CODE;
-    std::string errorMsg;     ///< A text key or a finished text.
-    std::string coachName;    ///< After a login.
-    std::string coachGuid;    ///< After a login.
-    std::string hiddenEmail;  ///< Of a coach who has an account, with most letters starred out.
+    std::optional<int> errorCode;  ///< A reply without one is no answer at all.
+    std::string errorMsg;          ///< A text key or a finished text.
+    std::string coachName;         ///< After a login.
+    std::string coachGuid;         ///< After a login.
+    std::string hiddenEmail;       ///< Of a coach who has an account, with most letters starred out.
 
     bool Succeeded() const { return errorCode == NO_ERROR_CODE; }
 
@@ -102,13 +103,13 @@ inline std::string ScramblePassword(std::string_view password) {
 
 using ReplyAction = std::function<void(const Reply&)>;
 
-/// `answered` gets the server's verdict, be it yes or no; `failed` runs when none came.
+/// `answered` gets the server's verdict, be it yes or no; `failed` runs when none came, or one without a code.
 template <class Form>
 void Send(RoutineOwner& script, const Form& form, ReplyAction answered, Util::FailureAction failed) {
     Util::Call<Reply>(
         script, ZubafonUrlManager::GetJsonCommandUrl(Form::COMMAND), form,
         [answered, failed](const std::vector<Reply>& replies) {
-            replies.empty() ? failed(Util::serverErrorCode) : answered(replies.front());
+            replies.empty() || !replies.front().errorCode ? failed(Util::serverErrorCode) : answered(replies.front());
         },
         failed);
 }

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "services/ZubafonOptions.h"
+#include "services/util/Texts.h"
 
 namespace {
 
@@ -21,9 +22,10 @@ struct Send_Follow_Form {
     }
 };
 
+/// What is no GUID, such as the server's "null", the server cannot be told of.
 std::vector<std::string> ReadQueue(const std::string& option) {
     std::vector<std::string> guids = Text::Split(option, ',', Text::EmptyPieces::Drop);
-    std::erase_if(guids, [](const std::string& guid) { return Text::ToUpper(guid) == "NULL"; });
+    std::erase_if(guids, [](const std::string& guid) { return !Util::IsGuid(guid); });
     return guids;
 }
 
@@ -38,6 +40,10 @@ FollowQueue::FollowQueue(std::vector<Get_Ranking>& globalRanking)
       guidsToFollow(ReadQueue(ZubafonOptions::instance->followGuidsToSendToServer)),
       guidsToUnfollow(ReadQueue(ZubafonOptions::instance->unfollowGuidsToSendToServer)) {}
 
+bool FollowQueue::CanFollow(const std::string& guid) {
+    return Util::IsGuid(guid);
+}
+
 bool FollowQueue::IsFollowing(const Get_Ranking& coach) const {
     return (coach.isFollowee == 1 || Holds(guidsToFollow, coach.coachGuid)) && !Holds(guidsToUnfollow, coach.coachGuid);
 }
@@ -48,6 +54,9 @@ std::int64_t FollowQueue::NumFollowers(const Get_Ranking& coach) const {
 }
 
 void FollowQueue::Follow(const std::string& guid) {
+    if (!CanFollow(guid)) {
+        return;
+    }
     if (std::erase(guidsToUnfollow, guid) == 0 && !Holds(guidsToFollow, guid)) {
         guidsToFollow.push_back(guid);
         MarkInCache(guid, true);
@@ -56,6 +65,9 @@ void FollowQueue::Follow(const std::string& guid) {
 }
 
 void FollowQueue::Unfollow(const std::string& guid) {
+    if (!CanFollow(guid)) {
+        return;
+    }
     if (std::erase(guidsToFollow, guid) > 0) {
         MarkInCache(guid, false);
     } else if (!Holds(guidsToUnfollow, guid)) {

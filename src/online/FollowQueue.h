@@ -19,6 +19,8 @@ public:
     /// As it will be once the server has been told.
     std::int64_t NumFollowers(const Get_Ranking& coach) const;
 
+    /// Only a coach whom the server names by a GUID; the queues are kept as GUIDs joined by ",".
+    static bool CanFollow(const std::string& guid);
     void Follow(const std::string& guid);
     void Unfollow(const std::string& guid);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,14 +47,31 @@ std::string ReadGUID(std::string_view webAnswer);
 std::vector<ReplyFields> ReadReplyFields(std::string_view json);
 std::int64_t ReadReplyInteger(std::string_view text, std::int64_t lowest, std::int64_t highest);
 
-/// A field that the reply lacks keeps its default. Throws ReplyError.
+/// The server writes a missing text as "null".
+inline bool IsAbsentText(std::string_view text) {
+    return text.empty() || text == "null";
+}
+
+template <class T>
+constexpr bool IS_OPTIONAL_NUMBER = false;
+template <std::integral T>
+constexpr bool IS_OPTIONAL_NUMBER<std::optional<T>> = true;
+
+/// A field that the reply lacks keeps its default; an optional number stays empty also when the reply writes it as
+/// absent. Throws ReplyError.
 template <class Reply>
 std::vector<Reply> ReadRecords(std::string_view json) {
     std::vector<Reply> records;
     for (const ReplyFields& members : ReadReplyFields(json)) {
         auto fill = [&members]<class T>(std::string_view name, T& value) {
             if (const auto member = members.find(name); member != members.end()) {
-                if constexpr (std::integral<T>) {
+                if constexpr (IS_OPTIONAL_NUMBER<T>) {
+                    using Limits = std::numeric_limits<typename T::value_type>;
+                    if (!IsAbsentText(member->second)) {
+                        value = static_cast<typename T::value_type>(
+                            ReadReplyInteger(member->second, Limits::min(), Limits::max()));
+                    }
+                } else if constexpr (std::integral<T>) {
                     using Limits = std::numeric_limits<T>;
                     value = static_cast<T>(ReadReplyInteger(member->second, Limits::min(), Limits::max()));
                 } else {
@@ -64,11 +82,6 @@ std::vector<Reply> ReadRecords(std::string_view json) {
         records.emplace_back().Serialize(fill);
     }
     return records;
-}
-
-/// The server writes a missing text as "null".
-inline bool IsAbsentText(std::string_view text) {
-    return text.empty() || text == "null";
 }
 
 /// The scrambled form in which the server knows a password, in hexadecimal. It is no protection by itself, and is

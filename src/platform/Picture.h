@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// An image as the rules hand it to the screens: one of the game's resources, or the bytes of an image file that a
@@ -22,9 +23,16 @@ struct Picture {
 /// Questions about image files that take a decoder. Each answer is remembered by the file's content.
 namespace Pictures {
 
-constexpr int MAX_SIDE = 4096;  ///< Pixels. A larger image is never decoded.
+constexpr int MAX_SIDE = 4096;  ///< Pixels. A larger image is decoded shrunk to this.
+/// An image file of more pixels is not decoded at all: that would take seconds. A 50-megapixel photo still is.
+constexpr std::int64_t MAX_SOURCE_PIXELS = 50'000'000;
 
-/// False for a damaged or oversized image, and for any format but PNG and JPEG.
+/// Whether an image file of that size decodes; it is then shrunk to `MAX_SIDE` when larger.
+bool IsDecodable(std::int64_t width, std::int64_t height);
+/// The size at which an image of that size is decoded: shrunk, in its proportions, to fit within `maxSide`.
+std::pair<int, int> DecodedSize(int width, int height, int maxSide = MAX_SIDE);
+
+/// False for a damaged image, one of too many pixels, and for any format but PNG and JPEG.
 bool Decodes(const std::vector<std::uint8_t>& bytes);
 
 /// True when both are absent, or both have the same size and the same colour in every pixel.

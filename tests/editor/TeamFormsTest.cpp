@@ -5,6 +5,7 @@
 #include "editor/cards/TeamInfoView.h"
 #include "engine/DataManager.h"
 #include "model/club/Team.h"
+#include "platform/Random.h"
 #include "platform/Text.h"
 #include "services/LanguageController.h"
 #include "support/TemporaryFolder.h"
@@ -198,17 +199,49 @@ TEST_F(TeamForms, PicturesThatCannotBeALogoChangeNothing) {
     const Path damaged = pictures.path / "damaged.png";
     Files::WriteSafely(damaged, "not a picture");
     const bool hadLogo = game.IsVisible("removeLogoButton");
-    for (const Path& file : {damaged, Picture("huge.png", 5000, 8)}) {
-        PickLogo(file);
-        EXPECT_TRUE(game.Shows("EDITOR_PHOTO_ERROR_TEXT")) << file;
-        game.Press("okButton");
-        EXPECT_EQ(game.IsVisible("removeLogoButton"), hadLogo);
-    }
+    PickLogo(damaged);
+    EXPECT_TRUE(game.Shows("EDITOR_PHOTO_ERROR_TEXT"));
+    game.Press("okButton");
+    EXPECT_EQ(game.IsVisible("removeLogoButton"), hadLogo);
     // A picked photo that is taken away again leaves no logo behind.
     PickLogo(Picture("crest.png", 64, 64));
     game.Press("removeLogoButton");
     game.Press("vButton");
     EXPECT_TRUE(club->savedLogoBytes.empty());
+}
+
+TEST_F(TeamForms, ALargePhotoIsShrunkAndAStoredLogoStaysUntilThePlayerReplacesIt) {
+    DbTeam* club = LocalClubsOf("ENG")[0];
+    Screens().ShowEditTeamCard(IndexOf(club), {}, {}, {}, -1, -1);
+    PickLogo(Picture("wide.jpg", 6000, 3000));
+    game.Press("vButton");
+    const QImage picked = QImage::fromData(club->savedLogoBytes.data(), std::ssize(club->savedLogoBytes));
+    EXPECT_EQ(picked.width(), 1024);
+    EXPECT_EQ(picked.height(), 512);
+
+    // Logos that came from elsewhere: one larger than any photo picked here, and bytes that no longer decode.
+    const auto bytesOf = [](const Path& file) {
+        const std::string content = Files::Read(file).value();
+        return std::vector<std::uint8_t>(content.begin(), content.end());
+    };
+    const Path damaged = pictures.path / "damaged.png";
+    Files::WriteSafely(damaged, "\x89PNG not quite");
+    for (const auto& [stored, shown] :
+         {std::pair(bytesOf(Picture("tall.png", 300, 4500)), true), std::pair(bytesOf(damaged), false)}) {
+        // A club of its own, which no built-in logo follows.
+        club->teamID = Random::NewGuid();
+        const std::string id = club->teamID;
+        club->savedLogoBytes = stored;
+        Store().CommitTeams();
+        Screens().ShowEditTeamCard(Store().teams.FindTeamIndex(id), {}, {}, {}, -1, -1);
+        EXPECT_EQ(game.IsVisible("removeLogoButton"), shown);
+        game.Type("coachField", "Kept Logo");
+        game.Press("vButton");
+        game.Restart();
+        club = &Store().teams.AllTeams.at(Store().teams.FindTeamIndex(id));
+        EXPECT_EQ(club->coach, "Kept Logo");
+        EXPECT_EQ(club->savedLogoBytes, stored) << shown;
+    }
 }
 
 TEST_F(TeamForms, APlayerNeedsANameAPositionABehaviourAndANationality) {

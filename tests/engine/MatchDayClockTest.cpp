@@ -89,3 +89,36 @@ TEST_F(MatchDayClockTest, NobodySentOffOrInjuredStaysOnForTheShootout) {
     }
     EXPECT_GT(inLastMinute, 0);
 }
+
+/// Also at the whistle of a period, which used to leave him on until the next minute had been played. A present coach
+/// makes the change on his screen at the break.
+TEST_F(MatchDayClockTest, AHurtOrSentOffPlayerLeavesInTheSameMinute) {
+    CalmDown();
+    options.redCardFrequency = 12;
+    options.injuryFrequency = 100;
+    for (int i = 0; i < 60; ++i) {
+        NewMatch(MatchType::CupSingleLeg, NewSide(i % 4 == 0), NewSide());
+    }
+    PlayDay();
+
+    int replacedAtWhistle = 0;
+    for (const Match* tie : world.recordedMatches) {
+        const std::vector<MatchEvent>& events = tie->eventList;
+        for (auto incident = events.begin(); incident != events.end(); ++incident) {
+            if (incident->eventType != MatchEventType::Injury && incident->eventType != MatchEventType::RedCard) {
+                continue;
+            }
+            for (auto later = incident + 1; later != events.end(); ++later) {
+                if (later->player == incident->player && later->eventType != MatchEventType::PenaltyPlayer) {
+                    EXPECT_EQ(later->eventType, MatchEventType::PlayerOut);
+                    EXPECT_EQ(later->gameTime, incident->gameTime);
+                    const int minute = later->gameTime;
+                    const bool atWhistle = minute == MatchDayClock::HALF_TIME || minute == MatchDayClock::FULL_TIME ||
+                                           minute == MatchDayClock::EXTRA_HALF_TIME;
+                    replacedAtWhistle += atWhistle ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(replacedAtWhistle, 0);
+}

@@ -179,12 +179,16 @@ TEST_F(WebCommands, FollowsGoInBatchesOfThirtyAndAFailedBatchStaysQueued) {
     GameServer server;
     std::vector<Get_Ranking> ranking;
     FollowQueue queue(ranking);
+    const auto guid = [](int i) { return fmt::format("{0:08x}-0000-4000-8000-000000000000", i); };
     for (int i = 0; i < 70; ++i) {
-        i < 10 ? queue.Follow(fmt::format("f{0}", i)) : queue.Unfollow(fmt::format("u{0}", i));
+        i < 10 ? queue.Follow(guid(i)) : queue.Unfollow(guid(i));
     }
-    server.intercept = [](const GameServer::Request& request) {
-        return request["removeFollowees"].starts_with("u30") ? std::optional(GameServer::Response{.status = 500})
-                                                             : std::nullopt;
+    // What is no GUID would break the lists, and the server could not be told of it anyway.
+    queue.Follow("null");
+    queue.Unfollow("a,b");
+    server.intercept = [&](const GameServer::Request& request) {
+        return request["removeFollowees"].starts_with(guid(30)) ? std::optional(GameServer::Response{.status = 500})
+                                                                : std::nullopt;
     };
     EXPECT_FALSE(Await(queue.Send()));
 
@@ -195,9 +199,14 @@ TEST_F(WebCommands, FollowsGoInBatchesOfThirtyAndAFailedBatchStaysQueued) {
     }
     EXPECT_THAT(sizes, UnorderedElementsAre("10+20", "0+30", "0+10"));
     EXPECT_EQ(services.options.followGuidsToSendToServer, "");
-    EXPECT_THAT(services.options.unfollowGuidsToSendToServer, MatchesRegex("u30,(u[0-9]+,){28}u59"));
+    std::vector<std::string> failed;
+    for (int i = 30; i < 60; ++i) {
+        failed.push_back(guid(i));
+    }
+    EXPECT_EQ(services.options.unfollowGuidsToSendToServer, Text::Join(failed, ","));
 
     server.intercept = {};
+    services.options.followGuidsToSendToServer = "NULL,,x";
     FollowQueue nextTime(ranking);
     EXPECT_TRUE(Await(nextTime.Send()));
     EXPECT_EQ(server.Received("updatefollowees").size(), 4U);

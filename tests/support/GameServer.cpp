@@ -14,13 +14,22 @@ template <class Record>
 GameServer::Response Data(std::vector<Record> records) {
     nlohmann::json data = nlohmann::json::array();
     for (Record& record : records) {
-        auto put = [&object = data.emplace_back()](const char* name, const auto& value) { object[name] = value; };
+        auto put = [&object = data.emplace_back()]<class T>(const char* name, const T& value) {
+            if constexpr (Util::IS_OPTIONAL_NUMBER<T>) {
+                if (value) {
+                    object[name] = *value;
+                }
+            } else {
+                object[name] = value;
+            }
+        };
         record.Serialize(put);
     }
     return {nlohmann::json{{"data", data}}.dump()};
 }
 
 GameServer::Response Verdict(AccountCommands::Reply reply = {}) {
+    reply.errorCode = reply.errorCode.value_or(AccountCommands::NO_ERROR_CODE);
     return Data<AccountCommands::Reply>({reply});
 }
 

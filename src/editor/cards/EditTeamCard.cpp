@@ -17,6 +17,8 @@ using Cards::Store;
 namespace {
 
 constexpr int NEW_TEAM_LEVEL = 50;
+/// Pixels. A picked photo is shrunk to this: sharp at any size a logo is drawn, and small in the teams file.
+constexpr int PICKED_LOGO_MAX_SIDE = 1024;
 constexpr Color WHITE{1, 1, 1, 1};
 
 /// The colours a club can wear, besides any other it came with.
@@ -106,7 +108,7 @@ void EditTeamCard::SelectedCountryAndRegion(int countryIndex, int regionIndex) {
 }
 
 void EditTeamCard::ShowLogo(Picture sprite) {
-    // What does not decode, or is too large to, is no logo.
+    // What does not decode shows as no logo, though the club keeps its bytes until the player replaces them.
     logo = Pictures::Decodes(sprite.bytes) || !sprite.resource.empty() ? std::move(sprite) : Picture();
     Set({{"logo", logo}, {"hasLogo", static_cast<bool>(logo)}});
 }
@@ -138,7 +140,7 @@ void EditTeamCard::LoadPhoto(const Path& file) {
         return;
     }
     const Picture photo = Pictures::Decodes({content->begin(), content->end()})
-                              ? Gallery::LoadImageAtPath(file, Pictures::MAX_SIDE)
+                              ? Gallery::LoadImageAtPath(file, PICKED_LOGO_MAX_SIDE)
                               : Picture();
     if (!Pictures::Decodes(photo.bytes)) {
         Log::Warning("Couldn't load texture from {0}", file.string());
@@ -151,6 +153,7 @@ void EditTeamCard::LoadPhoto(const Path& file) {
 void EditTeamCard::PhotoLoaded(Picture sprite) {
     ShowLogo(std::move(sprite));
     logoPhotoWasLoaded = static_cast<bool>(logo);
+    logoRemoved = logoRemoved && !logoPhotoWasLoaded;
 }
 
 void EditTeamCard::ErrorLoadingPhoto() {
@@ -160,6 +163,7 @@ void EditTeamCard::ErrorLoadingPhoto() {
 void EditTeamCard::RemoveLogo() {
     ShowLogo({});
     logoPhotoWasLoaded = false;
+    logoRemoved = true;
 }
 
 void EditTeamCard::RevertColors() {
@@ -199,7 +203,7 @@ DbTeam EditTeamCard::CreateTeam() const {
         team.previousTeamIDs = saved.previousTeamIDs;
         team.teamVersion = saved.teamVersion;
         team.players = saved.players;
-        if (logo && !logoPhotoWasLoaded) {
+        if (!logoRemoved && !logoPhotoWasLoaded) {
             team.savedLogoBytes = saved.savedLogoBytes;
         }
     } else {

@@ -51,6 +51,7 @@ private:
     int regionIndex = -1;
     Picture logo;                     ///< As shown; none for no logo.
     bool logoPhotoWasLoaded = false;  ///< The shown logo is a photo picked in this form.
+    bool logoRemoved = false;         ///< The player took the logo away, and picked none since.
     Picture shirt;
     bool usesStandardShirt = true;  ///< The shirt is tinted with the background colour.
     Color backColor;

@@ -69,7 +69,7 @@ void Team::ForcedSubstitutionByComputer(Match* match, int gameTime) {
             ComputeAverageAttackDefence();
         }
     }
-    // Two can be waiting when a break came between them; the second then leaves a minute later.
+    // Another can still be waiting, such as one whom a coach left on; each call takes one off.
     teamMatch.forcedSubstitution = teamMatch.GetFirstSpotToVacate() >= 0;
 }
 

@@ -25,8 +25,13 @@ QImage Decode(std::string_view encoded) {
     QBuffer buffer(&data);
     QImageReader reader(&buffer, isPng ? "png" : "jpeg");
     const QSize size = reader.size();
-    if (size.isEmpty() || size.width() > Pictures::MAX_SIDE || size.height() > Pictures::MAX_SIDE) {
+    if (size.isEmpty() || !Pictures::IsDecodable(size.width(), size.height())) {
         return {};
+    }
+    // Read at the shrunk size, so that a large photo never takes its full size in memory.
+    const auto [width, height] = Pictures::DecodedSize(size.width(), size.height());
+    if (QSize(width, height) != size) {
+        reader.setScaledSize({width, height});
     }
     return reader.read().convertToFormat(QImage::Format_RGBA8888);
 }
@@ -50,6 +55,18 @@ std::string_view Picture::Encoded() const {
 }
 
 namespace Pictures {
+
+bool IsDecodable(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width * height <= MAX_SOURCE_PIXELS;
+}
+
+std::pair<int, int> DecodedSize(int width, int height, int maxSide) {
+    if (width <= maxSide && height <= maxSide) {
+        return {width, height};
+    }
+    const QSize shrunk = QSize(width, height).scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return {shrunk.width(), shrunk.height()};
+}
 
 bool Decodes(const std::vector<std::uint8_t>& bytes) {
     return !bytes.empty() && Fingerprint(AsText(bytes)).has_value();

@@ -94,6 +94,19 @@ bool IsValidEmail(std::string_view email) {
            IsDottedWords(email.substr(at + 1), "-_");
 }
 
+bool IsGuid(std::string_view text) {
+    constexpr std::string_view GROUPED = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    constexpr std::size_t BARE_LENGTH = 32;
+    const auto isDigit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    if (text.size() == BARE_LENGTH) {
+        return std::ranges::all_of(text, isDigit);
+    }
+    return text.size() == GROUPED.size() &&
+           std::ranges::equal(text, GROUPED, [&](char c, char shape) { return shape == '-' ? c == '-' : isDigit(c); });
+}
+
 Color ParseColor(std::string_view rgb) {
     const std::vector<std::string> parts = Text::Split(Text::Replace(rgb, ",", ";"), ';');
     const auto part = [&](std::size_t index) {

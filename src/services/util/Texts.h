@@ -31,6 +31,9 @@ std::optional<std::int64_t> ParseWholeNumber(std::string_view s);
 int StrToIntDef(std::string_view s, int defaultValue);
 /// A bare address: no display name, brackets or spaces.
 bool IsValidEmail(std::string_view email);
+/// 32 hexadecimal digits of either case, bare or in groups of 8-4-4-4-12 joined by hyphens. Nothing else, so that
+/// GUIDs can be joined with "," and sent as they are.
+bool IsGuid(std::string_view text);
 
 /// Three or four numbers from 0 to 255 between ";" or ",". Throws std::invalid_argument for anything else.
 Color ParseColor(std::string_view rgb);

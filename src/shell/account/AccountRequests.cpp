@@ -2,6 +2,7 @@
 
 #include "platform/Enums.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "services/LanguageController.h"
 #include "services/util/Texts.h"
 #include "shell/account/AccountView.h"
@@ -48,8 +49,9 @@ void AccountView::CoachHasAccount() {
         DefineMode(ViewMode::Login);
     };
     const auto hasNone = [this](const Reply& reply) {
-        Log::Info("Error code: {0} -- Error Message: {1} -- [{2}] -- Current Mode: {3}", reply.errorCode,
-                  reply.errorMsg, Translate(reply.errorMsg), EnumName(currentMode));
+        Log::Info("Error code: {0} -- Error Message: {1} -- [{2}] -- Current Mode: {3}",
+                  reply.errorCode.value_or(NO_ERROR_CODE), reply.errorMsg, Translate(reply.errorMsg),
+                  EnumName(currentMode));
         DefineMode(ViewMode::Register);
     };
     Send(CoachHasAccountForm{coachAccount.guid, Trimmed("coachName")}, hasAccount, hasNone);
@@ -61,7 +63,8 @@ void AccountView::TryLogin() {
     }
     const LoginForm form{Trimmed("email"), ScramblePassword(Typed("password"))};
     Send(form, [this, form](const Reply& reply) {
-        if (reply.coachGuid.empty()) {
+        // An answer that does not say who he is would make a coach without a name or a GUID that breaks the lists.
+        if (!Util::IsGuid(reply.coachGuid) || Util::IsAbsentText(Text::Trim(reply.coachName))) {
             return ConnectionFailed(Util::serverErrorCode);
         }
         coachAccount = {reply.coachGuid, reply.coachName, form.email, form.pwd};

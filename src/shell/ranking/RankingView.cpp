@@ -108,6 +108,7 @@ Row RankingView::RankingRow(int index) {
             {"points", Util::AttendanceString(coach.points)},
             {"numberFollowers", WorldRanking::FollowersText(follows.NumFollowers(coach))},
             {"isFollowing", follows.IsFollowing(coach)},
+            {"canFollow", FollowQueue::CanFollow(coach.coachGuid)},
             {"highlighted", ZubafonOptions::instance->playWorldRanking && WorldRanking::IsUserCoach(coach.coachGuid)},
             {"ToggleFollowing", [this, index] { ToggleFollowing(index); }}};
 }

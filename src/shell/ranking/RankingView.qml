@@ -77,6 +77,7 @@ Page {
                 ZubLabel { labelStyle: "Caption"; horizontalAlignment: Text.AlignRight; text: row.numberFollowers }
                 IconButton {
                     objectName: "followButton"
+                    visible: row.canFollow
                     size: Theme.rankingFollowSize
                     radius: size / 2
                     buttonStyle: row.isFollowing ? "Selected" : "Fill"

@@ -20,12 +20,18 @@ void PickImage(std::function<void(const Path&)> onPicked) {
 Picture LoadImageAtPath(const Path& file, int maxSize) {
     QImageReader reader(ToQt(file.string()));
     reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull()) {
+    // Shrunk while it is read, so that a photo of many megapixels is neither refused nor held at full size.
+    const QSize size = reader.size();
+    if (!Pictures::IsDecodable(size.width(), size.height())) {
         return {};
     }
-    if (image.width() > maxSize || image.height() > maxSize) {
-        image = image.scaled(maxSize, maxSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const auto [width, height] = Pictures::DecodedSize(size.width(), size.height(), maxSize);
+    if (QSize(width, height) != size) {
+        reader.setScaledSize({width, height});
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return {};
     }
     QBuffer png;
     image.save(&png, "PNG");

@@ -100,6 +100,11 @@ QImage Decode(QIODevice& source, QSize box, Qt::AspectRatioMode mode) {
         source.seek(0);
         return DrawSvg(source.readAll(), scaled, covers ? Middle(scaled, box) : QRect(QPoint(), scaled));
     }
+    // A player's large photo is read shrunk, as everywhere else, and not at a size that it would fail to take.
+    const QSize size = reader.size();
+    if (const auto [width, height] = Pictures::DecodedSize(size.width(), size.height()); QSize(width, height) != size) {
+        reader.setScaledSize({width, height});
+    }
     QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         return image;

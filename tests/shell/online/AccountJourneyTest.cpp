@@ -24,7 +24,7 @@ struct AccountJourney : testing::Test {
         return [this] { endings.emplace_back("skipped"); };
     }
     void OpenForExistingCoach(AccountViewMode mode) {
-        Screens().ShowAccountView(mode, std::make_shared<Account>(Account{"g1", "Ana"}), Completes(), Skips());
+        Screens().ShowAccountView(mode, std::make_shared<Account>(Account{ANA_GUID, "Ana"}), Completes(), Skips());
         WaitForServer(game);
     }
 
@@ -111,7 +111,7 @@ TEST_F(AccountJourney, FromTheTipEveryWayOutRunsExactlyOneAction) {
     game.Press("skipButton");
     endedBy("skipped");
 
-    server.accounts["ana@example.org"] = {"g1", "Ana", AccountCommands::ScramblePassword("secret")};
+    server.accounts["ana@example.org"] = {ANA_GUID, "Ana", AccountCommands::ScramblePassword("secret")};
     OpenForExistingCoach(AccountViewMode::PlayerWantsToCreateAccount);
     EXPECT_EQ(game.Property("email", "text"), "a***");
     game.Type("email", "ana@example.org");
@@ -169,6 +169,47 @@ TEST_F(AccountJourney, TheSeasonGoesOnWhetherTheTipIsTurnedDownOrTaken) {
     }
     EXPECT_EQ(club->MyCoach()->GetAccount()->email, "ana@example.org");
     EXPECT_EQ(server.accounts.at("ana@example.org").guid, club->MyCoach()->MyGUID());
+}
+
+/// The server's word alone makes no coach: an answer that does not say who he is fails, and the player may try again.
+TEST_F(AccountJourney, ALoginAnswerWithoutACodeANameOrAGuidIsAServerError) {
+    GameServer server;
+    std::string reply;
+    server.intercept = [&](const GameServer::Request& request) -> std::optional<GameServer::Response> {
+        if (request.Command() == "coachlogin") {
+            return GameServer::Response{reply};
+        }
+        return std::nullopt;
+    };
+    const std::string guid = std::string(R"("coachGuid": ")") + ANA_GUID + '"';
+    const std::string lacking[] = {
+        R"("coachName": "Ana", )" + guid,
+        R"("errorCode": 0, )" + guid,
+        R"("errorCode": 0, "coachName": " null ", )" + guid,
+        R"("errorCode": 0, "coachName": "Ana", "coachGuid": "a1,b2")",
+        R"("errorCode": 0, "coachName": "Ana")",
+    };
+    for (const std::string& record : lacking) {
+        reply = R"({"data": [{)" + record + "}]}";
+        Screens().ShowAccountView(AccountViewMode::Login, nullptr, Completes());
+        game.Type("email", "ana@example.org");
+        game.Type("password", "secret");
+        PressAndWait(game, "yesButton");
+        EXPECT_TRUE(game.Shows("SERVER_ERROR")) << record;
+        game.Press("okButton");
+        EXPECT_EQ(game.TopView(), "AccountView") << record;
+        game.Back();
+    }
+    EXPECT_TRUE(endings.empty());
+    EXPECT_TRUE(DataManager::instance->allRecordedCoaches.empty());
+
+    reply = R"({"data": [{"errorCode": 0, "coachName": "Ana", )" + guid + "}]}";
+    Screens().ShowAccountView(AccountViewMode::Login, nullptr, Completes());
+    game.Type("email", "ana@example.org");
+    game.Type("password", "secret");
+    PressAndWait(game, "yesButton");
+    EXPECT_THAT(endings, ElementsAre("completed"));
+    EXPECT_EQ(coach.guid + " " + coach.coachName, std::string(ANA_GUID) + " Ana");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "support/GameServer.h"
 #include "ui/ScreenController.h"
 
+/// The GUID of a coach who has, or may make, an account.
+inline constexpr const char* ANA_GUID = "0f8fad5b-d9cb-469f-a165-70867728950e";
+
 inline bool HasOverlay(const GameDriver& game) {
     return game.IsOpen("LoadingView") || game.IsOpen("LoadingWithProgressView");
 }
@@ -42,6 +45,11 @@ inline std::function<std::optional<GameServer::Response>(const GameServer::Reque
     };
 }
 
+/// That of the i-th rival coach.
+inline std::string RivalGuid(int i) {
+    return fmt::format("0000{0:04x}-7e57-4a1e-9c0a-0000000000e5", i);
+}
+
 /// Forty coaches, best first.
 inline std::vector<Get_Ranking> RivalCoaches() {
     const char* names[] = {"Marta Quintela", "Oskar Lindgrén", "Tunde Afolayan", "Rui",
@@ -49,7 +57,7 @@ inline std::vector<Get_Ranking> RivalCoaches() {
     const char* clubs[] = {"Atlético Valdemora", "Northwick Rovers", "null", "União da Serra"};
     std::vector<Get_Ranking> coaches;
     for (int i = 0; i < 40; ++i) {
-        coaches.push_back({.coachGuid = fmt::format("rival-{0}", i),
+        coaches.push_back({.coachGuid = RivalGuid(i),
                            .coachName = names[i % 5],
                            .teamName = clubs[i % 4],
                            .points = i == 0 ? 5'000'000'000 : 90'000 / i,

@@ -29,7 +29,7 @@ TEST_F(Tour, Account) {
     game.Back();
 
     Screens().ShowAccountView(AccountViewMode::PlayerWantsToCreateAccount,
-                              std::make_shared<Account>(Account{"g1", "Ana"}), {}, [] {});
+                              std::make_shared<Account>(Account{ANA_GUID, "Ana"}), {}, [] {});
     WaitForServer(game);
     Shoot("tip");
     game.Back();
@@ -37,7 +37,7 @@ TEST_F(Tour, Account) {
     game.AllowLoggedErrors();
     server.intercept = [](const auto&) { return GameServer::Response{.status = 503}; };
     Screens().ShowAccountView(AccountViewMode::CreateAccountForExistingCoach,
-                              std::make_shared<Account>(Account{"g1", "Ana"}), {}, [] {});
+                              std::make_shared<Account>(Account{ANA_GUID, "Ana"}), {}, [] {});
     WaitForServer(game);
     ShootAs("AccountConnectionError");
 }
@@ -60,7 +60,7 @@ TEST_F(Tour, WorldRanking) {
 
     server.coaches = RivalCoaches();
     server.coaches[2].isFollowee = 1;
-    ZubafonOptions::instance->lastGameCoachGuids = "rival-3";
+    ZubafonOptions::instance->lastGameCoachGuids = RivalGuid(3);
     OpenRanking(game);
     Shoot();
     game.Press("searchButton");

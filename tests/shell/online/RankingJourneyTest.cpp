@@ -4,6 +4,7 @@
 #include "model/club/Team.h"
 #include "model/coach/Coach.h"
 #include "online/CoachPoints.h"
+#include "platform/Text.h"
 #include "platform/nrbf/Nrbf.h"
 #include "services/LanguageController.h"
 #include "services/ZubafonOptions.h"
@@ -14,7 +15,7 @@ namespace {
 struct RankingJourney : testing::Test {
     RankingJourney() {
         server.coaches = RivalCoaches();
-        ZubafonOptions::instance->lastGameCoachGuids = "RIVAL-30";
+        ZubafonOptions::instance->lastGameCoachGuids = Text::ToUpper(RivalGuid(30));
     }
 
     std::size_t Loads() const { return server.Received("getcoachranking").size(); }
@@ -61,7 +62,9 @@ TEST_F(RankingJourney, SendPointsSeeThemThenSearchAndFollow) {
 TEST_F(RankingJourney, TheCacheKeepsInStepWithFollowsAndUnfollows) {
     ZubafonOptions::instance->playWorldRanking = true;
     server.coaches[1].isFollowee = 1;
+    server.coaches[2].coachGuid = "null";
     OpenRanking(game);
+    EXPECT_FALSE(game.IsVisible("coaches/2/followButton")) << "A coach without a GUID cannot be followed";
     game.Press("coaches/0/followButton");
     game.Press("coaches/0/followButton");
     game.Back();
@@ -105,8 +108,8 @@ TEST_F(RankingJourney, AnOldCacheIsReloadedAndStillShownWhenTheServerIsDown) {
 }
 
 TEST_F(RankingJourney, TheOwnCoachAndAFollowedOneFurtherDownShowTogetherWhenTheScreenHasRoom) {
-    ZubafonOptions::instance->lastGameCoachGuids = "rival-20";
-    ZubafonOptions::instance->followGuidsToSendToServer = "rival-29";
+    ZubafonOptions::instance->lastGameCoachGuids = RivalGuid(20);
+    ZubafonOptions::instance->followGuidsToSendToServer = RivalGuid(29);
     game.Resize(GameDriver::PORTRAIT);
     OpenRanking(game);
     const std::vector<std::string> inSight = game.Texts("coaches");
@@ -116,7 +119,7 @@ TEST_F(RankingJourney, TheOwnCoachAndAFollowedOneFurtherDownShowTogetherWhenTheS
 }
 
 TEST_F(RankingJourney, ALoadThatFailsStillTriesToSendTheFollowsLeftFromBefore) {
-    ZubafonOptions::instance->unfollowGuidsToSendToServer = "rival-3";
+    ZubafonOptions::instance->unfollowGuidsToSendToServer = RivalGuid(3);
     game.AllowLoggedErrors();
     server.intercept = [](const GameServer::Request& request) -> std::optional<GameServer::Response> {
         if (request.Command() == "getcoachranking") {
