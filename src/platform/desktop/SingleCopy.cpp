@@ -17,6 +17,7 @@ constexpr int SOCKET_WAIT_MILLISECONDS = 2000;
 constexpr qsizetype LONGEST_MESSAGE_BYTES = qsizetype{1} << 20;
 const QByteArray MESSAGE_MARK = "zubafon team files 1";
 
+/// Two spellings of one folder share one lock and one socket.
 Path Resolved(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -60,8 +61,9 @@ std::optional<std::vector<Path>> FilesOf(const QByteArray& message) {
 }  // namespace
 
 SingleCopy::SingleCopy(const Path& dataFolder)
-    : socketName(SocketNameOf(Resolved(dataFolder))),
-      lock(QString::fromStdString((Resolved(dataFolder) / "zubafon.lock").string())) {
+    : folder(Resolved(dataFolder)),
+      socketName(SocketNameOf(folder)),
+      lock(QString::fromStdString((folder / "zubafon.lock").string())) {
     QObject::connect(&server, &QLocalServer::newConnection, [this] { Accept(); });
 }
 
@@ -85,7 +87,7 @@ SingleCopy::Outcome SingleCopy::RunOrHandOver(const std::vector<Path>& files) {
             return Outcome::HandedOver;
         }
         if (waiting.elapsed() > GIVE_UP_MILLISECONDS) {
-            Log::Error("Another copy of the game uses {0} and does not answer", lock.fileName().toStdString());
+            Log::Error("Another copy of the game uses {0} and does not answer", folder.string());
             return Outcome::Failed;
         }
         QThread::msleep(RETRY_MILLISECONDS);

@@ -21,7 +21,7 @@ public:
     SingleCopy(const SingleCopy&) = delete;
     ~SingleCopy();
 
-    /// Makes this process the running copy, or hands the files to the one that is. False when neither worked within
+    /// Makes this process the running copy, or hands the files to the one that is. Failed when neither worked within
     /// a few seconds; the reason is logged.
     enum class Outcome { Running, HandedOver, Failed };
     Outcome RunOrHandOver(const std::vector<Path>& files);
@@ -36,7 +36,8 @@ private:
     void Accept();
     void Deliver(std::vector<Path> files);
 
-    QString socketName;
+    const Path folder;
+    const QString socketName;
     QLockFile lock;
     QLocalServer server;
     Handler handler;
