@@ -7,8 +7,21 @@
 #include "platform/desktop/AudioOutput.h"
 #include "platform/desktop/FramePump.h"
 #include "platform/desktop/QtText.h"
+#include "platform/desktop/SingleCopy.h"
 #include "ui/quick/GameWindow.h"
 #include "ui/quick/Templates.h"
+
+namespace {
+
+void ComeToFront(QWindow& window) {
+    if (window.windowStates().testFlag(Qt::WindowMinimized)) {
+        window.showNormal();
+    }
+    window.raise();
+    window.requestActivate();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const QGuiApplication qt(argc, argv);
@@ -17,8 +30,23 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationVersion(ToQt(Application::Version()));
     const Subscription console = Log::PrintToConsole(Log::Level::Warning);
 
+    const AppFolders folders = AppFolders::OfUser();
+    std::vector<Path> teamFiles;
+    for (const QString& teamFile : QGuiApplication::arguments().sliced(1)) {
+        teamFiles.emplace_back(teamFile.toStdString());
+    }
+    SingleCopy copy(folders.data);
+    switch (copy.RunOrHandOver(teamFiles)) {
+        case SingleCopy::Outcome::HandedOver:
+            return EXIT_SUCCESS;
+        case SingleCopy::Outcome::Failed:
+            return EXIT_FAILURE;
+        case SingleCopy::Outcome::Running:
+            break;
+    }
+
     try {
-        Zubafon game(AppFolders::OfUser());
+        Zubafon game(folders);
         const Subscription quitting = Application::instance->quitRequested.Subscribe(
             [&qt] { QMetaObject::invokeMethod(qt.instance(), [] { QGuiApplication::exit(); }, Qt::QueuedConnection); });
         const auto firstFrameOnly = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
@@ -27,9 +55,13 @@ int main(int argc, char** argv) {
             [] { Templates::instance->CompileInBackground(); }, firstFrameOnly);
         const FramePump pump;
         AudioOutput audio;
-        for (const QString& teamFile : QGuiApplication::arguments().sliced(1)) {
-            IntentReceiver::instance->Receive(teamFile.toStdString());
+        for (const Path& teamFile : teamFiles) {
+            IntentReceiver::instance->Receive(teamFile);
         }
+        copy.OnHandedOver([](std::vector<Path> files) {
+            ComeToFront(*GameWindow::instance);
+            IntentReceiver::instance->ReceiveHandedOver(std::move(files));
+        });
         game.Start();
         return QGuiApplication::exec();
     } catch (const std::exception& failure) {

@@ -13,7 +13,7 @@ using Path = std::filesystem::path;
 /// The player's files. Everything that holds a player's data is written by WriteSafely.
 namespace Files {
 
-enum class WriteStep { CreateFolder, CreateFile, Write, Flush, Rename, FlushFolder };
+enum class WriteStep { CreateFolder, CreateFile, Write, Flush, Close, Rename, FlushFolder };
 
 struct WriteError : std::runtime_error {
     WriteError(WriteStep step, const std::string& message) : runtime_error(message), step(step) {}

@@ -8,13 +8,21 @@
 using nlohmann::json;
 
 Preferences::Preferences(Path file) : file(std::move(file)) {
-    const std::optional<std::string> text = Files::Read(this->file);
-    if (!text) {
+    Read();
+    if (wasDamaged) {
+        damagedFileIsInPlace = !SetDamagedFileAside();
+    }
+}
+
+void Preferences::Read() {
+    if (!Files::Exists(file)) {
         return;
     }
-    const json stored = json::parse(*text, nullptr, false);
+    const std::optional<std::string> text = Files::Read(file);
+    const json stored = text ? json::parse(*text, nullptr, false) : json();
     if (!stored.is_object()) {
-        Log::Warning("The preferences in {0} are damaged; using the defaults.", this->file.string());
+        Log::Warning("The preferences in {0} are damaged; using the defaults.", file.string());
+        wasDamaged = true;
         return;
     }
     for (const auto& [key, value] : stored.items()) {
@@ -28,6 +36,18 @@ Preferences::Preferences(Path file) : file(std::move(file)) {
     }
 }
 
+bool Preferences::SetDamagedFileAside() {
+    Path aside;
+    for (int number = 1; aside.empty() || Files::Exists(aside); ++number) {
+        aside = Path(file).replace_extension(fmt::format("unreadable-{}{}", number, file.extension().string()));
+    }
+    if (!Files::Rename(file, aside)) {
+        Log::Warning("The damaged preferences cannot be moved to {0}", aside.string());
+        return false;
+    }
+    return true;
+}
+
 void Preferences::Set(const std::string& key, const Value& value) {
     const auto [entry, isNew] = values.try_emplace(key, value);
     changed |= isNew || entry->second != value;
@@ -37,6 +57,12 @@ void Preferences::Set(const std::string& key, const Value& value) {
 void Preferences::Save() {
     if (!changed) {
         return;
+    }
+    if (damagedFileIsInPlace) {
+        damagedFileIsInPlace = !SetDamagedFileAside();
+        if (damagedFileIsInPlace) {
+            return;  // What the player had is not written over.
+        }
     }
     json stored = json::object();
     for (const auto& [key, value] : values) {

@@ -8,7 +8,8 @@
 #include "platform/Instance.h"
 
 /// Small values that last from run to run, by key. They reach the disk on Save and when the game ends. A key that is
-/// missing or holds another kind of value reads as the default, and so does everything in a damaged file.
+/// missing or holds another kind of value reads as the default, and so does everything in a damaged file, which is
+/// kept beside it under another name rather than written over.
 class Preferences : public Instance<Preferences> {
 public:
     explicit Preferences(Path file);
@@ -30,6 +31,9 @@ public:
     /// Writes the file when something changed. A failure is logged, and the next Save tries again.
     void Save();
 
+    /// Whether the file could not be read at the start, so that the player hears of the lost settings.
+    bool WasDamaged() const { return wasDamaged; }
+
 private:
     using Value = std::variant<int, float, std::string>;
 
@@ -40,8 +44,12 @@ private:
         return value ? *value : defaultValue;
     }
     void Set(const std::string& key, const Value& value);
+    void Read();
+    bool SetDamagedFileAside();
 
     Path file;
     std::map<std::string, Value> values;
     bool changed = false;
+    bool wasDamaged = false;
+    bool damagedFileIsInPlace = false;
 };

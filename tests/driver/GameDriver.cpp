@@ -61,8 +61,11 @@ void GameDriver::Start() {
     Step();
 }
 
-void GameDriver::Restart() {
+void GameDriver::Restart(const std::function<void()>& meanwhile) {
     state->game.reset();
+    if (meanwhile) {
+        meanwhile();
+    }
     state->BuildGame();
 }
 

@@ -54,8 +54,9 @@ public:
     Team* PrepareCareer(const CareerSetup& setup = {.humanCoaches = {"Ana Ribeiro"}});
     /// Makes a career without the new-game screens and loads the scene "Game".
     Team* StartCareer(const CareerSetup& setup = {.humanCoaches = {"Ana Ribeiro"}});
-    /// Ends the game and builds a new one on the same folders, with an empty window.
-    void Restart();
+    /// Ends the game, lets `meanwhile` work on its files, and builds a new one on the same folders, with an empty
+    /// window.
+    void Restart(const std::function<void()>& meanwhile = {});
     AppFolders Folders() const;
     bool HasQuit() const;
 

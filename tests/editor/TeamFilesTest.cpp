@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "driver/Journey.h"
 #include "driver/Tour.h"
 #include "editor/files/IntentReceiver.h"
 #include "editor/files/TeamFiles.h"
@@ -132,6 +133,29 @@ TEST(TeamFiles, EachReceivedFileGetsItsOwnQuestion) {
     game.Press("okButton");
     EXPECT_FALSE(IntentReceiver::instance->CheckFileOpen());
     EXPECT_FALSE(Files::Exists(game.Folders().cache / "teamsImported.data"));
+}
+
+TEST(TeamFiles, AFileHandedOverByALaterStartWaitsForTheMenuAndComesAtOnceDuringACareer) {
+    const TemporaryFolder folder;
+    GameDriver game;
+    game.AllowLoggedErrors();
+    Files::WriteSafely(folder.path / "early.qk71", "");
+    Files::WriteSafely(folder.path / "midseason.qk71", "");
+    IntentReceiver::instance->ReceiveHandedOver({folder.path / "early.qk71"});
+    Journey player(game);
+    player.StartToMenu();
+    EXPECT_TRUE(game.Shows("early.qk71"));
+    game.Press("noButton");
+
+    player.OpenNewGame();
+    player.SetUpCoach("Ana Ribeiro");
+    player.BeginCareer();
+    IntentReceiver::instance->ReceiveHandedOver({folder.path / "midseason.qk71"});
+    EXPECT_TRUE(game.Shows("midseason.qk71"));
+    game.Press("yesButton");
+    EXPECT_TRUE(game.Shows("EDITOR_FILE_DAMAGED_TEXT"));
+    game.Press("okButton");
+    EXPECT_EQ(game.TopView(), "TeamMainView");
 }
 
 TEST_F(Tour, TeamFiles) {

@@ -94,9 +94,9 @@ TEST_F(SaveGameTest, EachFailedFileOperationHasItsCodeAndLeavesTheOldCareerOrThe
         int code;  ///< 0 for a failure that does not matter.
         bool newFileIsThere;
     };
-    const Case CASES[] = {{"open", 104, false},   {"write", 251, false}, {"fsync", 251, false},
-                          {"rename", 311, false}, {"open", 311, true},   {"fsync", 311, true},
-                          {"unlink", 0, true},    {"unlink", 0, true},   {"unlink", 302, true}};
+    const Case CASES[] = {{"open", 104, false},   {"write", 251, false}, {"fsync", 251, false}, {"close", 251, false},
+                          {"rename", 311, false}, {"open", 311, true},   {"fsync", 311, true},  {"unlink", 0, true},
+                          {"unlink", 0, true},    {"unlink", 302, true}};
     int operation = 0;
     for (const Case& expected : CASES) {
         SCOPED_TRACE(operation);

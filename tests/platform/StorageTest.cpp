@@ -2,6 +2,7 @@
 
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "support/DiskFault.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 
@@ -35,12 +36,49 @@ TEST_F(StorageTest, PreferencesKeepTheirKindsFromRunToRun) {
     EXPECT_EQ(preferences.GetInt("text", 7), 7);
 }
 
-TEST_F(StorageTest, DamagedPreferencesGiveDefaults) {
-    for (const std::string& damaged : {std::string(), std::string("{\"volume\": 4"), std::string("[1]"),
-                                       std::string("{\"volume\": [1]}"), std::string(100'000, '[')}) {
-        Files::WriteSafely(file, damaged);
-        EXPECT_EQ(Preferences(file).GetInt("volume", 40), 40);
+TEST_F(StorageTest, DamagedPreferencesGiveDefaultsAndAreKeptAside) {
+    const struct {
+        std::string content;
+        bool isDamaged;
+    } CASES[] = {{"", true},
+                 {"{\"volume\": 4", true},
+                 {"[1]", true},
+                 {std::string(100'000, '['), true},
+                 {"{\"volume\": [1]}", false}};
+    int keptAside = 0;
+    for (const auto& [content, isDamaged] : CASES) {
+        SCOPED_TRACE(content.substr(0, 20));
+        Files::WriteSafely(file, content);
+        {
+            Preferences preferences(file);
+            EXPECT_EQ(preferences.GetInt("volume", 40), 40);
+            EXPECT_EQ(preferences.WasDamaged(), isDamaged);
+            preferences.SetInt("volume", 50);
+        }
+        if (isDamaged) {
+            EXPECT_EQ(Files::Read(Path(file) += fmt::format(".unreadable-{}", ++keptAside)), content);
+        }
+        EXPECT_EQ(Preferences(file).GetInt("volume"), 50);
     }
+    EXPECT_EQ(Files::List(file.parent_path()).size(), 1U + keptAside);
+}
+
+TEST_F(StorageTest, DamagedPreferencesThatCannotBeMovedAreNotWrittenOver) {
+    Files::WriteSafely(file, "{\"coaches\": \"Ana");
+    {
+        std::optional<DiskFault> cannotMove(std::in_place, 0);
+        Preferences preferences(file);
+        EXPECT_EQ(cannotMove->FailedCall(), "rename");
+        cannotMove.reset();
+        preferences.SetString("coaches", "Bia");
+        {
+            const ReadOnlyDisk disk;
+            preferences.Save();
+        }
+        EXPECT_EQ(Files::Read(file), "{\"coaches\": \"Ana");
+    }
+    EXPECT_EQ(Files::Read(Path(file) += ".unreadable-1"), "{\"coaches\": \"Ana");
+    EXPECT_EQ(Preferences(file).GetString("coaches"), "Bia");
 }
 
 TEST_F(StorageTest, TheUsersSettingsOverrideTheDefaults) {

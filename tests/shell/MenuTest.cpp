@@ -84,3 +84,19 @@ TEST(Menu, FiveTapsOrALongPressOnTheLogoFetchTheNewsAtOnce) {
     waitForNews("Fourth");
     EXPECT_EQ(asked(), 4U);
 }
+
+TEST(Menu, DamagedSettingsAreKeptAsideAndThePlayerIsToldOnce) {
+    GameDriver game;
+    const Path preferences = game.Folders().config / "preferences.json";
+    ZubafonOptions::instance->allRecordedCoachNames = "Ana Ribeiro";
+    game.Restart([&] { Files::WriteSafely(preferences, "{\"allRecordedCoachNames\": \"Ana"); });
+    Journey(game).StartToMenu();
+    EXPECT_TRUE(game.Shows("OPTIONS_READ_ERROR"));
+    game.Press("okButton");
+    EXPECT_EQ(Files::Read(game.Folders().config / "preferences.unreadable-1.json"),
+              "{\"allRecordedCoachNames\": \"Ana");
+
+    game.Restart();
+    Journey(game).StartToMenu();
+    EXPECT_FALSE(game.Shows("OPTIONS_READ_ERROR"));
+}

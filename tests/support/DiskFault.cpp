@@ -52,6 +52,7 @@ ssize_t __real_write(int file, const void* bytes, size_t count);
 int __real_fsync(int file);
 int __real_rename(const char* from, const char* to);
 int __real_unlink(const char* path);
+int __real_close(int file);
 
 int __wrap_open(const char* path, int flags, ...) {
     va_list rest;
@@ -83,6 +84,14 @@ int __wrap_rename(const char* from, const char* to) {
         return -1;
     }
     return DiskFault::IsDue("rename") ? DiskFault::Strike(EIO) : __real_rename(from, to);
+}
+
+/// Only the closing of a file that was written can lose data.
+int __wrap_close(int file) {
+    const int access = fcntl(file, F_GETFL);
+    const bool wasWritable = file > STDERR_FILENO && access >= 0 && (access & O_ACCMODE) != O_RDONLY;
+    const int closed = __real_close(file);
+    return wasWritable && DiskFault::IsDue("close") ? DiskFault::Strike(EIO) : closed;
 }
 
 int __wrap_unlink(const char* path) {

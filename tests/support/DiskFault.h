@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-/// Makes one file operation go wrong. The linker routes the game's calls of open, write, fsync, rename and unlink
-/// through here; while a DiskFault lives they are counted from 0, and the chosen one does not happen.
+/// Makes one file operation go wrong. The linker routes the game's calls of open, write, fsync, rename and unlink, and
+/// of close for a file opened for writing, through here; while a DiskFault lives they are counted from 0, and the
+/// chosen one does not happen (a closed file is closed all the same, as the system does).
 class DiskFault {
 public:
     enum class Effect { Fail, KillProcess };

@@ -51,7 +51,15 @@ Routine LoadFile(Path copy) {
 
 }  // namespace
 
+void IntentReceiver::ReceiveHandedOver(std::vector<Path> files) {
+    waiting.insert(waiting.end(), files.begin(), files.end());
+    if (hasChecked) {
+        CheckFileOpen();
+    }
+}
+
 bool IntentReceiver::CheckFileOpen() {
+    hasChecked = true;
     if (!offering.IsRunning()) {
         offering = SceneManager::instance->routines.Start(OfferWaitingFiles());
     }
@@ -60,10 +68,13 @@ bool IntentReceiver::CheckFileOpen() {
 
 Routine IntentReceiver::OfferWaitingFiles() {
     const Path copy = Application::instance->folders.cache / TEMPORARY_FILE_NAME;
+    // A file leaves the queue only once it is answered, so that one whose question a change of scene closed is
+    // offered again at the next check.
     while (!waiting.empty()) {
         const Path received = waiting.front();
+        const bool accepted = CheckFileOpenIntent(received, copy) && co_await CallPopUp(received);
         waiting.pop_front();
-        if (CheckFileOpenIntent(received, copy) && co_await CallPopUp(received)) {
+        if (accepted) {
             co_await LoadFile(copy);
         }
     }

@@ -42,6 +42,7 @@ SaveStep StepOf(Files::WriteStep step) {
             return SaveStep::CreateTemporaryFile;
         case Files::WriteStep::Write:
         case Files::WriteStep::Flush:
+        case Files::WriteStep::Close:
             return SaveStep::WriteWorld;
         case Files::WriteStep::Rename:
         case Files::WriteStep::FlushFolder:

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include <QStandardPaths>
 #include <fcntl.h>
@@ -25,30 +26,34 @@ class OpenFile {
 public:
     OpenFile(const Path& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
     OpenFile(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-    }
+    ~OpenFile() { Close(); }
 
-    const int descriptor;
+    int Descriptor() const { return descriptor; }
+
+    /// Some file systems report a failed write only here. The descriptor is gone afterwards either way.
+    bool Close() { return descriptor < 0 || close(std::exchange(descriptor, -1)) == 0; }
+
+private:
+    int descriptor;
 };
 
 void WriteAndFlush(const Path& path, std::string_view bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    Check(file.descriptor >= 0, WriteStep::CreateFile, path);
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    Check(file.Descriptor() >= 0, WriteStep::CreateFile, path);
     while (!bytes.empty()) {
-        const ssize_t written = write(file.descriptor, bytes.data(), bytes.size());
+        const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
         Check(written >= 0 || errno == EINTR, WriteStep::Write, path);
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
-    Check(fsync(file.descriptor) == 0, WriteStep::Flush, path);
+    Check(fsync(file.Descriptor()) == 0, WriteStep::Flush, path);
+    Check(file.Close(), WriteStep::Close, path);
 }
 
 void FlushFolder(const Path& path) {
     const OpenFile folder(path, O_RDONLY | O_DIRECTORY);
     // Some file systems cannot flush a folder and say so with EINVAL.
-    Check(folder.descriptor >= 0 && (fsync(folder.descriptor) == 0 || errno == EINVAL), WriteStep::FlushFolder, path);
+    Check(folder.Descriptor() >= 0 && (fsync(folder.Descriptor()) == 0 || errno == EINVAL), WriteStep::FlushFolder,
+          path);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/Analytics.h"
 #include "platform/Application.h"
 #include "platform/Keyboard.h"
+#include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "services/GameVersion.h"
 #include "services/LanguageController.h"
@@ -77,6 +78,9 @@ bool MenuManager::DatabaseIsOk() {
 }
 
 void MenuManager::ShowStartupWarnings() {
+    if (Preferences::instance->WasDamaged()) {
+        Screens().ShowInfoPopUp("ERROR_INTERNAL", "OPTIONS_READ_ERROR");
+    }
     const std::string key = Text::ToUpper("STARTUP_WARNING_TEXT_" + Application::Version());
     if (LanguageController::instance->Translations().contains(key)) {
         Screens().ShowScrollableTextView("STARTUP_WARNING_TITLE", key);

@@ -1,0 +1,111 @@
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <gmock/gmock.h>
+
+#include "model/database/TeamFile.h"
+#include "platform/desktop/QtText.h"
+#include "support/SmallWorld.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+/// The issue's measure is 10 s; a start that only hands over takes well under one.
+constexpr int LEAVE_MILLISECONDS = 10'000;
+/// A checked build takes a while to reach its menu.
+constexpr int START_MILLISECONDS = 60'000;
+
+/// Starts of the real program on one set of user folders, in which the language is chosen, so that each goes on to
+/// the menu.
+struct TwoCopies : testing::Test {
+    TwoCopies() {
+        Files::WriteSafely(user.path / "CONFIG" / "zubafon" / "preferences.json",
+                           R"({"activeLanguage": "EN", "savedLanguages": "EN;ES;PT-BR;"})");
+        std::filesystem::create_directory(user.path / "RUNTIME");
+        std::filesystem::permissions(user.path / "RUNTIME", std::filesystem::perms::owner_all);
+    }
+
+    std::unique_ptr<QProcess> Start(const QStringList& arguments = {}, const Path& workingFolder = {}) {
+        auto program = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* kind : {"DATA", "CONFIG", "CACHE"}) {
+            environment.insert(QString("XDG_%1_HOME").arg(kind), ToQt((user.path / kind).string()));
+        }
+        environment.insert("XDG_RUNTIME_DIR", ToQt((user.path / "RUNTIME").string()));
+        program->setProcessEnvironment(environment);
+        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program->setStandardOutputFile(QProcess::nullDevice());
+        if (!workingFolder.empty()) {
+            program->setWorkingDirectory(ToQt(workingFolder.string()));
+        }
+        program->start(ZUB_PROGRAM, arguments);
+        EXPECT_TRUE(program->waitForStarted());
+        return program;
+    }
+
+    /// Starts the copy that holds the folder and waits until it does.
+    std::unique_ptr<QProcess> StartFirst() {
+        std::unique_ptr<QProcess> first = Start();
+        EXPECT_TRUE(WaitFor([&] { return Files::Exists(lockFile); })) << "no lock file";
+        return first;
+    }
+
+    static bool WaitFor(const std::function<bool()>& condition, int milliseconds = START_MILLISECONDS) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!condition()) {
+            if (waited.elapsed() > milliseconds) {
+                return false;
+            }
+            QThread::msleep(20);
+        }
+        return true;
+    }
+
+    static void ExpectToLeaveAtOnce(QProcess& later) {
+        EXPECT_TRUE(later.waitForFinished(LEAVE_MILLISECONDS));
+        EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(later.exitCode(), 0);
+    }
+
+    static void End(QProcess& program) {
+        program.kill();
+        program.waitForFinished();
+    }
+
+    TemporaryFolder user;
+    const Path lockFile = user.path / "DATA" / "zubafon" / "zubafon.lock";
+    const Path receivedCopy = user.path / "CACHE" / "zubafon" / "teamsImported.data";
+};
+
+TEST_F(TwoCopies, ALaterStartHandsItsTeamFileToTheRunningCopyAndLeaves) {
+    const std::unique_ptr<QProcess> first = StartFirst();
+    const std::unique_ptr<QProcess> withoutFiles = Start();
+    ExpectToLeaveAtOnce(*withoutFiles);
+
+    const std::string teamFile = TeamFile::Write(SmallWorld({"ITA"}, 2));
+    Files::WriteSafely(user.path / "Italia.qk71", teamFile);
+    const std::unique_ptr<QProcess> withFile = Start({"Italia.qk71"}, user.path);
+    ExpectToLeaveAtOnce(*withFile);
+
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_EQ(first->state(), QProcess::Running);
+    End(*first);
+}
+
+TEST_F(TwoCopies, TheLockOfAKilledCopyIsTakenOver) {
+    End(*StartFirst());
+    ASSERT_TRUE(Files::Exists(lockFile));
+
+    const std::unique_ptr<QProcess> successor = Start();
+    EXPECT_TRUE(WaitFor([&] {
+        const std::optional<std::string> holder = Files::Read(lockFile);
+        return holder && holder->starts_with(std::to_string(successor->processId()) + "\n");
+    })) << "the lock was not taken over";
+    const std::unique_ptr<QProcess> later = Start();
+    ExpectToLeaveAtOnce(*later);
+    EXPECT_EQ(successor->state(), QProcess::Running);
+    End(*successor);
+}
+
+}  // namespace
