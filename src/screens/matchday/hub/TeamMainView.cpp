@@ -97,15 +97,18 @@ Row TeamMainView::ClubPanel(const Team* team) const {
         standing = Translate("TEAM_PLACING", Util::OrdinalString(record.leaguePosition, language)) + " · " +
                    LanguageController::SingularOrPlural(record.points, "TEAM_POINT", "TEAM_POINTS", record.points);
     }
-    // A cup has no divisions; there the club's league tells how strong it is. A national division's name starts with
-    // the country, which has a line of its own.
+    // A cup has no divisions; there the club's league tells how strong it is. A division's name starts with the
+    // country or the competition it belongs to, which the card and the title already give.
     const std::string country = team->country->GetName();
     std::string division = team->GetDivisionName(competition);
     if (division.empty()) {
         division = team->GetLeagueDivisionName(CompetitionType::NationalLeague);
     }
-    if (const std::string owner = country + std::string(DIVISION_OWNER_SEPARATOR); division.starts_with(owner)) {
-        division.erase(0, owner.size());
+    for (const std::string& owner : {country, competition->GetName()}) {
+        if (const std::string prefix = owner + std::string(DIVISION_OWNER_SEPARATOR); division.starts_with(prefix)) {
+            division.erase(0, prefix.size());
+            break;
+        }
     }
     return {{"logo", DrawLogoOnImage(team)},
             {"name", team->ShortName()},
