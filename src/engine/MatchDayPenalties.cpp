@@ -14,8 +14,16 @@ namespace {
 constexpr float SLOWEST_KICK_SECONDS = 3.3F;
 constexpr float KICK_SECONDS_PER_SPEED = 0.3F;
 
+constexpr int KEEPER_SPOT = 0;
+
 bool IsShooting(const Match* match, bool isHomeTeam) {
     return match->Side(isHomeTeam)->teamMatch.penaltyShootoutStatus == PenaltyShootoutStatus::Shooting;
+}
+
+/// Before the kicks a present coach sees his line-up only when it leaves him a choice: a substitution to make, or who
+/// goes in goal for a keeper sent off or hurt in the last minute. Anyone else who must leave simply goes off.
+bool HasLineUpChoice(const TeamMatch& side) {
+    return side.HasSubstitutionsAvailable() || side.GetFirstSpotToVacate() == KEEPER_SPOT;
 }
 
 }  // namespace
@@ -89,7 +97,7 @@ Routine MatchDayClock::PrepareShootout(Match* match) {
     }
     for (Team* team : {match->homeTeam, match->awayTeam}) {
         const bool present = team->HasPresentCoach(SimulationFlag::Match);
-        if (present && (team->teamMatch.forcedSubstitution || team->teamMatch.HasSubstitutionsAvailable())) {
+        if (present && HasLineUpChoice(team->teamMatch)) {
             co_await SubstitutionByHuman(team, match);
         }
         while (team->teamMatch.forcedSubstitution) {

@@ -1,5 +1,8 @@
 #include "driver/Tour.h"
 #include "editor/IncomingFile.h"
+#include "editor/cards/TeamInfoView.h"
+#include "editor/import/LoadTeamsConflicts.h"
+#include "editor/import/NewTeamsPopUp.h"
 #include "services/LanguageController.h"
 #include "ui/ScreenController.h"
 
@@ -54,4 +57,12 @@ TEST_F(Tour, TeamConflictCard) {
     game.Back();
     game.Press("teams/1");
     ShootAs("TeamInfoView-new");
+    game.Back();
+    const auto& resolutions = LoadTeamsConflicts::instance->teamsResolution;
+    const auto same = std::ranges::find(resolutions, TeamsResolution::Status::Same, &TeamsResolution::status);
+    ZubView::OpenWith<TeamInfoView>([&](TeamInfoView& card) {
+        const int index = static_cast<int>(same - resolutions.begin());
+        card.InitializeInConflitMode({.review = game.Find<NewTeamsPopUp>(), .teamResolutionIndex = index});
+    });
+    ShootAs("TeamInfoView-same");
 }

@@ -3,8 +3,11 @@
 
 #include "editor/IncomingFile.h"
 #include "editor/cards/TeamInfoView.h"
+#include "editor/import/LoadTeamsConflicts.h"
+#include "editor/import/NewTeamsPopUp.h"
 #include "engine/DataManager.h"
 #include "model/club/Team.h"
+#include "platform/Enums.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "services/LanguageController.h"
@@ -309,6 +312,34 @@ TEST_F(TeamForms, TheChooserListsClubsWithoutARegionUnderTheirOwnEntry) {
 }
 
 }  // namespace
+
+TEST(TeamConflictCard, LetsBothVersionsBeSeenOfEveryClubThatHasALocalOne) {
+    GameDriver game;
+    OpenTeamFile(game, TeamFile::Write(SharedFile(OneClubOfEachKind())));
+    game.WaitForView("PackageLoadedPopUp");
+    game.Press("yesButton");
+    game.Press("areas/0");
+    const std::vector<TeamsResolution>& resolutions = LoadTeamsConflicts::instance->teamsResolution;
+    for (int index = 0; index < std::ssize(resolutions); ++index) {
+        const TeamsResolution::Status status = resolutions[index].status;
+        const bool unchanged = status == TeamsResolution::Status::Same;
+        ZubView::OpenWith<TeamInfoView>([&](TeamInfoView& card) {
+            card.InitializeInConflitMode({.review = game.Find<NewTeamsPopUp>(), .teamResolutionIndex = index});
+        });
+        SCOPED_TRACE(EnumName(status));
+        EXPECT_EQ(game.IsVisible("oldToggle"), status != TeamsResolution::Status::New);
+        EXPECT_EQ(game.IsEnabled("vToggle"), status != TeamsResolution::Status::New && !unchanged);
+        if (unchanged) {
+            game.Press("oldToggle");
+            EXPECT_EQ(game.Property("oldToggle", "checked"), "true");
+            game.Press("newToggle");
+            game.Press("closeConflictButton");
+            EXPECT_TRUE(resolutions[index].isVerifiedToChange);
+        } else {
+            game.Back();
+        }
+    }
+}
 
 TEST(TeamConflictCard, DecidesTheReviewRowOfAnIncomingClub) {
     GameDriver game;

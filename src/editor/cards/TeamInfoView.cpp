@@ -25,6 +25,7 @@ std::string NameInCapitals(auto value) {
 void TeamInfoView::Initialize(const DbTeam& shown, std::function<void(bool)> onClose) {
     this->onClose = std::move(onClose);
     Set({{"conflictMode", false},
+         {"showsVersions", false},
          {"canChoose", false},
          {"canKeepBoth", false},
          {"showsIncoming", true},
@@ -39,7 +40,9 @@ void TeamInfoView::InitializeInConflitMode(NewTeamRow row) {
     newTeamRow = std::move(row);
     const TeamsResolution* resolution = Resolution();
     const Status status = resolution ? resolution->status : Status::New;
+    // Both versions can be looked at whenever there is a local one; only a changed club can be taken.
     Set({{"conflictMode", true},
+         {"showsVersions", status != Status::New},
          {"canChoose", status != Status::New && status != Status::Same},
          {"canKeepBoth", status == Status::Updated || status == Status::Conflict},
          {"OldTeamConflict", [this] { OldTeamConflict(); }},

@@ -78,7 +78,7 @@ PopUp {
         }
     }
     RowLayout {
-        visible: view.conflictMode && view.canChoose
+        visible: view.conflictMode && view.showsVersions
         spacing: Theme.gap
 
         RadioButton { objectName: "oldToggle"; text: tr("EDITOR_VERSION_YOURS"); checked: !view.showsIncoming; onChosen: view.OldTeamConflict() }

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/DataManager.h"
 #include "platform/Application.h"
 #include "screens/matchday/HubFixture.h"
+#include "screens/matchday/LiveDay.h"
+#include "screens/matchday/hub/TeamMainView.h"
 #include "services/ZubafonOptions.h"
 #include "services/util/Texts.h"
 
@@ -114,6 +117,40 @@ TEST_F(Hub, ACoachWhoResignsLeavesHisClubToTheComputer) {
     EXPECT_EQ(coach->MyTeam(), nullptr);
     EXPECT_TRUE(club->teamMatch.prepared);
     EXPECT_FALSE(game.IsOpen("TeamMainView"));
+}
+
+TEST(HubMatchPanel, ShowsWhereBothClubsPlayHowTheyStandAndTheFirstLegAsThePanelsRead) {
+    GameDriver game;
+    Team* club = game.PrepareCareer();
+    LiveDay day{game};
+    day.WithoutIncidents();
+    Match* league = day.PairLeagueDay(club);
+    Team* opponent = league->Side(league->awayTeam == club);
+    club->CompetitionData(league->competition)->leaguePosition = 2;
+    club->CompetitionData(league->competition)->points = 1;
+    opponent->CompetitionData(league->competition)->leaguePosition = 5;
+    opponent->CompetitionData(league->competition)->points = 13;
+    Screens().ShowTeamView(club, league);
+    game.WaitForView("TeamMainView");
+    const std::string division = club->MyDivision(league->competition)->GetShortName();
+    EXPECT_THAT(game.Texts("opponentButton"),
+                testing::IsSupersetOf(std::vector<std::string>{club->country->GetName(), opponent->country->GetName(),
+                                                               division, "2nd · 1 pt", "5th · 13 pts"}));
+    EXPECT_FALSE(game.IsVisible("firstLeg"));
+    EXPECT_EQ(game.Text("version"), "Version " + DataManager::GetGameVersion());
+    game.Find<TeamMainView>()->Close();
+
+    // Beaten 0-9 at home, the coach reads his own goals first under his own name on the left.
+    Team* host = opponent;
+    Match* secondLeg = day.PairCupTie(host, club, MatchType::CupSecondLeg);
+    club->CompetitionData(secondLeg->competition)->goalsFirstLeg = 0;
+    host->CompetitionData(secondLeg->competition)->goalsFirstLeg = 9;
+    Screens().ShowTeamView(club, secondLeg);
+    game.WaitForView("TeamMainView");
+    EXPECT_EQ(game.Text("firstLeg"), "First leg 0 – 9");
+    const std::string hostDivision = host->GetLeagueDivision(CompetitionType::NationalLeague)->GetShortName();
+    EXPECT_THAT(game.Texts("opponentButton"), testing::Contains(hostDivision));
+    EXPECT_THAT(game.Texts("opponentButton"), testing::Not(testing::Contains(testing::HasSubstr("pts"))));
 }
 
 }  // namespace

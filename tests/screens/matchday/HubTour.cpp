@@ -2,6 +2,8 @@
 #include "engine/DataManager.h"
 #include "model/world/WorldObjects.h"
 #include "platform/SceneManager.h"
+#include "screens/matchday/LiveDay.h"
+#include "screens/matchday/hub/TeamMainView.h"
 #include "services/ZubafonOptions.h"
 #include "ui/PlayerIcons.h"
 #include "ui/ScreenController.h"
@@ -29,6 +31,31 @@ TEST_F(Tour, Hub) {
     game.Back();
     ShowLockedLegend();
     Shoot("legend");
+}
+
+// The match card with the longest names a club may have, in the league with its table and in a cup's second leg.
+TEST_F(Tour, HubMatchCard) {
+    Team* club = game.PrepareCareer();
+    LiveDay day{game};
+    day.WithoutIncidents();
+    Match* league = day.PairLeagueDay(club);
+    Team* opponent = league->Side(league->awayTeam == club);
+    for (Team* team : {club, opponent}) {
+        team->SetName("Sociedade Esportiva Palmeirass");
+        team->SetShortName("Manchester City");
+        team->CompetitionData(league->competition)->leaguePosition = 13;
+        team->CompetitionData(league->competition)->points = 108;
+    }
+    Screens().ShowTeamView(club, league);
+    game.WaitForView("TeamMainView");
+    Shoot("league");
+    game.Find<TeamMainView>()->Close();
+
+    Match* secondLeg = day.PairCupTie(opponent, club, MatchType::CupSecondLeg);
+    club->CompetitionData(secondLeg->competition)->goalsFirstLeg = 10;
+    Screens().ShowTeamView(club, secondLeg);
+    game.WaitForView("TeamMainView");
+    Shoot("cup");
 }
 
 TEST_F(Tour, HubForms) {

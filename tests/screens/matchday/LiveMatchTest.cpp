@@ -126,6 +126,42 @@ TEST_F(LiveMatchTest, TwoCoachesPlayATieToItsShootout) {
     EXPECT_EQ(tie->GetCupFinalTeamsByWinner().second->CompetitionData(tie->competition)->isInCup, IsInCup::Eliminated);
 }
 
+TEST_F(LiveMatchTest, WithNoSubstitutionLeftACoachGoesStraightToHisTakersUnlessHisGoalIsEmpty) {
+    day.options.goalFrequency = 0;
+    day.PairCupTie(club, rival);
+    day.KickOff();
+    club->teamMatch.numSubstitutionsAvailable = rival->teamMatch.numSubstitutionsAvailable = 0;
+    day.PlayTo(120);
+    // Sent off in the last minute, with nobody left to come on: a striker on one side, the keeper on the other.
+    const auto sendOff = [](Team* team, int spot) {
+        Player* player = team->teamMatch.GetPlayer(PlayerList::Selected, spot);
+        player->SetSuspended(1);
+        player->playerMatch.sentOff = true;
+        team->teamMatch.forcedSubstitution = team->teamMatch.hasRedCard = true;
+        return player;
+    };
+    const Player* striker = sendOff(club, 10);
+    const Player* keeper = sendOff(rival, 0);
+
+    game.WaitForView("PenaltyPlayersView");
+    EXPECT_EQ(game.Text("title"), club->Name());
+    EXPECT_EQ(game.RowCount("takers"), 10);
+    EXPECT_FALSE(club->teamMatch.penaltyPlayers.Contains(striker));
+    game.Press("okButton");
+    game.WaitForView("SubstitutionsView");
+    const Player* stand = rival->teamMatch.GetPlayer(PlayerList::Selected, 5);
+    game.Press("pitch/0");
+    game.Press("pitch/5");
+    game.Press("pitch/0");
+    game.Press("doneButton");
+    game.WaitForView("PenaltyPlayersView");
+    EXPECT_EQ(game.Text("title"), rival->Name());
+    EXPECT_EQ(rival->teamMatch.PlayerInGoal(), stand);
+    EXPECT_FALSE(rival->teamMatch.penaltyPlayers.Contains(keeper));
+    game.Press("okButton");
+    game.WaitUntil([&] { return day.IsOver(); });
+}
+
 TEST_F(LiveMatchTest, WithoutCoachesTheDayOpensOnTheCompetitionLastWatched) {
     club->MyCoach()->human = rival->MyCoach()->human = false;
     for (const char* opensOn : {"0", "2"}) {

@@ -104,6 +104,49 @@ TEST(MarketLists, TheSearchFormKeepsItsChoicesAndTheSortFieldGoesRound) {
     Screens().ShowPlayerBuyView(club->MyCoach(), {});
     EXPECT_TRUE(game.IsVisible("searchButton"));
     EXPECT_TRUE(game.Shows(Player::GetPositionDesc(PlayerPosition::Striker)));
+
+    // What the coach types or sets without searching is forgotten when he leaves; a search keeps it.
+    const PlayerSearchOptions& kept = *club->MyCoach()->searchOptions;
+    const auto fillIn = [&game] {
+        game.Type("nameInput", "Nobody at all");
+        game.Press("starToggle");
+        game.Press("nationalityToggle");
+        game.Slide("minSkillSlider", 80);
+        game.Slide("maxSkillSlider", 90);
+    };
+    fillIn();
+    EXPECT_EQ(kept.playerName, "");
+    game.Back();
+    Screens().ShowPlayerBuyView(club->MyCoach(), {});
+    EXPECT_EQ(game.Property("nameInput", "text"), "");
+    EXPECT_EQ(game.Property("starToggle", "checked"), "false");
+    EXPECT_EQ(game.Property("minSkillSlider", "value"), std::to_string(PLAYER_SKILL_MIN));
+    fillIn();
+    game.Press("searchButton");
+    game.Press("okButton");
+    EXPECT_EQ(kept.playerName, "Nobody at all");
+    EXPECT_TRUE(kept.starPlayer && kept.filterByNationality);
+    EXPECT_EQ(std::pair(kept.minSkill, kept.maxSkill), std::pair(80, 90));
+}
+
+TEST(MarketLists, InPortraitAFoundPlayerStillShowsHisBehaviourAndCareer) {
+    GameDriver game;
+    Team* club = game.PrepareCareer();
+    Player* wanted = DearestOnSale(club);
+    wanted->history = {.goalsScored = 212, .redCards = 7, .injuries = 3, .matchesPlayed = 1045};
+    game.Resize(GameDriver::PORTRAIT);
+    Screens().ShowPlayerBuyView(club->MyCoach(), {});
+    game.Type("nameInput", wanted->Name());
+    game.Press("searchButton");
+    const std::string row = "players/" + std::to_string(game.FindRow("players", wanted->GetName()));
+    EXPECT_EQ(game.Text(row + "/behaviour"), wanted->BehaviourDesc());
+    EXPECT_EQ(game.Texts(row + "/career"), (std::vector<std::string>{"212", "1045", "7", "3"}));
+    EXPECT_TRUE(game.Shows(wanted->MyTeam()->ShortName()));
+
+    wanted->history = {};
+    game.Press("newSearchButton");
+    game.Press("searchButton");
+    EXPECT_TRUE(game.Texts(row + "/career").empty());
 }
 
 struct SquadCase {

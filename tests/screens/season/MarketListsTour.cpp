@@ -35,6 +35,19 @@ TEST_F(Tour, MarketSearch) {
     game.Type("nameInput", "Nobody at all");
     game.Press("searchButton");
     ShootAs("PlayerBuyView-empty");
+
+    // The longest names, and long careers.
+    for (Team* team : World::instance->allTeams) {
+        team->SetShortName("Manchester City");
+        for (Player* player : team->players) {
+            player->SetName("Maximiliano Hernández Gutiérre");
+            player->history = {.goalsScored = 412, .redCards = 17, .injuries = 23, .matchesPlayed = 1045};
+        }
+    }
+    game.Press("okButton");
+    game.Type("nameInput", "");
+    game.Press("searchButton");
+    Shoot("long");
 }
 
 TEST_F(Tour, MarketSquads) {

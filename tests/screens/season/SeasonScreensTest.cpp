@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "driver/GameDriver.h"
@@ -28,6 +30,31 @@ TEST_F(SeasonScreens, AListOfAWholeCompetitionNamesTheClubsOfAllItsGroups) {
     routines.Start(Screens().ShowBestStrikersView(league, 0));
     EXPECT_EQ(game.Text("strikers/0"), fmt::format("{0} | {1} | {2}", best->GetName(), best->MyTeam()->ShortName(),
                                                    best->playerSeason.GetGoals(league)));
+}
+
+TEST_F(SeasonScreens, AnInvitationAsksYesNoOrTeamAndWaitsBeneathTheSquadForItsAnswer) {
+    Team* club = game.PrepareCareer();
+    Team* inviting = World::instance->allTeams.FindFirst([club](const Team* team) { return team != club; });
+    bool accepted = false;
+    const RoutineHandle asking = routines.Start([&]() -> Routine {
+        accepted = co_await Screens().ShowCoachEventView(CoachEventType::Invited, club->MyCoach(), inviting);
+    });
+    game.WaitForView("MsgDlgImgView");
+    std::vector<GameDriver::Control> buttons = game.Controls();
+    std::ranges::sort(buttons, {}, [](const GameDriver::Control& button) { return std::pair(button.y, button.x); });
+    std::vector<std::string> order;
+    for (const GameDriver::Control& button : buttons) {
+        order.push_back(button.text);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Yes", "No", "Squad"}));
+
+    game.Press("ButtonCustom1");
+    EXPECT_EQ(game.Text("title"), inviting->Name());
+    game.Back();
+    EXPECT_TRUE(asking.IsRunning());
+    game.Press("ButtonYes");
+    EXPECT_FALSE(asking.IsRunning());
+    EXPECT_TRUE(accepted);
 }
 
 }  // namespace

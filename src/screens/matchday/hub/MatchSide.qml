@@ -17,8 +17,15 @@ ColumnLayout {
     spacing: 0
 
     Crest { Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: Theme.smallGap / 2; sprite: root.club.logo; size: Theme.hubCrestSize }
-    Line { labelStyle: "Plate"; font.capitalization: Font.AllUppercase; text: root.club.name }
-    Line { text: root.club.standing !== "" ? root.club.standing : root.club.origin; wrap: true }
-    Bar { Layout.margins: Theme.smallGap; implicitWidth: 0; value: root.club.morale; fillColor: root.club.moraleColor }
-    Line { text: tr("TEAM_MORALE") }
+    Line { labelStyle: "Plate"; font.capitalization: Font.AllUppercase; text: root.club.name; wrap: true }
+    Line { text: root.club.country; wrap: true }
+    Line { text: root.club.division; wrap: true }
+    Line { color: Theme.text; text: root.club.standing }
+    RowLayout {
+        Layout.topMargin: Theme.smallGap / 2
+        spacing: Theme.smallGap
+
+        Line { Layout.fillWidth: false; text: tr("TEAM_MORALE") }
+        Bar { implicitWidth: 0; value: root.club.morale; fillColor: root.club.moraleColor }
+    }
 }

@@ -1,11 +1,12 @@
 #include "screens/matchday/hub/TeamMainView.h"
 
+#include <string_view>
+
 #include "engine/DataManager.h"
 #include "model/world/WorldObjects.h"
 #include "online/CoachPoints.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
-#include "platform/Text.h"
 #include "services/LanguageController.h"
 #include "services/SoundManager.h"
 #include "services/ZubafonOptions.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr double COACH_LABEL_HOLD_SECONDS = 3;
 constexpr int BEFORE_KICK_OFF = -1;
+/// What stands between the owner of a division, such as its country, and the rest of its name.
+constexpr std::string_view DIVISION_OWNER_SEPARATOR = " · ";
 
 }  // namespace
 
@@ -62,8 +65,9 @@ void TeamMainView::RefreshView() {
     const bool atHome = currentMatch->CheckTeamPlaysHome(myTeam);
     const MatchType matchType = currentMatch->calEntry.matchType;
     const std::int64_t loan = myTeam->BankLoanValue();
-    const std::string firstLeg = Translate("MATCH_RESULT", currentMatch->GoalsFirstLeg(currentMatch->homeTeam),
-                                           currentMatch->GoalsFirstLeg(currentMatch->awayTeam));
+    // In the order of the two panels, the own club's goals first, as the player reads them under the names.
+    const std::string firstLeg =
+        Translate("MATCH_RESULT", currentMatch->GoalsFirstLeg(myTeam), currentMatch->GoalsFirstLeg(myOpponent));
     Set({{"title", currentMatch->calEntry.GetTitle()},
          {"season", Translate("SEASON_COUNTER_TITLE", World::instance->properties.currentSeasonNumber) + " · " +
                         myTeam->GetCountryAndNationalDivision()},
@@ -75,6 +79,7 @@ void TeamMainView::RefreshView() {
          {"salaries", Util::MoneyString(myTeam->GetTotalSalaries())},
          {"interest", loan > 0 ? Util::MoneyString(Team::GetBankInterestValue(loan)) : ""},
          {"seats", Translate("TEAM_SEATS", Util::AttendanceString(myTeam->stadium.NumberSeats()))},
+         {"version", Translate("ABOUT_VERSION", DataManager::GetGameVersion())},
          {"ticket", atHome || matchType == MatchType::CupSingleLeg ? Util::MoneyString(currentMatch->ticketPrice) : ""},
          {"venue", Translate(atHome ? "TEAM_HOME" : "TEAM_AWAY")},
          {"firstLeg", matchType == MatchType::CupSecondLeg ? Translate("TEAM_FIRST_LEG", firstLeg) : ""},
@@ -92,12 +97,23 @@ Row TeamMainView::ClubPanel(const Team* team) const {
         standing = Translate("TEAM_PLACING", Util::OrdinalString(record.leaguePosition, language)) + " · " +
                    LanguageController::SingularOrPlural(record.points, "TEAM_POINT", "TEAM_POINTS", record.points);
     }
-    // A division's name starts with its country or region.
-    const std::string division = Text::Replace(team->GetDivisionName(competition), " · ", "\n");
-    const std::string origin = division.empty() ? team->country->GetName() : division;
+    // A cup has no divisions; there the club's league tells how strong it is. A division's name starts with the
+    // country or the competition it belongs to, which the card and the title already give.
+    const std::string country = team->country->GetName();
+    std::string division = team->GetDivisionName(competition);
+    if (division.empty()) {
+        division = team->GetLeagueDivisionName(CompetitionType::NationalLeague);
+    }
+    for (const std::string& owner : {country, competition->GetName()}) {
+        if (const std::string prefix = owner + std::string(DIVISION_OWNER_SEPARATOR); division.starts_with(prefix)) {
+            division.erase(0, prefix.size());
+            break;
+        }
+    }
     return {{"logo", DrawLogoOnImage(team)},
             {"name", team->ShortName()},
-            {"origin", origin},
+            {"country", country},
+            {"division", division},
             {"standing", standing},
             {"morale", static_cast<double>(team->Morale()) / TEAM_MORALE_MAX},
             {"moraleColor", GetMoraleColor(team)}};

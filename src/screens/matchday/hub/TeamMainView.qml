@@ -46,6 +46,7 @@ Page {
             ValueLine { objectName: "interest"; visible: value !== ""; label: tr("TEAM_INTEREST"); value: view.interest }
             ValueLine { label: tr("TEAM_FINANCESTADIUMBUTTON"); value: view.seats }
             ValueLine { visible: value !== ""; label: tr("TEAM_TICKET"); value: view.ticket }
+            ZubLabel { objectName: "version"; labelStyle: "Caption"; horizontalAlignment: Text.AlignRight; text: view.version }
         },
         Pressable {
             objectName: "opponentButton"
@@ -71,7 +72,7 @@ Page {
                     MatchSide { id: theirs; anchors.right: parent.right; width: mine.width; club: view.opponent }
                     ZubLabel { anchors.horizontalCenter: parent.horizontalCenter; height: Theme.hubCrestSize; labelStyle: "Quiet"; text: tr("CUPDRAW_VS") }
                 }
-                ZubLabel { visible: text !== ""; labelStyle: "Caption"; color: Theme.text; text: view.firstLeg; horizontalAlignment: Text.AlignHCenter }
+                ZubLabel { objectName: "firstLeg"; visible: text !== ""; labelStyle: "Caption"; color: Theme.text; text: view.firstLeg; horizontalAlignment: Text.AlignHCenter }
             }
         }
     ]

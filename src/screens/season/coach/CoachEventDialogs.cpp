@@ -18,13 +18,13 @@ ViewPointer<MsgDlgImgView> OpenInvitation(const Coach* coach, Team* team, const 
     const std::string division = team->GetLeagueDivisionName(CompetitionType::NationalLeague);
     const std::string place = division.empty() ? team->country->GetName() : division;
     const std::vector<DlgViewButtonInfo> buttons{
+        {.iconStyle = "Yes", .returnValue = MsgDlgReturn::Yes},
+        {.iconStyle = "No", .returnValue = MsgDlgReturn::No},
         {.text = Translate("COACHEVENT_INVITED_SQUAD"),
          .iconStyle = "Team",
          .returnValue = MsgDlgReturn::Custom1,
          .closeDialog = false,
-         .action = [team] { Screens().ShowPlayerListView(team, nullptr, nullptr, true, {}); }},
-        {.iconStyle = "No", .returnValue = MsgDlgReturn::No},
-        {.iconStyle = "Yes", .returnValue = MsgDlgReturn::Yes}};
+         .action = [team] { Screens().ShowPlayerListView(team, nullptr, nullptr, true, {}); }}};
     return ZubView::Open<MsgDlgImgView>(MsgDlgType::Custom, Translate("COACHEVENT_INVITED_TITLE"),
                                         Translate("COACHEVENT_INVITED_TEXT", coach->Name(), team->Name(), place),
                                         GetMessageImage(CoachEventType::Invited), Sound::None, answer, buttons);

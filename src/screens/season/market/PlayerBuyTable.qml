@@ -9,21 +9,28 @@ Table {
 
     property bool showsClub: false
 
-    rowHeight: Ui.landscape ? Theme.rowHeightLandscape : Theme.twoLineRowHeight
+    // In portrait the club, the behaviour and the career become two lines under the name.
+    rowHeight: Ui.landscape ? Theme.rowHeightLandscape : Theme.threeLineRowHeight
 
     TableColumn { heading: tr("GEN_PLAYER"); width: Theme.chipWidth; PositionChip { text: row.position; color: row.positionColor } }
     TableColumn { width: Theme.flagSize; Flag { sprite: row.flag } }
     TableColumn {
         TwoLines {
             PlayerName { player: row }
-            ClubCaption { visible: !Ui.landscape && table.showsClub; name: row.team; flag: row.teamFlag; alignment: Text.AlignLeft }
-            ZubLabel { visible: !Ui.landscape && !table.showsClub; labelStyle: "Caption"; text: row.behaviour }
+            RowLayout {
+                visible: !Ui.landscape
+                spacing: Theme.smallGap
+
+                ClubCaption { visible: table.showsClub; name: row.team; flag: row.teamFlag; alignment: Text.AlignLeft }
+                ZubLabel { objectName: "behaviour"; Layout.fillWidth: !table.showsClub; labelStyle: "Caption"; text: row.behaviour }
+            }
+            CareerLine { objectName: "career"; visible: !Ui.landscape; player: row }
         }
     }
     TableColumn { visible: Ui.landscape; heading: tr("GEN_BEHAVIOUR"); field: "behaviour"; width: Theme.moneyWidth; labelStyle: "Caption" }
     NumberColumn { heading: tr("TEAM_COLUMN_SKILL"); field: "skill"; width: Theme.chipWidth; labelStyle: "Strong" }
     NumberColumn { visible: Ui.landscape; heading: tr("GEN_GOALS"); headingIcon: "sports_soccer"; field: "goals"; width: Theme.countWidth }
-    NumberColumn { visible: Ui.landscape; heading: tr("GEN_MATCHES"); headingIcon: "stadium"; field: "matches"; width: Theme.countWidth }
+    NumberColumn { visible: Ui.landscape; heading: tr("GEN_MATCHES"); headingIcon: "stadium"; field: "matches"; width: Theme.tallyWidth }
     NumberColumn {
         visible: Ui.landscape
         heading: tr("GEN_RED_CARDS")

@@ -62,6 +62,12 @@ void PlayerBuyView::Initialize(Coach* searcher, Action onClose) {
     if (!coach->searchOptions) {
         coach->searchOptions.emplace();
     }
+    const PlayerSearchOptions& options = Options();
+    form = {.playerName = options.playerName,
+            .starPlayer = options.starPlayer,
+            .sameNationality = options.filterByNationality,
+            .minSkill = options.minSkill,
+            .maxSkill = options.maxSkill};
     onCloseView = std::move(onClose);
     Set({{"showResults", false},
          {"skillLowest", PLAYER_SKILL_MIN},
@@ -71,9 +77,9 @@ void PlayerBuyView::Initialize(Coach* searcher, Action onClose) {
          {"BehaviourPressed", [this] { BehaviourPressed(); }},
          {"OnMinSkillValueChange", [this](int value) { OnMinSkillValueChange(value); }},
          {"OnMaxSkillValueChange", [this](int value) { OnMaxSkillValueChange(value); }},
-         {"NameEdited", [this](const std::string& text) { Options().playerName = text; }},
-         {"StarChosen", [this](bool on) { Set("starPlayer", Options().starPlayer = on); }},
-         {"NationalityChosen", [this](bool on) { Set("sameNationality", Options().filterByNationality = on); }},
+         {"NameEdited", [this](const std::string& text) { form.playerName = text; }},
+         {"StarChosen", [this](bool on) { Set("starPlayer", form.starPlayer = on); }},
+         {"NationalityChosen", [this](bool on) { Set("sameNationality", form.sameNationality = on); }},
          {"ApplySearch", [this] { ApplySearch(); }},
          {"SearchPressed", [this] { SearchPressed(); }},
          {"OnSortFieldClick",
@@ -98,15 +104,15 @@ void PlayerBuyView::ResetView() {
 
 void PlayerBuyView::FillSearchForm() {
     const PlayerSearchOptions& options = Options();
-    Set({{"playerName", options.playerName},
-         {"minSkill", options.minSkill},
-         {"maxSkill", options.maxSkill},
+    Set({{"playerName", form.playerName},
+         {"minSkill", form.minSkill},
+         {"maxSkill", form.maxSkill},
          {"position",
           options.filterByPosition ? Player::GetPositionDesc(options.playerPosition) : Translate("PLAYERBUY_ANY")},
          {"behaviour",
           options.filterByBehaviour ? Player::GetBehaviourDesc(options.playerBehaviour) : Translate("PLAYERBUY_ANY")},
-         {"starPlayer", options.starPlayer},
-         {"sameNationality", options.filterByNationality}});
+         {"starPlayer", form.starPlayer},
+         {"sameNationality", form.sameNationality}});
 }
 
 void PlayerBuyView::FillSortHeader() {
@@ -138,20 +144,24 @@ void PlayerBuyView::BehaviourPressed() {
 
 // The two ends never cross: moving one past the other takes the other along.
 void PlayerBuyView::OnMinSkillValueChange(int value) {
-    PlayerSearchOptions& options = Options();
-    options.minSkill = std::clamp(value, PLAYER_SKILL_MIN, PLAYER_SKILL_MAX);
-    options.maxSkill = std::max(options.maxSkill, options.minSkill);
+    form.minSkill = std::clamp(value, PLAYER_SKILL_MIN, PLAYER_SKILL_MAX);
+    form.maxSkill = std::max(form.maxSkill, form.minSkill);
     FillSearchForm();
 }
 
 void PlayerBuyView::OnMaxSkillValueChange(int value) {
-    PlayerSearchOptions& options = Options();
-    options.maxSkill = std::clamp(value, PLAYER_SKILL_MIN, PLAYER_SKILL_MAX);
-    options.minSkill = std::min(options.minSkill, options.maxSkill);
+    form.maxSkill = std::clamp(value, PLAYER_SKILL_MIN, PLAYER_SKILL_MAX);
+    form.minSkill = std::min(form.minSkill, form.maxSkill);
     FillSearchForm();
 }
 
 void PlayerBuyView::ApplySearch() {
+    PlayerSearchOptions& options = Options();
+    options.playerName = form.playerName;
+    options.starPlayer = form.starPlayer;
+    options.filterByNationality = form.sameNationality;
+    options.minSkill = form.minSkill;
+    options.maxSkill = form.maxSkill;
     playersFound = World::instance->allPlayers.GetPlayersBySearch(Options(), coach->MyTeam(), PLAYERSEARCH_SIZE_MAX);
     hasSearched = true;
     RefreshPlayerList();
