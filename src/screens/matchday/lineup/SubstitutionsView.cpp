@@ -109,6 +109,9 @@ void SubstitutionsView::ReorderSelectedPlayers(int from, int to) {
 void SubstitutionsView::PlayerDropped(int from, LineUpPlace target) {
     // The same as pressing the dragged row and then the one it was dropped on, so the same rules hold; a drop that
     // is refused leaves nothing picked.
+    if (!IsEditable()) {
+        return;
+    }
     const LineUpPlace dragged{PlayerList::Selected, from};
     const bool hadPick = std::exchange(firstSelectedPlayer, std::nullopt).has_value();
     const bool takenOff = TakesPlayerOff(*modeStatus);
