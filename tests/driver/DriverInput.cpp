@@ -21,12 +21,16 @@ QPoint PointOn(QQuickItem& item, const std::string& name) {
     return point->toPoint();
 }
 
-void DragMouse(GameDriver& game, QPoint from, QPoint to, double holdSeconds) {
+void DragMouse(GameDriver& game, QPoint from, QPoint to, double holdSeconds,
+               const std::function<void()>& whileHeld = {}) {
     QTest::mousePress(GameWindow::instance, Qt::LeftButton, {}, from);
     game.PassSeconds(holdSeconds);
     for (int i = 1; i <= DRAG_STEPS; ++i) {
         QTest::mouseMove(GameWindow::instance, from + (to - from) * i / DRAG_STEPS, 16);
         game.Step();
+    }
+    if (whileHeld) {
+        whileHeld();
     }
     // The pause in the events' times keeps a list from flying on.
     QTest::mouseRelease(GameWindow::instance, Qt::LeftButton, {}, to, 200);
@@ -78,7 +82,8 @@ void GameDriver::PressText(const std::string& textOrKey) {
 }
 
 void GameDriver::PressAt(double x, double y) {
-    QTest::mouseClick(GameWindow::instance, Qt::LeftButton, {}, QPointF(x, y).toPoint());
+    state->pointer = QPointF(x, y).toPoint();
+    QTest::mouseClick(GameWindow::instance, Qt::LeftButton, {}, state->pointer);
     FinishInput();
 }
 
@@ -91,7 +96,7 @@ void GameDriver::Tap(const std::string& path) {
 }
 
 void GameDriver::Hold(const std::string& path, double seconds) {
-    const QPoint point = PointOn(*Pressable(path), path);
+    const QPoint point = state->pointer = PointOn(*Pressable(path), path);
     QTest::mousePress(GameWindow::instance, Qt::LeftButton, {}, point);
     PassSeconds(seconds);
     QTest::mouseRelease(GameWindow::instance, Qt::LeftButton, {}, point);
@@ -99,7 +104,8 @@ void GameDriver::Hold(const std::string& path, double seconds) {
 }
 
 void GameDriver::Hover(const std::string& path) {
-    QTest::mouseMove(GameWindow::instance, PointOn(*Pressable(path), path));
+    state->pointer = PointOn(*Pressable(path), path);
+    QTest::mouseMove(GameWindow::instance, state->pointer);
     FinishInput();
 }
 
@@ -126,20 +132,23 @@ void GameDriver::PressKey(Key key) {
     FinishInput();
 }
 
-void GameDriver::Drag(const std::string& fromPath, const std::string& toPath, double holdSeconds) {
+void GameDriver::Drag(const std::string& fromPath, const std::string& toPath, double holdSeconds,
+                      const std::function<void()>& whileHeld) {
     const QPointer<QQuickItem> target = Pressable(toPath);
     const QPoint from = PointOn(*Pressable(fromPath), fromPath);
     if (!target || Items::AreaInSight(*target).isEmpty()) {
         throw std::runtime_error("'" + fromPath + "' and '" + toPath + "' are not in sight together");
     }
-    DragMouse(*this, from, Items::AreaInSight(*target).center().toPoint(), holdSeconds);
+    state->pointer = Items::AreaInSight(*target).center().toPoint();
+    DragMouse(*this, from, state->pointer, holdSeconds, whileHeld);
     FinishInput();
 }
 
 void GameDriver::DragBy(const std::string& path, double right, double down) {
     QQuickItem& item = *Pressable(path);
     const QPoint from = PointOn(item, path);
-    DragMouse(*this, from, item.mapToScene(item.mapFromScene(from) + QPointF(right, down)).toPoint(), 0);
+    state->pointer = item.mapToScene(item.mapFromScene(from) + QPointF(right, down)).toPoint();
+    DragMouse(*this, from, state->pointer, 0);
     FinishInput();
 }
 

@@ -57,6 +57,17 @@ std::vector<std::string> GameDriver::Texts(const std::string& path) {
     return texts;
 }
 
+std::vector<std::string> GameDriver::TextsUnderPointer() {
+    Settle();
+    std::vector<std::string> texts;
+    for (const QQuickItem* label : Items::Labels(Items::TopRoot())) {
+        if (Items::AreaInSight(*label).contains(state->pointer)) {
+            texts.push_back(Items::TextOf(*label));
+        }
+    }
+    return texts;
+}
+
 std::string GameDriver::Text(const std::string& path) {
     return Text::Join(Texts(path), " | ");
 }

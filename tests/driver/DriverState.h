@@ -48,4 +48,5 @@ struct GameDriver::State {
     std::vector<Subscription> subscriptions;
     bool hasQuit = false;
     bool collectsProblems = false;
+    QPoint pointer;  ///< Where the mouse last went, in window coordinates.
 };

@@ -87,7 +87,9 @@ public:
     void TypeText(const std::string& text);
     void PressKey(Key key);
     void Back() { PressKey(Key::Escape); }
-    void Drag(const std::string& fromPath, const std::string& toPath, double holdSeconds = 0);
+    /// `whileHeld` runs over the target with the button still down, before the drop.
+    void Drag(const std::string& fromPath, const std::string& toPath, double holdSeconds = 0,
+              const std::function<void()>& whileHeld = {});
     /// In canvas units.
     void DragBy(const std::string& path, double right, double down);
     void Slide(const std::string& sliderPath, double value);
@@ -108,6 +110,8 @@ public:
     std::vector<std::string> Texts(const std::string& path = "");
     /// Those texts joined by " | ".
     std::string Text(const std::string& path = "");
+    /// The texts in sight in the top view under the mouse pointer, in painting order.
+    std::vector<std::string> TextsUnderPointer();
     /// Whether a text in sight in the top view contains this text, or the text of this key.
     bool Shows(const std::string& text);
     /// The text of the toast that is showing; empty when there is none.

@@ -6,10 +6,13 @@
 
 namespace {
 
-/// A short name longer than this would be squeezed in the tables, so the bare town is used instead.
-constexpr int SHORT_NAME_COMFORTABLE_LENGTH = 16;
+/// A career cuts longer short names, so a club whose marked name is longer goes by its bare town. Lengths count
+/// UTF-16 units, as the game's do.
+constexpr int SHORT_NAME_LENGTH_MAX = 15;
 /// A career cuts longer club names.
 constexpr int LONG_NAME_LENGTH_MAX = 30;
+/// A town that even alone would not fit a short name is drawn again this often before the table counts as faulty.
+constexpr int TOWN_DRAWS_MAX = 100;
 /// Only a world far larger than the built-in one runs out of names; it then numbers them.
 constexpr int TRIES_BEFORE_NUMBERING = 30;
 
@@ -51,17 +54,27 @@ void Namer::BeginCountry(const std::string& countryCode) {
 }
 
 ClubNames Namer::Club() {
-    const std::string town = Unused(country, "town", towns);
+    const std::string town = ShortTown();
     QString pattern = QString::fromStdString(dice.Pick(ListNamed(Culture(country), "club")));
     pattern.replace("{town}", QString::fromStdString(town));
 
     // Brackets mark the part of the full name that the club goes by.
     const QString marked = pattern.section('[', 1).section(']', 0, 0);
-    const bool goesByTown = marked.isEmpty() || marked.size() > SHORT_NAME_COMFORTABLE_LENGTH;
+    const bool goesByTown = marked.isEmpty() || marked.size() > SHORT_NAME_LENGTH_MAX;
     pattern.remove('[').remove(']');
     return {.town = town,
             .shortName = goesByTown ? town : marked.toStdString(),
             .longName = pattern.size() > LONG_NAME_LENGTH_MAX ? town + " FC" : pattern.toStdString()};
+}
+
+std::string Namer::ShortTown() {
+    for (int draw = 0; draw < TOWN_DRAWS_MAX; ++draw) {
+        std::string town = Unused(country, "town", towns);
+        if (QString::fromStdString(town).size() <= SHORT_NAME_LENGTH_MAX) {
+            return town;
+        }
+    }
+    throw std::runtime_error("the towns of " + country + " are too long for a club's short name");
 }
 
 std::string Namer::Coach() {

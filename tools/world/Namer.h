@@ -30,6 +30,8 @@ public:
 private:
     using NameSet = std::unordered_set<std::string>;
 
+    /// A new town short enough for a club to go by.
+    std::string ShortTown();
     const Lists& Culture(const std::string& countryCode);
     std::string Expand(const std::string& countryCode, const std::string& list);
     std::string Unused(const std::string& countryCode, const std::string& list, NameSet& used);

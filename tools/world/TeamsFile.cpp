@@ -18,7 +18,7 @@ using Json = nlohmann::ordered_json;
 // player's, so move this date on whenever a release changes the clubs.
 constexpr int EDITION_YEAR = 2026;
 constexpr int EDITION_MONTH = 12;
-constexpr int EDITION_DAY = 1;
+constexpr int EDITION_DAY = 29;
 
 std::string TeamVersion() {
     return fmt::format("{}{:02}{:02}000000", EDITION_YEAR, EDITION_MONTH, EDITION_DAY);

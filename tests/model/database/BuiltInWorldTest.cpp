@@ -79,9 +79,10 @@ TEST_F(BuiltInWorld, EveryClubIsReadyToPlayAndUnlikeAnyOther) {
         for (const std::string& identity : {club.teamID, club.shortName, club.coach}) {
             EXPECT_TRUE(taken.insert(identity).second) << identity;
         }
-        EXPECT_TRUE(IsProperName(club.shortName, TEAM_SHORT_NAME_LENGTH_MAX)) << club.shortName;
+        // A career cuts longer names, so the club would go by different names in the editor and in play.
+        EXPECT_TRUE(IsProperName(club.shortName, TEAM_MININAME_LENGTH_MAX)) << club.shortName;
+        EXPECT_LE(Text::Length(club.longName), TEAM_NAME_LENGTH_MAX) << club.longName;
         EXPECT_TRUE(IsProperName(club.coach, COACH_NAME_LENGTH_MAX)) << club.coach;
-        EXPECT_LE(Text::Length(club.longName), TEAM_NAME_LENGTH_MAX);
         EXPECT_EQ(club.RegionIndex() > 0, store.countries.CountryAt(club.CountryIndex())->playRegional);
         EXPECT_GE(Contrast(club.textColor, club.backColor), 4.5);
         EXPECT_TRUE(IsPacked(club.Logo().resource));

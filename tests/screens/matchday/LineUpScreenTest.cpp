@@ -56,6 +56,50 @@ TEST_F(LineUpScreen, TheCoachSwapsDragsAndChangesFormationBeforeHePlays) {
     EXPECT_EQ(OnPitch(9), picked);
 }
 
+TEST_F(LineUpScreen, ADraggedPlayerShowsOnceAndLandsWhereHeIsDropped) {
+    game.Press("matchButton");
+    ASSERT_GT(game.RowCount("unused"), 0);
+    Player* carried = OnPitch(4);
+    game.Drag("pitch/4", "pitch/9", 0, [&] {
+        // The rows he passes make room for him, so that no other name shows through his.
+        game.PassSeconds(1);
+        EXPECT_THAT(game.TextsUnderPointer(), testing::ElementsAre(carried->GetName()));
+    });
+    EXPECT_EQ(OnPitch(9), carried);
+
+    // On another list he swaps with the player he is dropped on.
+    Player* benched = side.substitutePlayers[2];
+    game.Drag("pitch/9", "bench/2");
+    EXPECT_EQ(OnPitch(9), benched);
+    EXPECT_TRUE(side.substitutePlayers.Contains(carried));
+    Player* leftOut = side.unusedPlayers[0];
+    game.Drag("pitch/9", "unused/0");
+    EXPECT_EQ(OnPitch(9), leftOut);
+    EXPECT_TRUE(side.unusedPlayers.Contains(benched));
+
+    // Outside every list he goes back to his spot.
+    game.Drag("pitch/9", "score");
+    EXPECT_EQ(OnPitch(9), leftOut);
+}
+
+TEST_F(LineUpScreen, InAMatchAPlayerDroppedOnTheBenchIsSubstitutedOnceConfirmed) {
+    KickOff();
+    side.numSubstitutionsAvailable = 1;
+    StopForSubstitutions();
+    Player* leaving = OnPitch(1);
+    Player* coming = side.substitutePlayers[0];
+    game.Drag("pitch/1", "bench/0");
+    EXPECT_TRUE(game.Shows("Off: " + leaving->GetName()));
+    game.Press("yesButton");
+    EXPECT_EQ(OnPitch(1), coming);
+    EXPECT_EQ(side.numSubstitutionsAvailable, 0);
+
+    Player* staying = OnPitch(2);
+    game.Drag("pitch/2", "bench/0");
+    EXPECT_EQ(game.TopView(), "SubstitutionsView");
+    EXPECT_EQ(OnPitch(2), staying);
+}
+
 TEST_F(LineUpScreen, ASubstitutionIsConfirmedAndTheLastOneClosesTheBench) {
     KickOff();
     side.numSubstitutionsAvailable = 1;

@@ -1,4 +1,5 @@
-// A player in a line-up list, from the fields of SubstituteRow.h.
+// A player in a line-up list, from the fields of SubstituteRow.h. A draggable row reports where it is carried; its
+// list draws the carried copy and says where it would land.
 import QtQuick
 import QtQuick.Layouts
 import Zubafon
@@ -8,19 +9,29 @@ ListRow {
 
     property bool draggable: false
     readonly property bool dragged: drag.active
+    // Rows move aside by this many rows to show where a carried one would land.
+    property int offset: 0
+    property bool slides: false
+    // A row carried from another list would land here.
+    property bool targeted: false
+    property bool animatesSwaps: true
     readonly property string occupant: row.name
-    // The row on which it would land.
-    readonly property int dropIndex: Math.max(0, Math.min((ListView.view?.count ?? 1) - 1, index + Math.round(shift / height)))
-    property real shift: 0
     property bool isBuilt: false
 
-    signal dropped(int to)
+    signal pickedUp(point scenePressPosition, point scenePosition)
+    signal carried(point scenePosition)
+    signal dropped(point scenePosition)
 
     spacing: Theme.smallGap
-    z: dragged ? 2 : 1
-    selected: row.selected || dragged
-    transform: Translate { y: root.shift }
-    onOccupantChanged: if (isBuilt) swapAnimation.restart()
+    z: offset !== 0 ? 2 : 1
+    // While it is carried its copy stands for it, and its place shows as a gap.
+    opacity: dragged ? 0 : 1
+    selected: row.selected || targeted
+    transform: Translate {
+        y: root.offset * root.height
+        Behavior on y { enabled: root.slides; NumberAnimation {} }
+    }
+    onOccupantChanged: if (isBuilt && animatesSwaps) swapAnimation.restart()
     Component.onCompleted: isBuilt = true
 
     PositionChip { text: row.position; color: row.positionColor; implicitWidth: Theme.narrowChipWidth }
@@ -31,16 +42,25 @@ ListRow {
     NumberAnimation { id: swapAnimation; target: name; property: "opacity"; from: Theme.disabledOpacity; to: 1 }
     DragHandler {
         id: drag
+
+        property point lastPosition
+
+        // Declared among the row's contents, it must still take the presses on the whole row.
         parent: root
         target: null
         enabled: root.draggable
-        xAxis.enabled: false
-        onCentroidChanged: if (active) root.shift = (centroid.scenePosition.y - centroid.scenePressPosition.y) / Ui.canvasScale
+        onCentroidChanged: {
+            if (active) {
+                lastPosition = centroid.scenePosition
+                root.carried(lastPosition)
+            }
+        }
         onActiveChanged: {
-            const to = root.dropIndex
-            root.shift = 0
-            if (!active && to !== root.index) {
-                root.dropped(to)
+            if (active) {
+                lastPosition = centroid.scenePosition
+                root.pickedUp(centroid.scenePressPosition, lastPosition)
+            } else {
+                root.dropped(lastPosition)
             }
         }
     }

@@ -9,6 +9,15 @@
 #include "services/LanguageController.h"
 #include "ui/ScreenController.h"
 
+namespace {
+
+/// The side's list shown by the template's list of that name.
+PlayerList PlayerListNamed(const std::string& name) {
+    return name == "bench" ? PlayerList::Substitute : name == "unused" ? PlayerList::Unused : PlayerList::Selected;
+}
+
+}  // namespace
+
 void SubstitutionsView::Initialize(Match* match, Team* team, RunMode mode, Action playAction, int minute) {
     currentMatch = match;
     gameTime = minute;
@@ -16,6 +25,8 @@ void SubstitutionsView::Initialize(Match* match, Team* team, RunMode mode, Actio
     Set({{"PlayPressed", [this] { PlayPressed(); }},
          {"FormationPressed", [this](int index) { FormationPressed(index); }},
          {"ReorderSelectedPlayers", [this](int from, int to) { ReorderSelectedPlayers(from, to); }},
+         {"PlayerDropped",
+          [this](int from, const std::string& list, int to) { PlayerDropped(from, {PlayerListNamed(list), to}); }},
          {"RefreshPlayingPlayersCheckbox", [this](bool on) { RefreshPlayingPlayersCheckbox(on); }}});
     ShowTeam(team, mode);
 }
@@ -93,6 +104,27 @@ void SubstitutionsView::SwapPlayers(LineUpPlace first, LineUpPlace second) {
 void SubstitutionsView::ReorderSelectedPlayers(int from, int to) {
     Side().ReorderSelectedPlayers(from, to);
     LineUpChanged();
+}
+
+void SubstitutionsView::PlayerDropped(int from, LineUpPlace target) {
+    // The same as pressing the dragged row and then the one it was dropped on, so the same rules hold; a drop that
+    // is refused leaves nothing picked.
+    if (!IsEditable()) {
+        return;
+    }
+    const LineUpPlace dragged{PlayerList::Selected, from};
+    const bool hadPick = std::exchange(firstSelectedPlayer, std::nullopt).has_value();
+    const bool takenOff = TakesPlayerOff(*modeStatus);
+    if (!CanPick(Side(), *modeStatus, {}, dragged) || (!takenOff && !CanPick(Side(), *modeStatus, dragged, target))) {
+        ShowHelp();
+        if (hadPick) {
+            ResetView();
+        }
+    } else if (takenOff) {
+        OnPlayerSelected(dragged);
+    } else {
+        SubstitutePlayer(dragged, target);
+    }
 }
 
 void SubstitutionsView::FormationPressed(int index) {

@@ -10,7 +10,8 @@ class Match;
 class Team;
 
 /// A club's line-up. Before a match its coach picks the eleven, the bench and the formation here; during one he makes
-/// substitutions, and anyone may look at a side that the computer runs. Two presses swap two players.
+/// substitutions, and anyone may look at a side that the computer runs. Two presses swap two players; a player dragged
+/// along the pitch list moves to another spot, and one dropped on a row of another list swaps with its player.
 class SubstitutionsView : public ZubView {
 public:
     using RunMode = SubstitutionsRunMode;
@@ -30,6 +31,7 @@ private:
     void SubstitutePlayer(LineUpPlace first, LineUpPlace second);
     void SwapPlayers(LineUpPlace first, LineUpPlace second);
     void ReorderSelectedPlayers(int from, int to);
+    void PlayerDropped(int from, LineUpPlace target);
     void FormationPressed(int index);
     void RefreshPlayingPlayersCheckbox(bool on);
     void RefreshPlayersIfWanted();

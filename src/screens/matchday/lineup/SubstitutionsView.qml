@@ -74,9 +74,12 @@ Page {
             caption: tr("SUBSTITUTES_PLAYING")
             rows: view.pitch
             reorderable: view.editable
+            dropTargets: [bench, unused]
             onMoved: (from, to) => view.ReorderSelectedPlayers(from, to)
+            onDroppedOn: (from, list, to) => view.PlayerDropped(from, list.objectName, to)
         }
         SubstituteList {
+            id: bench
             objectName: "bench"
             x: lists.listWidth + Theme.gap
             width: lists.listWidth
@@ -95,6 +98,7 @@ Page {
 
             PitchDiagram { objectName: "diagram"; anchors.fill: parent; visible: view.beforeMatch && !view.showUnusedPlayers; spots: view.spots }
             SubstituteList {
+                id: unused
                 objectName: "unused"
                 anchors.fill: parent
                 visible: view.showUnusedPlayers
