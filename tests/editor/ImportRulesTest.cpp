@@ -1,9 +1,13 @@
+#include <numeric>
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportReview.h"
 #include "editor/import/TeamSimilarity.h"
 #include "model/database/LoadAndSavingTeams.h"
+#include "platform/Text.h"
 #include "support/SmallWorld.h"
 #include "support/TestServices.h"
 
@@ -70,6 +74,45 @@ TEST_F(ImportRules, TextsAreComparedBySixteenBitUnits) {
     // However long a text a file brings, all of it counts.
     const std::string longName(300, 'a');
     EXPECT_DOUBLE_EQ(ComparableText(longName).SimilarityTo(ComparableText(longName + "b")), 1 - 1.0 / 301);
+}
+
+/// The whole table of distances, cell by cell: slow, and plainly right.
+int TableDistance(const std::u16string& s, const std::u16string& t) {
+    std::vector<int> row(t.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (std::size_t i = 1; i <= s.size(); ++i) {
+        int diagonal = std::exchange(row[0], static_cast<int>(i));
+        for (std::size_t j = 1; j <= t.size(); ++j) {
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (s[i - 1] != t[j - 1])}));
+        }
+    }
+    return row.back();
+}
+
+TEST_F(ImportRules, TheDistanceAgreesWithTheWholeTableAtEveryLength) {
+    // Few letters, so that texts share much; the three ideographs have no case and take the table of rare units.
+    const std::u16string letters = u"ab\u4E2D\u6587\u5B57";
+    std::mt19937 random(7);
+    const auto text = [&](std::size_t length) {
+        std::u16string units;
+        for (std::size_t i = 0; i < length; ++i) {
+            units += letters[random() % letters.size()];
+        }
+        return units;
+    };
+    for (int round = 0; round < 600; ++round) {
+        const std::u16string s = text(random() % 200);
+        const std::u16string t =
+            round % 3 == 0 ? s.substr(0, s.size() / 2) + text(random() % 70) : text(random() % 200);
+        if (s == t || s.empty() || t.empty()) {
+            continue;
+        }
+        const double expected = 1 - TableDistance(s, t) / static_cast<double>(std::max(s.size(), t.size()));
+        const ComparableText a(Text::FromUtf16(s));
+        const ComparableText b(Text::FromUtf16(t));
+        ASSERT_EQ(a.SimilarityTo(b), expected) << s.size() << " " << t.size();
+        ASSERT_EQ(b.SimilarityTo(a), expected) << s.size() << " " << t.size();
+    }
 }
 
 TEST_F(ImportRules, EachDifferenceCostsItsPoints) {
