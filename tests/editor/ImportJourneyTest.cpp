@@ -90,15 +90,24 @@ TEST_F(ImportJourney, RegionsAreTickedWholeAndDiscardingChangesNothing) {
 TEST_F(ImportJourney, BadFilesGetTheirMessageAndChangeNothing) {
     game.AllowLoggedErrors();
     const std::string sound = TeamFile::Write(SharedFile(OneClubOfEachKind()));
+    DbTeam crowded = *LocalClubsOf("ENG")[0];
+    crowded.players.resize(TeamFile::SHARED_FILE_LIMITS.playersPerClub + 1);
+    DbTeam longNamed = *LocalClubsOf("ENG")[0];
+    longNamed.longName.assign(TeamFile::SHARED_FILE_LIMITS.textBytesInClub + 1, 'a');
+    // Far more than a frame's reading, so that it is read beside the frames.
+    const std::vector<DbTeam> copies(1000, *LocalClubsOf("ENG")[0]);
     const std::string before = LocalClubs();
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "EDITOR_FILE_DAMAGED_TEXT"},
         {sound.substr(0, sound.size() / 2), "EDITOR_FILE_DAMAGED_TEXT"},
         {R"({"databaseVersion":"QK71.1","AllTeams":[{}]})", "EDITOR_FILE_INCOMPATIBLE_TEXT"},
-        {"{}", "EDITOR_FILE_INCOMPATIBLE_TEXT"}};
+        {"{}", "EDITOR_FILE_INCOMPATIBLE_TEXT"},
+        {TeamFile::Write(SharedFile({crowded})), "EDITOR_FILE_TOO_LARGE_TEXT"},
+        {TeamFile::Write(SharedFile({longNamed})), "EDITOR_FILE_TOO_LARGE_TEXT"},
+        {TeamFile::Write(SharedFile(copies)) + " x", "EDITOR_FILE_DAMAGED_TEXT"}};
     for (const auto& [content, message] : cases) {
         OpenTeamFile(game, content);
-        EXPECT_TRUE(game.Shows(message)) << content;
+        EXPECT_TRUE(game.Shows(message)) << content.substr(0, 80);
         game.Press("okButton");
         EXPECT_EQ(game.TopView(), "");
         EXPECT_EQ(LocalClubs(), before);

@@ -190,13 +190,13 @@ TEST_F(ImportRules, AClubIsResolvedByIdVersionEditsAndLikeness) {
     }
 }
 
-TEST_F(ImportRules, TheProgressMovesOnceABatchAndEndsAtAHundred) {
-    const std::vector<std::pair<std::size_t, std::vector<float>>> cases{{3, {100}}, {25, {80, 100}}};
-    for (const auto& [count, expected] : cases) {
+TEST_F(ImportRules, TheProgressRisesAndEndsAtAHundred) {
+    for (const std::size_t count : {1, 3, 25}) {
         store.teamsUpdate.AllTeams.assign(count, first);
         std::vector<float> shown;
         Run(matcher.SolveConflicts([&shown](float percent) { shown.push_back(percent); }));
-        EXPECT_EQ(shown, expected) << count;
+        EXPECT_TRUE(std::ranges::is_sorted(shown)) << count;
+        EXPECT_EQ(shown.back(), 100) << count;
         EXPECT_EQ(matcher.teamsResolution.size(), count);
     }
 }

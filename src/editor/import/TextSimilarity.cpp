@@ -17,14 +17,20 @@ bool IsPlainLatin(char16_t unit) {
 constexpr std::size_t WORD_BITS = 64;
 
 /// For each stretch of 64 units of a text, where each unit occurs in it: bit i of a mask stands for the unit i of the
-/// stretch. Units below 256 are looked up directly; the few others of a stretch are kept in a small open table.
+/// stretch. Units below 256 are looked up directly; the few others of a stretch are kept in a small open table. The
+/// tables of a thread are kept from one text to the next, and only what a text has set is cleared after it.
 class UnitPositions {
 public:
-    explicit UnitPositions(std::u16string_view pattern)
-        : blocks((pattern.size() + WORD_BITS - 1) / WORD_BITS),
-          latin(blocks * LATIN, 0),
-          otherUnits(blocks * OTHER_SLOTS, 0),
-          otherMasks(blocks * OTHER_SLOTS, 0) {
+    explicit UnitPositions(std::u16string_view pattern) : pattern(pattern), blocks(BlocksOf(pattern.size())) {
+        Tables& tables = OwnTables();
+        if (tables.latin.size() < blocks * LATIN) {
+            tables.latin.resize(blocks * LATIN, 0);
+            tables.otherUnits.resize(blocks * OTHER_SLOTS, 0);
+            tables.otherMasks.resize(blocks * OTHER_SLOTS, 0);
+        }
+        latin = tables.latin.data();
+        otherUnits = tables.otherUnits.data();
+        otherMasks = tables.otherMasks.data();
         for (std::size_t i = 0; i < pattern.size(); ++i) {
             const std::size_t block = i / WORD_BITS;
             const std::uint64_t bit = std::uint64_t{1} << (i % WORD_BITS);
@@ -35,6 +41,25 @@ public:
             }
         }
     }
+
+    UnitPositions(const UnitPositions&) = delete;
+    UnitPositions& operator=(const UnitPositions&) = delete;
+
+    ~UnitPositions() {
+        std::size_t clearedBlock = blocks;
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            const std::size_t block = i / WORD_BITS;
+            if (const char16_t unit = pattern[i]; unit < LATIN) {
+                latin[block * LATIN + unit] = 0;
+            } else if (block != clearedBlock) {
+                std::fill_n(otherUnits + block * OTHER_SLOTS, OTHER_SLOTS, 0);
+                std::fill_n(otherMasks + block * OTHER_SLOTS, OTHER_SLOTS, 0);
+                clearedBlock = block;
+            }
+        }
+    }
+
+    static std::size_t BlocksOf(std::size_t units) { return (units + WORD_BITS - 1) / WORD_BITS; }
 
     std::size_t Blocks() const { return blocks; }
 
@@ -57,6 +82,17 @@ private:
     static constexpr std::size_t LATIN = 256;
     static constexpr std::size_t OTHER_SLOTS = 128;  ///< Twice the most units a stretch can hold.
 
+    struct Tables {
+        std::vector<std::uint64_t> latin;
+        std::vector<char16_t> otherUnits;  ///< 0 for a free slot; no unit below 256 is ever stored here.
+        std::vector<std::uint64_t> otherMasks;
+    };
+
+    static Tables& OwnTables() {
+        thread_local Tables tables;
+        return tables;
+    }
+
     static std::size_t Hash(char16_t unit) { return (unit * std::size_t{40503}) % OTHER_SLOTS; }
 
     /// The slot of a unit of 256 or more, taken when it is new.
@@ -70,10 +106,11 @@ private:
         }
     }
 
+    std::u16string_view pattern;
     std::size_t blocks;
-    std::vector<std::uint64_t> latin;
-    std::vector<char16_t> otherUnits;  ///< 0 for a free slot; no unit below 256 is ever stored here.
-    std::vector<std::uint64_t> otherMasks;
+    std::uint64_t* latin;
+    char16_t* otherUnits;
+    std::uint64_t* otherMasks;
 };
 
 /// The Levenshtein distance: how many units must be inserted, deleted or replaced to turn one text into the other.
@@ -88,8 +125,10 @@ int CompareStrings(std::u16string_view pattern, std::u16string_view text) {
     }
     const UnitPositions positions(pattern);
     const std::size_t blocks = positions.Blocks();
-    std::vector<std::uint64_t> up(blocks, ~std::uint64_t{0});  // The cell below is one more than this one.
-    std::vector<std::uint64_t> down(blocks, 0);                // The cell below is one less.
+    thread_local std::vector<std::uint64_t> up;    // The cell below is one more than this one.
+    thread_local std::vector<std::uint64_t> down;  // The cell below is one less.
+    up.assign(blocks, ~std::uint64_t{0});
+    down.assign(blocks, 0);
     const std::uint64_t lastBit = std::uint64_t{1} << ((pattern.size() - 1) % WORD_BITS);
     int distance = static_cast<int>(pattern.size());
     for (const char16_t unit : text) {
