@@ -2,6 +2,7 @@
 
 #include "editor/IncomingFile.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
+#include "services/LanguageController.h"
 
 using testing::ElementsAre;
 
@@ -112,6 +113,25 @@ TEST_F(ImportJourney, BadFilesGetTheirMessageAndChangeNothing) {
         EXPECT_EQ(game.TopView(), "");
         EXPECT_EQ(LocalClubs(), before);
     }
+}
+
+TEST_F(ImportJourney, TheReviewSaysWhereTwoTickedClubsForOnePlaceGo) {
+    DbTeam update = *LocalClubsOf("ENG")[0];
+    update.coach = "Update";
+    DbTeam lookAlike = update;
+    lookAlike.teamID = "alike";
+    lookAlike.coach = "Look-alike";
+    Review({update, lookAlike});
+    game.Press("areas/0");
+    game.Press("selectAll");
+    game.Press("applyButton");
+    EXPECT_TRUE(game.Shows("UPDATE_TEAMS_CLASH_TEXT"));
+    EXPECT_TRUE(game.Shows(Translate("UPDATE_TEAMS_CLASH_LINE", update.shortName, update.shortName, update.shortName)));
+    game.Press("yesButton");
+    game.WaitUntil([this] { return !game.IsOpen("NewTeamsPopUp"); });
+
+    EXPECT_EQ(Store().teams.GetTeamByID(update.teamID).coach, "Update");
+    EXPECT_EQ(Store().teams.GetTeamByID("alike").coach, "Look-alike");
 }
 
 TEST_F(ImportJourney, AnApplicationUpdateOffersOnlyWhatChanged) {

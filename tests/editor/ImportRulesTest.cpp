@@ -242,6 +242,36 @@ TEST_F(ImportRules, OfTwoClubsForOnePlaceTheOneWithItsIdGetsIt) {
     EXPECT_EQ(store.teams.appVersion, "old");
 }
 
+TEST_F(ImportRules, AnUnchangedCopyLeavesTheTickedLookAlikeItsPlace) {
+    const DbTeam lookAlike = Changed(first, [](DbTeam& c) { c.teamID = "alike", c.coach = "New Coach"; });
+    Match({first, lookAlike});
+    review.SetTicked(ImportReview::Scope(), true);
+    EXPECT_THAT(review.Clashes(), IsEmpty());
+    Apply();
+
+    EXPECT_EQ(Local("alike").coach, "New Coach");
+    EXPECT_THAT(Local("alike").previousTeamIDs, ElementsAre(first.teamID));
+    EXPECT_EQ(clubs.size(), 12U);
+}
+
+TEST_F(ImportRules, TwoTickedClubsForOnePlaceAreNamedBeforehandAndBothArrive) {
+    const DbTeam update = Changed(first, [](DbTeam& c) { c.coach = "Update"; });
+    const DbTeam lookAlike = Changed(first, [](DbTeam& c) { c.teamID = "alike", c.coach = "Look-alike"; });
+    Match({lookAlike, update});
+    review.SetTicked(ImportReview::Scope(), true);
+    const std::vector<TeamsMerge::Clash> clashes = review.Clashes();
+    ASSERT_EQ(clashes.size(), 1U);
+    EXPECT_EQ(clashes[0].teamsIndex, 0);
+    ASSERT_EQ(clashes[0].resolutions.size(), 2U);
+    EXPECT_EQ(review.IncomingTeam(clashes[0].resolutions[0]).coach, "Update");  // It has the club's own ID.
+    Apply();
+
+    // The look-alike has the same names, yet it is not taken for an older copy and merged away.
+    EXPECT_EQ(Local(first.teamID).coach, "Update");
+    EXPECT_EQ(Local("alike").coach, "Look-alike");
+    EXPECT_EQ(clubs.size(), 13U);
+}
+
 TEST_F(ImportRules, AReplacementInheritsIdsAndLogoAndSwallowsOlderCopies) {
     const std::string_view logo = last.Logo().Encoded();
     clubs[0].savedLogoBytes.assign(logo.begin(), logo.end());
