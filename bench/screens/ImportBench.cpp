@@ -19,6 +19,7 @@
 #include "services/LanguageController.h"
 #include "support/TestServices.h"
 #include "ui/ViewStack.h"
+#include "ui/quick/Templates.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local) {
         return local ? TeamFile::Read(Files::Read(*local).value_or("")) : LoadAndSavingTeams::BuiltInTeams();
     });
     game.AllowLoggedErrors();  // A refusal is logged as an error.
+    game.Start();
+    game.Settle();
+    Templates::instance->CompileAll();  // As the program has done in the background long before a file is opened.
     LoadAndSavingTeams& store = *LoadAndSavingTeams::instance;
     const TeamsImporter& importer = *TeamsImporter::instance;
     double longestStallMs = 0;

@@ -49,6 +49,17 @@ SharedFile ReadTeamFile(const Path& filePath) {
     return file;
 }
 
+bool HasLogos(const DbTeams& teams) {
+    return std::ranges::any_of(teams.AllTeams, [](const DbTeam& team) { return !team.savedLogoBytes.empty(); });
+}
+
+/// Decodes each logo once, so that comparing the clubs later finds its pixels known.
+void LearnLogos(const DbTeams& teams) {
+    for (const DbTeam& team : teams.AllTeams) {
+        Pictures::Decodes(team.savedLogoBytes);
+    }
+}
+
 bool IsSameVersion(std::string_view a, std::string_view b) {
     return Text::Trim(a) == Text::Trim(b);
 }
@@ -62,13 +73,19 @@ RoutineHandle LoadAndSavingTeams::LoadSharedFile(const Path& filePath) {
 
 Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
     const std::shared_ptr<void> done(nullptr, [this](void*) { isReadingSharedFile = false; });
-    SharedFile file;
-    if (Files::Size(filePath).value_or(0) <= READ_WHILE_DRAWING_BYTES) {
-        file = ReadTeamFile(filePath);
-    } else {
-        // A large file is read beside the frames, so that the window stays alive.
+    const bool isLarge = Files::Size(filePath).value_or(0) > READ_WHILE_DRAWING_BYTES;
+    SharedFile file = isLarge ? SharedFile() : ReadTeamFile(filePath);
+    if (isLarge || HasLogos(file.teams)) {
+        // Done beside the frames, so that the window stays alive.
         Dialogs::instance->ShowLoadingView("WAIT_OPEN_TEAMS_PACKAGE");
-        std::future<SharedFile> reading = std::async(std::launch::async, &ReadTeamFile, filePath);
+        std::future<SharedFile> reading =
+            std::async(std::launch::async, [isLarge, filePath, read = std::move(file)]() mutable {
+                if (isLarge) {
+                    read = ReadTeamFile(filePath);
+                }
+                LearnLogos(read.teams);
+                return std::move(read);
+            });
         co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         Dialogs::instance->HideLoadingView();
         file = reading.get();
