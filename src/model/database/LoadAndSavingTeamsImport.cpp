@@ -11,6 +11,7 @@
 #include "model/database/TeamsImporter.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Picture.h"
 #include "platform/Text.h"
 #include "services/Dialogs.h"
 #include "services/ZubafonOptions.h"
@@ -53,13 +54,6 @@ bool HasLogos(const DbTeams& teams) {
     return std::ranges::any_of(teams.AllTeams, [](const DbTeam& team) { return !team.savedLogoBytes.empty(); });
 }
 
-/// Decodes each logo once, so that comparing the clubs later finds its pixels known.
-void LearnLogos(const DbTeams& teams) {
-    for (const DbTeam& team : teams.AllTeams) {
-        Pictures::Decodes(team.savedLogoBytes);
-    }
-}
-
 bool IsSameVersion(std::string_view a, std::string_view b) {
     return Text::Trim(a) == Text::Trim(b);
 }
@@ -75,15 +69,26 @@ Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
     const std::shared_ptr<void> done(nullptr, [this](void*) { isReadingSharedFile = false; });
     const bool isLarge = Files::Size(filePath).value_or(0) > READ_WHILE_DRAWING_BYTES;
     SharedFile file = isLarge ? SharedFile() : ReadTeamFile(filePath);
-    if (isLarge || HasLogos(file.teams)) {
-        // Done beside the frames, so that the window stays alive.
+    // The matcher compares logos by their pixels: those of both sides are decoded now, beside the frames.
+    std::vector<std::vector<std::uint8_t>> ownLogos;
+    for (const DbTeam& team : teams.AllTeams) {
+        if (!team.savedLogoBytes.empty()) {
+            ownLogos.push_back(team.savedLogoBytes);
+        }
+    }
+    if (isLarge || HasLogos(file.teams) || !ownLogos.empty()) {
         Dialogs::instance->ShowLoadingView("WAIT_OPEN_TEAMS_PACKAGE");
-        std::future<SharedFile> reading =
-            std::async(std::launch::async, [isLarge, filePath, read = std::move(file)]() mutable {
+        std::future<SharedFile> reading = std::async(
+            std::launch::async, [isLarge, filePath, read = std::move(file), logos = std::move(ownLogos)]() mutable {
                 if (isLarge) {
                     read = ReadTeamFile(filePath);
                 }
-                LearnLogos(read.teams);
+                for (const DbTeam& team : read.teams.AllTeams) {
+                    Pictures::Decodes(team.savedLogoBytes);
+                }
+                for (const std::vector<std::uint8_t>& logo : logos) {
+                    Pictures::Decodes(logo);
+                }
                 return std::move(read);
             });
         co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
