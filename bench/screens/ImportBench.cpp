@@ -72,7 +72,7 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local) {
     const auto read = std::chrono::steady_clock::now();
     const auto hasReview = [] { return static_cast<bool>(ViewStack::instance->Find<PackageLoadedPopUp>()); };
     runUntil([&] { return hasReview() || !importer.IsUnderWay(); });
-    const double compareMs = hasReview() ? MsSince(read) : 0;
+    const double compareMs = MsSince(read);  // Up to the review, or to a refusal after comparing too long.
 
     std::string messageKey;
     for (const char* key : REFUSALS) {
