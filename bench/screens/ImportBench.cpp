@@ -2,8 +2,9 @@
 // With `--logos 1` every disguised club carries its logo, which makes the saved database about seven times as large.
 //
 // With `--file F` the game opens F as its file browser does, offscreen, through the reader and the matcher up to the
-// file's information or its refusal. `--local L`, a team file, then stands for the clubs the player has. The figures
-// say how long the reading and the comparing took on the wall, and the longest time in which no frame could be drawn.
+// file's information or its refusal. `--local L`, a team file, is first put in place of the player's own database. The
+// figures say how long the reading and the comparing took on the wall, and the longest time in which no frame could be
+// drawn.
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
 #include "model/database/TeamsImporter.h"
+#include "platform/nrbf/Nrbf.h"
 #include "services/LanguageController.h"
 #include "support/TestServices.h"
 #include "ui/ViewStack.h"
@@ -47,10 +49,19 @@ double MsSince(std::chrono::steady_clock::time_point start) {
 }
 
 Figures OpenFile(const Path& file, const std::optional<std::string>& local) {
-    GameDriver game("EN", [local] {
-        return local ? TeamFile::Read(Files::Read(*local).value_or("")) : LoadAndSavingTeams::BuiltInTeams();
-    });
-    game.AllowLoggedErrors();  // A refusal is logged as an error.
+    GameDriver game("EN", &LoadAndSavingTeams::BuiltInTeams);
+    game.AllowLoggedErrors();  // A refusal is logged as an error, and so is a database of the player's that is.
+    if (local) {
+        // The game starts again on the player's database file, which now holds L, and reads it as its own.
+        const std::optional<std::string> json = Files::Read(*local);
+        if (!json) {
+            throw std::invalid_argument("cannot read " + *local);
+        }
+        std::string bytes;
+        Nrbf::Write(bytes, *json);
+        Files::WriteSafely(game.Folders().data / "Database" / "Teams.data", bytes);
+        game.Restart();
+    }
     game.Start();
     game.Settle();
     Templates::instance->CompileAll();  // As the program has done in the background long before a file is opened.

@@ -27,7 +27,7 @@ inline constexpr Limits STORED_LIMITS{.clubs = 100'000,
                                       .playersPerClub = 1000,
                                       .textBytesInClub = MAX_BYTES,
                                       .headerTextBytes = MAX_BYTES,
-                                      .memoryBytes = std::size_t{256} << 20};
+                                      .memoryBytes = std::size_t{160} << 20};
 
 /// A file that another player shared. Far beyond what the editor makes: its names have at most 50 characters and its
 /// squads 50 players. Within these limits a file is compared with the local clubs in seconds at most.
