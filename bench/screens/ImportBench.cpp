@@ -1,11 +1,27 @@
 // The import at its largest: the whole built-in world arrives as a file, once as it is and once in disguise.
 // With `--logos 1` every disguised club carries its logo, which makes the saved database about seven times as large.
+//
+// With `--file F` the game opens F as its file browser does, offscreen, through the reader and the matcher up to the
+// file's information or its refusal. `--local L`, a team file, is first put in place of the player's own database. The
+// figures say how long the reading and the comparing took on the wall, and the longest time in which no frame could be
+// drawn.
+
+#include <algorithm>
+#include <chrono>
 
 #include "Benchmark.h"
+#include "driver/GameDriver.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportReview.h"
+#include "editor/import/PackageLoadedPopUp.h"
 #include "model/database/LoadAndSavingTeams.h"
+#include "model/database/TeamFile.h"
+#include "model/database/TeamsImporter.h"
+#include "platform/nrbf/Nrbf.h"
+#include "services/LanguageController.h"
 #include "support/TestServices.h"
+#include "ui/ViewStack.h"
+#include "ui/quick/Templates.h"
 
 namespace {
 
@@ -22,7 +38,72 @@ std::vector<DbTeam> Strangers(std::vector<DbTeam> clubs, bool withLogos) {
     return clubs;
 }
 
+/// The texts with which the game may turn a file away.
+constexpr std::array REFUSALS{"EDITOR_FILE_DAMAGED_TEXT", "EDITOR_FILE_TOO_LARGE_TEXT",
+                              "EDITOR_FILE_INCOMPATIBLE_TEXT"};
+
+constexpr double MOST_SECONDS = 600;
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Figures OpenFile(const Path& file, const std::optional<std::string>& local) {
+    GameDriver game("EN", &LoadAndSavingTeams::BuiltInTeams);
+    game.AllowLoggedErrors();  // A refusal is logged as an error, and so is a database of the player's that is.
+    if (local) {
+        // The game starts again on the player's database file, which now holds L, and reads it as its own.
+        const std::optional<std::string> json = Files::Read(*local);
+        if (!json) {
+            throw std::invalid_argument("cannot read " + *local);
+        }
+        std::string bytes;
+        Nrbf::Write(bytes, *json);
+        Files::WriteSafely(game.Folders().data / "Database" / "Teams.data", bytes);
+        game.Restart();
+    }
+    game.Start();
+    game.Settle();
+    Templates::instance->CompileAll();  // As the program has done in the background long before a file is opened.
+    LoadAndSavingTeams& store = *LoadAndSavingTeams::instance;
+    const TeamsImporter& importer = *TeamsImporter::instance;
+    double longestStallMs = 0;
+    game.frameWatch = [&longestStallMs](double ms) { longestStallMs = std::max(longestStallMs, ms); };
+    const auto runUntil = [&](const std::function<bool()>& isDone) {
+        for (const auto start = std::chrono::steady_clock::now(); !isDone() && MsSince(start) < MOST_SECONDS * 1000;) {
+            game.Step();
+        }
+    };
+
+    const auto opened = std::chrono::steady_clock::now();
+    store.LoadSharedFile(file);
+    longestStallMs = std::max(longestStallMs, MsSince(opened));
+    runUntil([&store] { return !store.IsReadingSharedFile(); });
+    const double readMs = MsSince(opened);
+    const auto read = std::chrono::steady_clock::now();
+    const auto hasReview = [] { return static_cast<bool>(ViewStack::instance->Find<PackageLoadedPopUp>()); };
+    runUntil([&] { return hasReview() || !importer.IsUnderWay(); });
+    const double compareMs = MsSince(read);  // Up to the review, or to a refusal after comparing too long.
+
+    std::string messageKey;
+    for (const char* key : REFUSALS) {
+        if (!hasReview() && game.Shows(key)) {
+            messageKey = key;
+        }
+    }
+    return {{"result", hasReview() ? "review" : "refused"},
+            {"message_key", messageKey},
+            {"clubs", hasReview() ? store.teamsUpdate.AllTeams.size() : 0},
+            {"read_ms", Rounded(readMs)},
+            {"compare_ms", Rounded(compareMs)},
+            {"longest_stall_ms", Rounded(longestStallMs)},
+            {"peak_rss_mb", Rounded(PeakResidentMb())}};
+}
+
 Figures Run(const BenchOptions& options) {
+    if (const std::optional<std::string> file = options.Text("--file")) {
+        return OpenFile(*file, options.Text("--local"));
+    }
     TestServices services;
     const Stopwatch firstStart;
     std::optional<LoadAndSavingTeams> store(std::in_place, services.application.folders.data);
@@ -60,6 +141,6 @@ Figures Run(const BenchOptions& options) {
     return figures;
 }
 
-const Benchmark benchmark("import", {"--logos"}, Run);
+const Benchmark benchmark("import", {"--logos", "--file", "--local"}, Run);
 
 }  // namespace

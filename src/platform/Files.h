@@ -36,6 +36,8 @@ bool Delete(const Path& file);
 bool Rename(const Path& from, const Path& to);
 /// The files directly inside a folder, sorted; only those with the extension (".bin") when one is given.
 std::vector<Path> List(const Path& folder, std::string_view extension = {});
+/// Bytes in the file; nothing when it is missing or no regular file.
+std::optional<std::uintmax_t> Size(const Path& file);
 /// Bytes free on the disk that holds the path, or will hold it.
 std::optional<std::uintmax_t> FreeSpace(Path path);
 

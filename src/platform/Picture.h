@@ -20,7 +20,8 @@ struct Picture {
     std::string_view Encoded() const;
 };
 
-/// Questions about image files that take a decoder. Each answer is remembered by the file's content.
+/// Questions about image files that take a decoder. Each answer is remembered by the file's content. They may be asked
+/// on any thread.
 namespace Pictures {
 
 constexpr int MAX_SIDE = 4096;  ///< Pixels. A larger image is decoded shrunk to this.

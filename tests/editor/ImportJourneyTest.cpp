@@ -2,6 +2,7 @@
 
 #include "editor/IncomingFile.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
+#include "services/LanguageController.h"
 
 using testing::ElementsAre;
 
@@ -90,19 +91,47 @@ TEST_F(ImportJourney, RegionsAreTickedWholeAndDiscardingChangesNothing) {
 TEST_F(ImportJourney, BadFilesGetTheirMessageAndChangeNothing) {
     game.AllowLoggedErrors();
     const std::string sound = TeamFile::Write(SharedFile(OneClubOfEachKind()));
+    DbTeam crowded = *LocalClubsOf("ENG")[0];
+    crowded.players.resize(TeamFile::SHARED_FILE_LIMITS.playersPerClub + 1);
+    DbTeam longNamed = *LocalClubsOf("ENG")[0];
+    longNamed.longName.assign(TeamFile::SHARED_FILE_LIMITS.textBytesInClub + 1, 'a');
+    // Far more than a frame's reading, so that it is read beside the frames.
+    const std::vector<DbTeam> copies(1000, *LocalClubsOf("ENG")[0]);
     const std::string before = LocalClubs();
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "EDITOR_FILE_DAMAGED_TEXT"},
         {sound.substr(0, sound.size() / 2), "EDITOR_FILE_DAMAGED_TEXT"},
         {R"({"databaseVersion":"QK71.1","AllTeams":[{}]})", "EDITOR_FILE_INCOMPATIBLE_TEXT"},
-        {"{}", "EDITOR_FILE_INCOMPATIBLE_TEXT"}};
+        {"{}", "EDITOR_FILE_INCOMPATIBLE_TEXT"},
+        {TeamFile::Write(SharedFile({crowded})), "EDITOR_FILE_TOO_LARGE_TEXT"},
+        {TeamFile::Write(SharedFile({longNamed})), "EDITOR_FILE_TOO_LARGE_TEXT"},
+        {TeamFile::Write(SharedFile(copies)) + " x", "EDITOR_FILE_DAMAGED_TEXT"}};
     for (const auto& [content, message] : cases) {
         OpenTeamFile(game, content);
-        EXPECT_TRUE(game.Shows(message)) << content;
+        EXPECT_TRUE(game.Shows(message)) << content.substr(0, 80);
         game.Press("okButton");
         EXPECT_EQ(game.TopView(), "");
         EXPECT_EQ(LocalClubs(), before);
     }
+}
+
+TEST_F(ImportJourney, TheReviewSaysWhereTwoTickedClubsForOnePlaceGo) {
+    DbTeam update = *LocalClubsOf("ENG")[0];
+    update.coach = "Update";
+    DbTeam lookAlike = update;
+    lookAlike.teamID = "alike";
+    lookAlike.coach = "Look-alike";
+    Review({update, lookAlike});
+    game.Press("areas/0");
+    game.Press("selectAll");
+    game.Press("applyButton");
+    EXPECT_TRUE(game.Shows("UPDATE_TEAMS_CLASH_TEXT"));
+    EXPECT_TRUE(game.Shows(Translate("UPDATE_TEAMS_CLASH_LINE", update.shortName, update.shortName, update.shortName)));
+    game.Press("yesButton");
+    game.WaitUntil([this] { return !game.IsOpen("NewTeamsPopUp"); });
+
+    EXPECT_EQ(Store().teams.GetTeamByID(update.teamID).coach, "Update");
+    EXPECT_EQ(Store().teams.GetTeamByID("alike").coach, "Look-alike");
 }
 
 TEST_F(ImportJourney, AnApplicationUpdateOffersOnlyWhatChanged) {

@@ -1,9 +1,13 @@
+#include <numeric>
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportReview.h"
 #include "editor/import/TeamSimilarity.h"
 #include "model/database/LoadAndSavingTeams.h"
+#include "platform/Text.h"
 #include "support/SmallWorld.h"
 #include "support/TestServices.h"
 
@@ -70,6 +74,45 @@ TEST_F(ImportRules, TextsAreComparedBySixteenBitUnits) {
     // However long a text a file brings, all of it counts.
     const std::string longName(300, 'a');
     EXPECT_DOUBLE_EQ(ComparableText(longName).SimilarityTo(ComparableText(longName + "b")), 1 - 1.0 / 301);
+}
+
+/// The whole table of distances, cell by cell: slow, and plainly right.
+int TableDistance(const std::u16string& s, const std::u16string& t) {
+    std::vector<int> row(t.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (std::size_t i = 1; i <= s.size(); ++i) {
+        int diagonal = std::exchange(row[0], static_cast<int>(i));
+        for (std::size_t j = 1; j <= t.size(); ++j) {
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (s[i - 1] != t[j - 1])}));
+        }
+    }
+    return row.back();
+}
+
+TEST_F(ImportRules, TheDistanceAgreesWithTheWholeTableAtEveryLength) {
+    // Few letters, so that texts share much; the three ideographs have no case and take the table of rare units.
+    const std::u16string letters = u"ab\u4E2D\u6587\u5B57";
+    std::mt19937 random(7);
+    const auto text = [&](std::size_t length) {
+        std::u16string units;
+        for (std::size_t i = 0; i < length; ++i) {
+            units += letters[random() % letters.size()];
+        }
+        return units;
+    };
+    for (int round = 0; round < 600; ++round) {
+        const std::u16string s = text(random() % 200);
+        const std::u16string t =
+            round % 3 == 0 ? s.substr(0, s.size() / 2) + text(random() % 70) : text(random() % 200);
+        if (s == t || s.empty() || t.empty()) {
+            continue;
+        }
+        const double expected = 1 - TableDistance(s, t) / static_cast<double>(std::max(s.size(), t.size()));
+        const ComparableText a(Text::FromUtf16(s));
+        const ComparableText b(Text::FromUtf16(t));
+        ASSERT_EQ(a.SimilarityTo(b), expected) << s.size() << " " << t.size();
+        ASSERT_EQ(b.SimilarityTo(a), expected) << s.size() << " " << t.size();
+    }
 }
 
 TEST_F(ImportRules, EachDifferenceCostsItsPoints) {
@@ -147,13 +190,13 @@ TEST_F(ImportRules, AClubIsResolvedByIdVersionEditsAndLikeness) {
     }
 }
 
-TEST_F(ImportRules, TheProgressMovesOnceABatchAndEndsAtAHundred) {
-    const std::vector<std::pair<std::size_t, std::vector<float>>> cases{{3, {100}}, {25, {80, 100}}};
-    for (const auto& [count, expected] : cases) {
+TEST_F(ImportRules, TheProgressRisesAndEndsAtAHundred) {
+    for (const std::size_t count : {1, 3, 25}) {
         store.teamsUpdate.AllTeams.assign(count, first);
         std::vector<float> shown;
         Run(matcher.SolveConflicts([&shown](float percent) { shown.push_back(percent); }));
-        EXPECT_EQ(shown, expected) << count;
+        EXPECT_TRUE(std::ranges::is_sorted(shown)) << count;
+        EXPECT_EQ(shown.back(), 100) << count;
         EXPECT_EQ(matcher.teamsResolution.size(), count);
     }
 }
@@ -197,6 +240,36 @@ TEST_F(ImportRules, OfTwoClubsForOnePlaceTheOneWithItsIdGetsIt) {
     EXPECT_EQ(Local(last.teamID).countryCode, last.countryCode);
     EXPECT_FALSE(store.teams.CheckDuplicateTeamIDs());
     EXPECT_EQ(store.teams.appVersion, "old");
+}
+
+TEST_F(ImportRules, AnUnchangedCopyLeavesTheTickedLookAlikeItsPlace) {
+    const DbTeam lookAlike = Changed(first, [](DbTeam& c) { c.teamID = "alike", c.coach = "New Coach"; });
+    Match({first, lookAlike});
+    review.SetTicked(ImportReview::Scope(), true);
+    EXPECT_THAT(review.Clashes(), IsEmpty());
+    Apply();
+
+    EXPECT_EQ(Local("alike").coach, "New Coach");
+    EXPECT_THAT(Local("alike").previousTeamIDs, ElementsAre(first.teamID));
+    EXPECT_EQ(clubs.size(), 12U);
+}
+
+TEST_F(ImportRules, TwoTickedClubsForOnePlaceAreNamedBeforehandAndBothArrive) {
+    const DbTeam update = Changed(first, [](DbTeam& c) { c.coach = "Update"; });
+    const DbTeam lookAlike = Changed(first, [](DbTeam& c) { c.teamID = "alike", c.coach = "Look-alike"; });
+    Match({lookAlike, update});
+    review.SetTicked(ImportReview::Scope(), true);
+    const std::vector<TeamsMerge::Clash> clashes = review.Clashes();
+    ASSERT_EQ(clashes.size(), 1U);
+    EXPECT_EQ(clashes[0].teamsIndex, 0);
+    ASSERT_EQ(clashes[0].resolutions.size(), 2U);
+    EXPECT_EQ(review.IncomingTeam(clashes[0].resolutions[0]).coach, "Update");  // It has the club's own ID.
+    Apply();
+
+    // The look-alike has the same names, yet it is not taken for an older copy and merged away.
+    EXPECT_EQ(Local(first.teamID).coach, "Update");
+    EXPECT_EQ(Local("alike").coach, "Look-alike");
+    EXPECT_EQ(clubs.size(), 13U);
 }
 
 TEST_F(ImportRules, AReplacementInheritsIdsAndLogoAndSwallowsOlderCopies) {

@@ -21,6 +21,7 @@ inline void OpenTeamFile(GameDriver& game, const std::string& content) {
     const Path path = game.Folders().cache / "incoming.qk71";
     Files::WriteSafely(path, content);
     LoadAndSavingTeams::instance->LoadSharedFile(path);
+    game.WaitInRealTime([] { return !LoadAndSavingTeams::instance->IsReadingSharedFile(); }, "reading the file");
 }
 
 inline std::vector<DbTeam*> LocalClubsOf(const std::string& countryCode) {

@@ -43,7 +43,8 @@ RoutineOf<bool> CallPopUp(Path received) {
 Routine LoadFile(Path copy) {
     co_await Until(
         [] { return !TeamsImporter::instance->IsUnderWay() && !ViewStack::instance->Find<SharedFilePopUp>(); });
-    LoadAndSavingTeams::instance->LoadSharedFile(copy);
+    const RoutineHandle reading = LoadAndSavingTeams::instance->LoadSharedFile(copy);
+    co_await Until([reading] { return !reading.IsRunning(); });
     if (!Files::Delete(copy)) {
         Log::Warning("LoadFile: failed to delete temp file '{0}'", copy.string());
     }

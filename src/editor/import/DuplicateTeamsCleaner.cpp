@@ -152,7 +152,7 @@ int RemoveDuplicates(DbTeams& teams, const std::vector<DuplicatePair>& pairs) {
     return count;
 }
 
-void RemoveOlderCopies(DbTeams& teams, const std::string& updatedTeamID) {
+void RemoveOlderCopies(DbTeams& teams, const std::string& updatedTeamID, const std::set<std::string>& kept) {
     if (!teams.AlreadyHasThisTeamID(updatedTeamID)) {
         return;
     }
@@ -160,7 +160,7 @@ void RemoveOlderCopies(DbTeams& teams, const std::string& updatedTeamID) {
     for (int i = static_cast<int>(teams.AllTeams.size()) - 1; i >= 0; --i) {
         const DbTeam& team = teams.AllTeams[i];
         if (IsSameTeam(team, imported) && team.teamID != imported.teamID && !team.wasEdited &&
-            VersionOf(team) <= VersionOf(imported) && !team.IsLinkedTo(imported)) {
+            VersionOf(team) <= VersionOf(imported) && !team.IsLinkedTo(imported) && !kept.contains(team.teamID)) {
             Log::Info("DuplicateTeamsCleaner: {} ({}, {}) replaced by the imported {} ({}).", team.shortName,
                       team.teamID, team.teamVersion, imported.teamID, imported.teamVersion);
             MergeAndRemove(teams, teams.FindCurrentTeamIndex(imported.teamID), i);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ void Decline(const std::vector<DuplicatePair>& pairs);
 void MergeAndRemove(DbTeams& teams, int keptIndex, int removedIndex);
 /// Merges the pairs whose clubs are still there, and counts them.
 int RemoveDuplicates(DbTeams& teams, const std::vector<DuplicatePair>& pairs);
-/// Merges into a club that was just imported its copies that are neither newer nor edited.
-void RemoveOlderCopies(DbTeams& teams, const std::string& updatedTeamID);
+/// Merges into a club that was just imported its copies that are neither newer nor edited, nor among the `kept`:
+/// the clubs that the same import has brought in too.
+void RemoveOlderCopies(DbTeams& teams, const std::string& updatedTeamID, const std::set<std::string>& kept = {});
 
 /// Offers to merge the duplicates of the local database, all at once or one by one. `onTeamsChanged` may be empty; it
 /// runs after a merge, when the player has read the result.

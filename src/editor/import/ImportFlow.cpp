@@ -2,6 +2,7 @@
 
 #include "editor/import/NewTeamsPopUp.h"
 #include "editor/import/PackageLoadedPopUp.h"
+#include "model/database/LoadAndSavingTeams.h"
 #include "ui/ScreenController.h"
 #include "ui/ViewStack.h"
 #include "ui/dialogs/LoadingView.h"
@@ -34,7 +35,8 @@ void ImportFlow::ShowReview() {
 
 bool ImportFlow::IsUnderWay() const {
     const ViewStack& views = *ViewStack::instance;
-    return isMatching || views.Find<PackageLoadedPopUp>() || views.Find<NewTeamsPopUp>();
+    return isMatching || LoadAndSavingTeams::instance->IsReadingSharedFile() || views.Find<PackageLoadedPopUp>() ||
+           views.Find<NewTeamsPopUp>();
 }
 
 Action ScreenController::GetConflictsViewOnCloseAction() {

@@ -17,6 +17,7 @@ protected:
 class ImportFlow final : public TeamsImporter {
 public:
     RoutineOf<bool> MatchIncomingTeams() override;
+    bool GaveUp() const override { return matcher.gaveUp; }
     void ShowFileInformation(const std::string& countryCodes) override;
     void ShowReview() override;
     bool IsUnderWay() const override;

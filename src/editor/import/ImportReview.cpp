@@ -103,6 +103,10 @@ void ImportReview::KeepBoth(int index) {
     }
 }
 
+std::vector<TeamsMerge::Clash> ImportReview::Clashes() const {
+    return TeamsMerge::FindClashes(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
+}
+
 void ImportReview::PreSelectCountriesAndRegions() {
     for (int i = 0; i < std::ssize(resolutions); ++i) {
         const Status status = resolutions[i].status;

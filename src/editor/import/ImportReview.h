@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "editor/import/LoadTeamsConflicts.h"
+#include "editor/import/TeamsMerge.h"
 
 class LoadAndSavingTeams;
 struct DbTeam;
@@ -42,6 +43,8 @@ public:
     void SetTicked(Scope scope, bool ticked);
     /// Lets the incoming club in beside the local one it was matched to.
     void KeepBoth(int index);
+    /// Ticked clubs that claim the place of the same local club: the first takes it, the others join the list.
+    std::vector<TeamsMerge::Clash> Clashes() const;
 
     /// Puts the ticked clubs into the local database, all at once at the end, and saves it.
     Routine UpdateSelectedTeams(ProgressAction showProgress);

@@ -1,6 +1,7 @@
 #include "editor/import/LoadTeamsConflicts.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <unordered_map>
 
@@ -21,15 +22,54 @@ public:
         }
     }
 
+    /// The search for one incoming club's counterpart, a local club at a time, so that it can be spread over frames.
     /// Leaves the incoming club's index to the caller.
-    TeamsResolution FindSimilarTeam(const DbTeam& incoming) {
-        const std::vector<int>& candidates = byCountry[incoming.countryCode];
-        auto same = std::ranges::find_if(candidates, [&](int i) { return local[i].teamID == incoming.teamID; });
-        if (same == candidates.end()) {
-            same = std::ranges::find_if(candidates, [&](int i) { return local[i].IsLinkedTo(incoming); });
+    class Search {
+    public:
+        Search(Matcher& matcher, const DbTeam& incoming)
+            : matcher(matcher), candidates(matcher.byCountry[incoming.countryCode]), stranger(incoming) {
+            auto same =
+                std::ranges::find_if(candidates, [&](int i) { return matcher.local[i].teamID == incoming.teamID; });
+            if (same == candidates.end()) {
+                same = std::ranges::find_if(candidates, [&](int i) { return matcher.local[i].IsLinkedTo(incoming); });
+            }
+            if (same != candidates.end()) {
+                result = matcher.ResolveSameID(stranger, *same);
+            }
         }
-        return same == candidates.end() ? FindMostSimilarTeamOf(incoming, candidates) : ResolveSameID(incoming, *same);
-    }
+
+        bool IsDone() const { return result.has_value(); }
+
+        /// Sets the club against the next local club of its country.
+        void CompareNext() {
+            if (next == candidates.size()) {
+                result =
+                    bestScore < SIMILARITY_SEARCH
+                        ? Resolve(Status::New, LoadTeamsConflicts::NO_TEAM, bestScore)
+                        : Resolve(bestScore >= POSSIBLE_UPDATE ? Status::Updated : Status::Conflict, best, bestScore);
+                return;
+            }
+            const int candidate = candidates[next++];
+            const float score = matcher.Similarity(stranger, candidate);
+            if (score == 1) {
+                result = Same(candidate);
+            } else if (score > bestScore) {
+                best = candidate;
+                bestScore = score;
+            }
+        }
+
+        const TeamsResolution& Result() const { return *result; }
+
+    private:
+        Matcher& matcher;
+        const std::vector<int>& candidates;
+        const ComparableTeam stranger;
+        std::size_t next = 0;
+        int best = LoadTeamsConflicts::NO_TEAM;
+        float bestScore = 0;
+        std::optional<TeamsResolution> result;
+    };
 
 private:
     static TeamsResolution Resolve(Status status, int teamsIndex, float similarity) {
@@ -47,9 +87,9 @@ private:
         return GetTeamsSimilarityPercentage(incoming, *comparable[teamsIndex]);
     }
 
-    TeamsResolution ResolveSameID(const DbTeam& incoming, int teamsIndex) {
+    TeamsResolution ResolveSameID(const ComparableTeam& incoming, int teamsIndex) {
         const DbTeam& own = local[teamsIndex];
-        const auto incomingVersion = incoming.VersionNumber();
+        const auto incomingVersion = incoming.record.VersionNumber();
         const auto ownVersion = own.VersionNumber();
         if (!own.wasEdited && evaluateByVersion && incomingVersion && ownVersion) {
             if (*incomingVersion == *ownVersion) {
@@ -58,31 +98,11 @@ private:
             if (*incomingVersion < *ownVersion) {
                 return Resolve(Status::Downgrade, teamsIndex, LoadTeamsConflicts::DOWNGRADE_TEAM_CASE);
             }
-        } else if (Similarity(ComparableTeam(incoming), teamsIndex) == 1) {
+        } else if (Similarity(incoming, teamsIndex) == 1) {
             return Same(teamsIndex);
         }
         return own.wasEdited ? Resolve(Status::Conflict, teamsIndex, LoadTeamsConflicts::EDITED_TEAM_CASE)
                              : Resolve(Status::Updated, teamsIndex, LoadTeamsConflicts::UPDATED_TEAM_CASE);
-    }
-
-    TeamsResolution FindMostSimilarTeamOf(const DbTeam& incoming, const std::vector<int>& candidates) {
-        const ComparableTeam stranger(incoming);
-        int best = LoadTeamsConflicts::NO_TEAM;
-        float bestScore = 0;
-        for (const int candidate : candidates) {
-            const float score = Similarity(stranger, candidate);
-            if (score == 1) {
-                return Same(candidate);
-            }
-            if (score > bestScore) {
-                best = candidate;
-                bestScore = score;
-            }
-        }
-        if (bestScore < SIMILARITY_SEARCH) {
-            return Resolve(Status::New, LoadTeamsConflicts::NO_TEAM, bestScore);
-        }
-        return Resolve(bestScore >= POSSIBLE_UPDATE ? Status::Updated : Status::Conflict, best, bestScore);
     }
 
     const std::vector<DbTeam>& local;
@@ -109,8 +129,30 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
 
     Matcher matcher(store.teams, store.isAppUpdate);
     std::vector<DbTeam> toReview;
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    auto frameStart = now();
+    std::chrono::steady_clock::duration worked{};
+    gaveUp = false;
     for (std::size_t i = 0; i < incoming.size(); ++i) {
-        TeamsResolution resolution = matcher.FindSimilarTeam(incoming[i]);
+        Matcher::Search search(matcher, incoming[i]);
+        while (!search.IsDone()) {
+            if (now() - frameStart >= WORK_PER_FRAME) {
+                Log::Info("FindSimilarTeams: {0}/{1}", i, incoming.size());
+                showProgress(100 * static_cast<float>(i) / static_cast<float>(incoming.size()));
+                worked += now() - frameStart;
+                if (!store.isAppUpdate && worked >= MOST_WORK) {
+                    Log::Warning("FindSimilarTeams: gave up after {0} of {1} teams", i, incoming.size());
+                    gaveUp = true;
+                    teamsResolution.clear();
+                    sameTeamIDs.clear();
+                    co_return;
+                }
+                co_await NextFrame();
+                frameStart = now();
+            }
+            search.CompareNext();
+        }
+        TeamsResolution resolution = search.Result();
         if (resolution.status == Status::Same) {
             sameTeamIDs.push_back(store.teams.AllTeams[resolution.teamsIndex].teamID);
         }
@@ -119,13 +161,10 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
             teamsResolution.push_back(resolution);
             toReview.push_back(incoming[i]);
         }
-        // The last batch is shown too, however short, so that the view ends at 100 %.
-        if ((i + 1) % DEFAULT_BATCH_SIZE == 0 || i + 1 == incoming.size()) {
-            Log::Info("FindSimilarTeams: {0}/{1}", i + 1, incoming.size());
-            showProgress(100 * static_cast<float>(i + 1) / static_cast<float>(incoming.size()));
-            co_await NextFrame();
-        }
     }
+    Log::Info("FindSimilarTeams: {0}/{0}", incoming.size());
+    showProgress(100);
+    co_await NextFrame();
     incoming = std::move(toReview);
     std::ranges::reverse(sameTeamIDs);
     Log::Info("SolveConflicts: Complete. {0} resolutions", teamsResolution.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,11 @@ using ProgressAction = std::function<void(float percent)>;
 /// and then by likeness, and notes what taking it in would mean. It never changes the local clubs.
 class LoadTeamsConflicts : public Instance<LoadTeamsConflicts> {
 public:
-    static constexpr int DEFAULT_BATCH_SIZE = 20;  ///< Clubs per frame.
+    /// Clubs are compared for this long in each frame, as many pairs as fit.
+    static constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
+    /// A file that takes longer than this to compare is given up, leaving no resolutions. The clubs of a new version
+    /// of the game are always compared to the end.
+    static constexpr std::chrono::milliseconds MOST_WORK{2500};
     static constexpr int NO_TEAM = -1;
 
     // What stands in place of a score when a club's ID or version decided.
@@ -41,6 +46,7 @@ public:
 
     std::vector<TeamsResolution> teamsResolution;  ///< In the order of the incoming clubs.
     std::vector<std::string> sameTeamIDs;          ///< Of the local clubs that an incoming one equals.
+    bool gaveUp = false;                           ///< The last run took too long and has no results.
 };
 
 using TeamsResolution = LoadTeamsConflicts::TeamsResolution;

@@ -1,5 +1,7 @@
 #include "editor/import/NewTeamsPopUp.h"
 
+#include <ranges>
+
 #include "editor/cards/TeamInfoView.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportFlow.h"
@@ -156,8 +158,23 @@ void NewTeamsPopUp::BackPressed() {
 }
 
 void NewTeamsPopUp::ConfirmChanges() {
-    Screens().ShowDialogPopUp("UPDATE_TEAMS_CONFIRM_TITLE", "UPDATE_TEAMS_CONFIRM_TEXT",
-                              WhileOpen([this] { routines.Start(UpdateSelectedTeams()); }), {});
+    const Action apply = WhileOpen([this] { routines.Start(UpdateSelectedTeams()); });
+    const std::vector<TeamsMerge::Clash> clashes = review.Clashes();
+    if (clashes.empty()) {
+        Screens().ShowDialogPopUp("UPDATE_TEAMS_CONFIRM_TITLE", "UPDATE_TEAMS_CONFIRM_TEXT", apply, {});
+        return;
+    }
+    // Nothing that was ticked is dropped, but the player learns first where it goes.
+    std::string text = Translate("UPDATE_TEAMS_CONFIRM_TEXT") + "\n\n" + Translate("UPDATE_TEAMS_CLASH_TEXT");
+    for (const TeamsMerge::Clash& clash : clashes) {
+        std::vector<std::string> besides;
+        for (const int index : clash.resolutions | std::views::drop(1)) {
+            besides.push_back(review.IncomingTeam(index).shortName);
+        }
+        text += "\n\n" + Translate("UPDATE_TEAMS_CLASH_LINE", Store().teams.AllTeams.at(clash.teamsIndex).shortName,
+                                   review.IncomingTeam(clash.resolutions.front()).shortName, Text::Join(besides, ", "));
+    }
+    Screens().ShowScrollableText(Translate("UPDATE_TEAMS_CONFIRM_TITLE"), text, apply, {});
 }
 
 Routine NewTeamsPopUp::UpdateSelectedTeams() {

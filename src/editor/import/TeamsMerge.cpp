@@ -19,6 +19,26 @@ Claim ClaimOf(const DbTeam& incoming, const DbTeam& local) {
     return incoming.IsLinkedTo(local) ? Claim::FormerID : Claim::Likeness;
 }
 
+/// Of each place that a ticked club claims, its claimants, the best first: by the strength of the claim, then in list
+/// order. An unchanged club claims nothing: it changes nothing.
+std::map<int, std::vector<int>> Claimants(const DbTeams& local, const DbTeams& incoming,
+                                          const LoadTeamsConflicts& matcher) {
+    std::map<int, std::vector<int>> claimants;
+    const std::vector<TeamsResolution>& resolutions = matcher.teamsResolution;
+    for (int i = 0; i < std::ssize(resolutions); ++i) {
+        const TeamsResolution& resolution = resolutions[i];
+        if (resolution.isVerifiedToChange && resolution.status != Status::New && resolution.status != Status::Same) {
+            claimants[resolution.teamsIndex].push_back(i);
+        }
+    }
+    for (auto& [place, indexes] : claimants) {
+        std::ranges::stable_sort(indexes, std::greater(), [&, place](int i) {
+            return ClaimOf(incoming.AllTeams[resolutions[i].teamsUpdateIndex], local.AllTeams[place]);
+        });
+    }
+    return claimants;
+}
+
 }  // namespace
 
 TeamsMerge::TeamsMerge(DbTeams local, const DbTeams& incoming, const LoadTeamsConflicts& matcher)
@@ -26,24 +46,20 @@ TeamsMerge::TeamsMerge(DbTeams local, const DbTeams& incoming, const LoadTeamsCo
     AwardPlaces();
 }
 
-void TeamsMerge::AwardPlaces() {
-    std::map<int, Claim> claims;
-    for (const TeamsResolution& resolution : matcher.teamsResolution) {
-        if (!resolution.isVerifiedToChange || resolution.status == Status::New) {
-            continue;
-        }
-        const int place = resolution.teamsIndex;
-        const Claim claim = ClaimOf(incoming.AllTeams[resolution.teamsUpdateIndex], teams.AllTeams[place]);
-        if (!claims.contains(place) || claim > claims[place]) {
-            claims[place] = claim;
-            places[place] = &resolution;
+std::vector<TeamsMerge::Clash> TeamsMerge::FindClashes(const DbTeams& local, const DbTeams& incoming,
+                                                       const LoadTeamsConflicts& matcher) {
+    std::vector<Clash> clashes;
+    for (auto& [place, indexes] : Claimants(local, incoming, matcher)) {
+        if (indexes.size() > 1) {
+            clashes.push_back({.teamsIndex = place, .resolutions = std::move(indexes)});
         }
     }
-    // An application update drops its unchanged clubs from the list, but a look-alike must not push them out.
-    for (const auto& [place, claim] : claims) {
-        if (claim == Claim::Likeness && std::ranges::count(matcher.sameTeamIDs, teams.AllTeams[place].teamID) > 0) {
-            places[place] = nullptr;
-        }
+    return clashes;
+}
+
+void TeamsMerge::AwardPlaces() {
+    for (const auto& [place, indexes] : Claimants(teams, incoming, matcher)) {
+        places[place] = &matcher.teamsResolution[indexes.front()];
     }
 }
 
@@ -58,7 +74,7 @@ bool TeamsMerge::Step() {
     if (cleanUpsDone < replacedIDs.size() + matcher.sameTeamIDs.size()) {
         const std::size_t i = cleanUpsDone++;
         DuplicateTeamsCleaner::RemoveOlderCopies(
-            teams, i < replacedIDs.size() ? replacedIDs[i] : matcher.sameTeamIDs[i - replacedIDs.size()]);
+            teams, i < replacedIDs.size() ? replacedIDs[i] : matcher.sameTeamIDs[i - replacedIDs.size()], takenIDs);
         return true;
     }
     return false;
@@ -79,17 +95,15 @@ DbTeams TeamsMerge::TakeResult() {
 
 void TeamsMerge::Take(const TeamsResolution& resolution) {
     const DbTeam& team = incoming.AllTeams[resolution.teamsUpdateIndex];
-    if (resolution.status == Status::New) {
+    if (resolution.status == Status::Same) {
+        takenIDs.insert(teams.AllTeams[resolution.teamsIndex].teamID);
+    } else if (resolution.status == Status::New) {
         const int earlier = FindIndex(teams.AllTeams, [&](const DbTeam& local) {
             return local.teamID == team.teamID && local.countryCode == team.countryCode;
         });
         earlier >= 0 ? ReplaceTeam(earlier, team) : AppendTeam(team);
-        return;
-    }
-    const TeamsResolution* winner = places.at(resolution.teamsIndex);
-    const bool localClubStays = !winner || winner->status == Status::Same;
-    if (resolution.status != Status::Same || !localClubStays) {
-        winner == &resolution ? ReplaceTeam(resolution.teamsIndex, team) : AppendTeam(team);
+    } else {
+        places.at(resolution.teamsIndex) == &resolution ? ReplaceTeam(resolution.teamsIndex, team) : AppendTeam(team);
     }
 }
 
@@ -108,6 +122,8 @@ void TeamsMerge::ReplaceTeam(int teamsIndex, DbTeam team) {
         team.savedLogoBytes.assign(file.begin(), file.end());
     }
     replacedIDs.push_back(team.teamID);
+    takenIDs.erase(old.teamID);
+    takenIDs.insert(team.teamID);
     old = std::move(team);
 }
 
@@ -115,5 +131,6 @@ void TeamsMerge::AppendTeam(DbTeam team) {
     if (teams.AlreadyHasThisTeamID(team.teamID)) {
         team.TakeNewTeamID();
     }
+    takenIDs.insert(team.teamID);
     teams.AllTeams.push_back(std::move(team));
 }

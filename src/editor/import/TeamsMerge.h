@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,22 @@
 #include "model/database/DbTeams.h"
 
 /// Works the ticked clubs of an import into a copy of the local database, a club at a time: first each takes its
-/// counterpart's place or joins the list, then each swallows the older copies of itself. No ticked club overwrites
-/// another one's place, and no ID is left in use twice.
+/// counterpart's place or joins the list, then each swallows the older copies of itself. An unchanged club claims no
+/// place; of several ticked clubs that claim one, the one with the best claim takes it and the others join the list.
+/// No ticked club is merged away afterwards, and no ID is left in use twice.
 class TeamsMerge {
 public:
+    /// Ticked clubs that claim the place of one local club.
+    struct Clash {
+        int teamsIndex = -1;
+        std::vector<int> resolutions;  ///< The one that takes the place first.
+    };
+
     TeamsMerge(DbTeams local, const DbTeams& incoming, const LoadTeamsConflicts& matcher);
+
+    /// Of the ticks as they stand.
+    static std::vector<Clash> FindClashes(const DbTeams& local, const DbTeams& incoming,
+                                          const LoadTeamsConflicts& matcher);
 
     /// False when nothing was left to do.
     bool Step();
@@ -29,9 +41,10 @@ private:
     DbTeams teams;
     const DbTeams& incoming;
     const LoadTeamsConflicts& matcher;
-    /// By a local club's index, the one ticked club that gets its place; null when it keeps the place itself.
+    /// By a local club's index, the one ticked club that gets its place.
     std::map<int, const TeamsResolution*> places;
     std::vector<std::string> replacedIDs;
+    std::set<std::string> takenIDs;  ///< Of the ticked clubs, as they stand in the list.
     std::size_t resolutionsDone = 0;
     std::size_t cleanUpsDone = 0;
 };

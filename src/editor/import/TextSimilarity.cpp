@@ -1,8 +1,9 @@
 #include "editor/import/TextSimilarity.h"
 
 #include <algorithm>
-#include <numeric>
-#include <utility>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Text.h"
@@ -13,19 +14,149 @@ bool IsPlainLatin(char16_t unit) {
     return (unit >= u' ' && unit <= u'~') || (unit >= u'À' && unit <= u'ɏ');
 }
 
-/// The Levenshtein distance: how many units must be inserted, deleted or replaced to turn one text into the other.
-int CompareStrings(std::u16string_view s, std::u16string_view t) {
-    std::vector<int> row(t.size());  // The distances from the part of s read so far to each start of t.
-    std::iota(row.begin(), row.end(), 1);
-    int distance = static_cast<int>(t.size());
-    int unitsRead = 0;
-    for (const char16_t unit : s) {
-        int diagonal = unitsRead;
-        distance = ++unitsRead;
-        for (std::size_t j = 0; j < t.size(); ++j) {
-            distance = std::min(std::min(distance, row[j]) + 1, diagonal + (unit == t[j] ? 0 : 1));
-            diagonal = std::exchange(row[j], distance);
+constexpr std::size_t WORD_BITS = 64;
+
+/// For each stretch of 64 units of a text, where each unit occurs in it: bit i of a mask stands for the unit i of the
+/// stretch. Units below 256 are looked up directly; the few others of a stretch are kept in a small open table. The
+/// tables of a thread are kept from one text to the next, and only what a text has set is cleared after it.
+class UnitPositions {
+public:
+    explicit UnitPositions(std::u16string_view pattern) : pattern(pattern), blocks(BlocksOf(pattern.size())) {
+        Tables& tables = OwnTables();
+        if (tables.latin.size() < blocks * LATIN) {
+            tables.latin.resize(blocks * LATIN, 0);
+            tables.otherUnits.resize(blocks * OTHER_SLOTS, 0);
+            tables.otherMasks.resize(blocks * OTHER_SLOTS, 0);
         }
+        latin = tables.latin.data();
+        otherUnits = tables.otherUnits.data();
+        otherMasks = tables.otherMasks.data();
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            const std::size_t block = i / WORD_BITS;
+            const std::uint64_t bit = std::uint64_t{1} << (i % WORD_BITS);
+            if (const char16_t unit = pattern[i]; unit < LATIN) {
+                latin[block * LATIN + unit] |= bit;
+            } else {
+                otherMasks[Slot(block, unit)] |= bit;
+            }
+        }
+    }
+
+    UnitPositions(const UnitPositions&) = delete;
+    UnitPositions& operator=(const UnitPositions&) = delete;
+
+    ~UnitPositions() {
+        std::size_t clearedBlock = blocks;
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            const std::size_t block = i / WORD_BITS;
+            if (const char16_t unit = pattern[i]; unit < LATIN) {
+                latin[block * LATIN + unit] = 0;
+            } else if (block != clearedBlock) {
+                std::fill_n(otherUnits + block * OTHER_SLOTS, OTHER_SLOTS, 0);
+                std::fill_n(otherMasks + block * OTHER_SLOTS, OTHER_SLOTS, 0);
+                clearedBlock = block;
+            }
+        }
+    }
+
+    static std::size_t BlocksOf(std::size_t units) { return (units + WORD_BITS - 1) / WORD_BITS; }
+
+    std::size_t Blocks() const { return blocks; }
+
+    std::uint64_t Mask(std::size_t block, char16_t unit) const {
+        if (unit < LATIN) {
+            return latin[block * LATIN + unit];
+        }
+        for (std::size_t probe = Hash(unit);; probe = (probe + 1) % OTHER_SLOTS) {
+            const std::size_t slot = block * OTHER_SLOTS + probe;
+            if (otherUnits[slot] == 0) {
+                return 0;
+            }
+            if (otherUnits[slot] == unit) {
+                return otherMasks[slot];
+            }
+        }
+    }
+
+private:
+    static constexpr std::size_t LATIN = 256;
+    static constexpr std::size_t OTHER_SLOTS = 128;  ///< Twice the most units a stretch can hold.
+
+    struct Tables {
+        std::vector<std::uint64_t> latin;
+        std::vector<char16_t> otherUnits;  ///< 0 for a free slot; no unit below 256 is ever stored here.
+        std::vector<std::uint64_t> otherMasks;
+    };
+
+    static Tables& OwnTables() {
+        thread_local Tables tables;
+        return tables;
+    }
+
+    static std::size_t Hash(char16_t unit) { return (unit * std::size_t{40503}) % OTHER_SLOTS; }
+
+    /// The slot of a unit of 256 or more, taken when it is new.
+    std::size_t Slot(std::size_t block, char16_t unit) {
+        for (std::size_t probe = Hash(unit);; probe = (probe + 1) % OTHER_SLOTS) {
+            const std::size_t slot = block * OTHER_SLOTS + probe;
+            if (otherUnits[slot] == 0 || otherUnits[slot] == unit) {
+                otherUnits[slot] = unit;
+                return slot;
+            }
+        }
+    }
+
+    std::u16string_view pattern;
+    std::size_t blocks;
+    std::uint64_t* latin;
+    char16_t* otherUnits;
+    std::uint64_t* otherMasks;
+};
+
+/// The Levenshtein distance: how many units must be inserted, deleted or replaced to turn one text into the other.
+/// The column of the distance table that belongs to each unit of `text` is worked out 64 cells at a time, from the
+/// vertical differences between neighbouring cells, which are kept as bits.
+int CompareStrings(std::u16string_view pattern, std::u16string_view text) {
+    if (pattern.size() > text.size()) {
+        std::swap(pattern, text);
+    }
+    if (pattern.empty()) {
+        return static_cast<int>(text.size());
+    }
+    const UnitPositions positions(pattern);
+    const std::size_t blocks = positions.Blocks();
+    thread_local std::vector<std::uint64_t> up;    // The cell below is one more than this one.
+    thread_local std::vector<std::uint64_t> down;  // The cell below is one less.
+    up.assign(blocks, ~std::uint64_t{0});
+    down.assign(blocks, 0);
+    const std::uint64_t lastBit = std::uint64_t{1} << ((pattern.size() - 1) % WORD_BITS);
+    int distance = static_cast<int>(pattern.size());
+    for (const char16_t unit : text) {
+        std::uint64_t rightUpCarry = 1;  // The top row of the table counts up by one a unit.
+        std::uint64_t rightDownCarry = 0;
+        for (std::size_t block = 0; block < blocks; ++block) {
+            const std::uint64_t matches = positions.Mask(block, unit);
+            const std::uint64_t vp = up[block];
+            const std::uint64_t vn = down[block];
+            const std::uint64_t x = matches | rightDownCarry;
+            const std::uint64_t diagonalZero = (((x & vp) + vp) ^ vp) | x | vn;
+            std::uint64_t rightUp = vn | ~(diagonalZero | vp);
+            std::uint64_t rightDown = vp & diagonalZero;
+            const std::uint64_t upIn = rightUpCarry;
+            const std::uint64_t downIn = rightDownCarry;
+            if (block + 1 < blocks) {
+                rightUpCarry = rightUp >> (WORD_BITS - 1);
+                rightDownCarry = rightDown >> (WORD_BITS - 1);
+            } else {
+                rightUpCarry = (rightUp & lastBit) != 0 ? 1 : 0;
+                rightDownCarry = (rightDown & lastBit) != 0 ? 1 : 0;
+            }
+            rightUp = (rightUp << 1) | upIn;
+            rightDown = (rightDown << 1) | downIn;
+            up[block] = rightDown | ~(diagonalZero | rightUp);
+            down[block] = rightUp & diagonalZero;
+        }
+        distance += static_cast<int>(rightUpCarry) - static_cast<int>(rightDownCarry);
     }
     return distance;
 }

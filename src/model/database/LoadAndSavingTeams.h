@@ -55,8 +55,11 @@ public:
     /// The database that the editor shows and changes.
     DbTeams& EditedTeams() { return dbTeamsMode == DbTeamsMode::PackageMode ? teamsPackage : teams; }
 
-    /// Reads a team file and starts its import. False, after a message, when the file is damaged.
-    bool LoadSharedFile(const Path& filePath);
+    /// Reads a team file and starts its import; a damaged or oversized one is refused with a message. The routine
+    /// ends once the file has been read: it may be deleted then.
+    RoutineHandle LoadSharedFile(const Path& filePath);
+    /// From a call of LoadSharedFile until its file has been read.
+    bool IsReadingSharedFile() const { return isReadingSharedFile; }
     /// Matches `teamsUpdate` and shows what it holds, or says that it is of another version.
     Routine CheckSolveConflicts();
     bool IsDatabaseVersionCompatible() const;
@@ -99,10 +102,12 @@ private:
 
     void ShowError(std::string textKey);
     Routine DoAppUpdateInvoke();
+    Routine ReadSharedFile(Path filePath);
 
     std::optional<std::size_t> storedHash;  ///< Of the database file's content.
     bool fileIsUnreadable = false;          ///< It must be moved out of the way before anything is written.
     bool hasStarted = false;
+    bool isReadingSharedFile = false;
     std::vector<std::string> startUpErrors;  ///< Text keys.
     Subscription saveOnPause;
 

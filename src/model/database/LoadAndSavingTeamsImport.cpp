@@ -1,6 +1,9 @@
 // How clubs reach the store from outside: in team files, and with a new version of the game.
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <unordered_set>
 
 #include "model/database/LoadAndSavingTeams.h"
@@ -8,6 +11,7 @@
 #include "model/database/TeamsImporter.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Picture.h"
 #include "platform/Text.h"
 #include "services/Dialogs.h"
 #include "services/ZubafonOptions.h"
@@ -18,25 +22,88 @@ void ShowRefusal(const std::string& textKey) {
     Dialogs::instance->ShowInfoPopUp("EDITOR_FILE_DAMAGED_TITLE", textKey);
 }
 
+/// Smaller files are read at once: it takes no longer than drawing a frame.
+constexpr std::uintmax_t READ_WHILE_DRAWING_BYTES = std::uintmax_t{1} << 20;
+
+/// What a team file holds, or why it is turned away.
+struct SharedFile {
+    DbTeams teams;
+    std::size_t bytes = 0;
+    std::string refusal;  ///< The text key that tells the player; empty for a file that can be imported.
+    std::string error;    ///< For the log.
+};
+
+/// Runs on any thread: it touches nothing but the file and what it returns.
+SharedFile ReadTeamFile(const Path& filePath) {
+    SharedFile file;
+    try {
+        const std::string json = Files::Read(filePath, TeamFile::MAX_BYTES + 1).value_or("");
+        file.bytes = json.size();
+        file.teams = TeamFile::Read(json, TeamFile::SHARED_FILE_LIMITS);
+    } catch (const TeamFile::TooLarge& error) {
+        file = {.refusal = "EDITOR_FILE_TOO_LARGE_TEXT", .error = error.what()};
+    } catch (const TeamFile::Damaged& error) {
+        file = {.refusal = "EDITOR_FILE_DAMAGED_TEXT", .error = error.what()};
+    } catch (const std::bad_alloc&) {
+        file = {.refusal = "EDITOR_FILE_TOO_LARGE_TEXT", .error = "Out of memory"};
+    }
+    return file;
+}
+
+bool HasLogos(const DbTeams& teams) {
+    return std::ranges::any_of(teams.AllTeams, [](const DbTeam& team) { return !team.savedLogoBytes.empty(); });
+}
+
 bool IsSameVersion(std::string_view a, std::string_view b) {
     return Text::Trim(a) == Text::Trim(b);
 }
 
 }  // namespace
 
-bool LoadAndSavingTeams::LoadSharedFile(const Path& filePath) {
-    try {
-        const std::string json = Files::Read(filePath, TeamFile::MAX_BYTES + 1).value_or("");
-        Log::Info("LoadSharedFile: Deserializing {0} chars...", json.size());
-        teamsUpdate = TeamFile::Read(json);
-        Log::Info("LoadSharedFile: Deserialized {0} teams", teamsUpdate.AllTeams.size());
-    } catch (const TeamFile::Damaged& error) {
-        Log::Error("LoadSharedFile: {}: {}", filePath.string(), error.what());
-        ShowRefusal("EDITOR_FILE_DAMAGED_TEXT");
-        return false;
+RoutineHandle LoadAndSavingTeams::LoadSharedFile(const Path& filePath) {
+    isReadingSharedFile = true;
+    return routines.Start(ReadSharedFile(filePath));
+}
+
+Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
+    const std::shared_ptr<void> done(nullptr, [this](void*) { isReadingSharedFile = false; });
+    const bool isLarge = Files::Size(filePath).value_or(0) > READ_WHILE_DRAWING_BYTES;
+    SharedFile file = isLarge ? SharedFile() : ReadTeamFile(filePath);
+    // The matcher compares logos by their pixels: those of both sides are decoded now, beside the frames.
+    std::vector<std::vector<std::uint8_t>> ownLogos;
+    for (const DbTeam& team : teams.AllTeams) {
+        if (!team.savedLogoBytes.empty()) {
+            ownLogos.push_back(team.savedLogoBytes);
+        }
     }
+    if (isLarge || HasLogos(file.teams) || !ownLogos.empty()) {
+        Dialogs::instance->ShowLoadingView("WAIT_OPEN_TEAMS_PACKAGE");
+        std::future<SharedFile> reading = std::async(
+            std::launch::async, [isLarge, filePath, read = std::move(file), logos = std::move(ownLogos)]() mutable {
+                if (isLarge) {
+                    read = ReadTeamFile(filePath);
+                }
+                for (const DbTeam& team : read.teams.AllTeams) {
+                    Pictures::Decodes(team.savedLogoBytes);
+                }
+                for (const std::vector<std::uint8_t>& logo : logos) {
+                    Pictures::Decodes(logo);
+                }
+                return std::move(read);
+            });
+        co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        Dialogs::instance->HideLoadingView();
+        file = reading.get();
+    }
+    Log::Info("LoadSharedFile: Deserializing {0} chars...", file.bytes);
+    if (!file.refusal.empty()) {
+        Log::Error("LoadSharedFile: {}: {}", filePath.string(), file.error);
+        ShowRefusal(file.refusal);
+        co_return;
+    }
+    teamsUpdate = std::move(file.teams);
+    Log::Info("LoadSharedFile: Deserialized {0} teams", teamsUpdate.AllTeams.size());
     routines.Start(CheckSolveConflicts());
-    return true;
 }
 
 bool LoadAndSavingTeams::IsDatabaseVersionCompatible() const {
@@ -52,6 +119,10 @@ Routine LoadAndSavingTeams::CheckSolveConflicts() {
     }
     isAppUpdate = false;
     co_await TeamsImporter::instance->MatchIncomingTeams();
+    if (TeamsImporter::instance->GaveUp()) {
+        ShowRefusal("EDITOR_FILE_TOO_LARGE_TEXT");
+        co_return;
+    }
     SetTeamsUpdateCountryCodes();
     TeamsImporter::instance->ShowFileInformation(teamsUpdate.countryCodes);
 }

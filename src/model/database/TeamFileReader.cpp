@@ -14,11 +14,24 @@ namespace {
 
 /// Far beyond any real file, but a few bytes of "{}," cannot ask for gigabytes.
 template <class Element>
-constexpr std::size_t MAX_ELEMENTS = 1000;
+std::size_t MaxElements(const TeamFile::Limits&) {
+    return 1000;
+}
 template <>
-constexpr std::size_t MAX_ELEMENTS<DbTeam> = 100'000;
+std::size_t MaxElements<DbTeam>(const TeamFile::Limits& limits) {
+    return limits.clubs;
+}
 template <>
-constexpr std::size_t MAX_ELEMENTS<std::uint8_t> = TeamFile::MAX_BYTES;
+std::size_t MaxElements<DbPlayer>(const TeamFile::Limits& limits) {
+    return limits.playersPerClub;
+}
+template <>
+std::size_t MaxElements<std::uint8_t>(const TeamFile::Limits&) {
+    return TeamFile::MAX_BYTES;
+}
+
+/// A text up to this length is kept inside its string and costs no memory of its own.
+constexpr std::size_t SHORT_TEXT_BYTES = 15;
 
 /// The place of a value that nobody wants: an unknown member, or anything inside one.
 struct Ignored {};
@@ -73,15 +86,39 @@ void TakePlainBytes(std::string_view& unread, std::vector<std::uint8_t>& bytes) 
 /// Fills the records straight from the parser's events. A tree of JSON values would take several times as long, and
 /// sixteen bytes for each byte of a logo.
 class RecordFiller final : public nlohmann::json::json_sax_t {
+    template <class Element>
+    void SpendOnGrowth(const std::vector<Element>& list, std::size_t oldCapacity) {
+        if (list.capacity() > oldCapacity) {
+            Spend((list.capacity() - oldCapacity) * sizeof(Element));
+        }
+    }
+
+    void Spend(std::size_t bytes) {
+        spent += bytes;
+        if (spent > limits.memoryBytes) {
+            throw TeamFile::TooLarge(fmt::format("The records would take more than {} MB", limits.memoryBytes >> 20));
+        }
+    }
+
 public:
-    RecordFiller(DbTeams& teams, std::string_view& unread) : unread(unread), member(&teams) {}
+    RecordFiller(DbTeams& teams, std::string_view& unread, const TeamFile::Limits& limits)
+        : unread(unread), limits(limits), member(&teams) {}
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
     bool number_integer(number_integer_t value) override { return Put(value); }
     bool number_unsigned(number_unsigned_t value) override { return Put(value); }
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
-    bool string(string_t& value) override { return Put(std::string_view(value)); }
+    bool string(string_t& value) override {
+        const bool isAboutTheFile = !open.empty() && std::holds_alternative<DbTeams*>(open.back());
+        if (value.size() > (isAboutTheFile ? limits.headerTextBytes : limits.textBytesInClub)) {
+            throw TeamFile::TooLarge(fmt::format("A text of {} bytes in or after {}", value.size(), memberName));
+        }
+        if (value.size() > SHORT_TEXT_BYTES) {
+            Spend(value.size() + 1);
+        }
+        return Put(std::string_view(value));
+    }
     bool binary(binary_t&) override { return false; }
 
     bool start_object(std::size_t) override {
@@ -94,7 +131,9 @@ public:
                 target->clear();
             }
             if constexpr (std::same_as<T, std::vector<std::uint8_t>>) {
+                const std::size_t capacity = target->capacity();
                 TakePlainBytes(unread, *target);
+                SpendOnGrowth(*target, capacity);
             }
             return List<T>;
         });
@@ -136,10 +175,18 @@ private:
         return std::visit(
             [this]<class T>(T* container) -> Slot {
                 if constexpr (List<T>) {
-                    if (container->size() >= MAX_ELEMENTS<typename T::value_type>) {
+                    using Element = typename T::value_type;
+                    if (container->size() >= MaxElements<Element>(limits)) {
+                        if constexpr (std::same_as<Element, DbTeam> || std::same_as<Element, DbPlayer>) {
+                            throw TeamFile::TooLarge(
+                                fmt::format("More than {} records in {}", container->size(), memberName));
+                        }
                         throw TeamFile::Damaged("A list is too long");
                     }
-                    return &container->emplace_back();
+                    const std::size_t capacity = container->capacity();
+                    Element* element = &container->emplace_back();
+                    SpendOnGrowth(*container, capacity);
+                    return element;
                 }
                 return member;
             },
@@ -187,6 +234,8 @@ private:
     static constexpr std::size_t MAX_DEPTH = 64;
 
     std::string_view& unread;
+    const TeamFile::Limits& limits;
+    std::size_t spent = 0;  ///< Bytes of memory that the records take so far.
     Ignored ignored;
     Slot member;
     std::vector<Slot> open;  ///< The objects and arrays that have begun, outermost first.
@@ -194,12 +243,12 @@ private:
 
 }  // namespace
 
-DbTeams TeamFile::Read(std::string_view json) {
+DbTeams TeamFile::Read(std::string_view json, const Limits& limits) {
     if (json.size() > MAX_BYTES) {
-        throw Damaged("The file is too large");
+        throw TooLarge("The file is too large");
     }
     DbTeams teams;
-    RecordFiller filler(teams, json);
+    RecordFiller filler(teams, json, limits);
     if (!nlohmann::json::sax_parse(SharedCursor{&json}, SharedCursor{&json}, &filler)) {
         throw Damaged(fmt::format("A value of the wrong type or out of range in or after {}", filler.memberName));
     }

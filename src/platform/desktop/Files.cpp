@@ -119,6 +119,12 @@ std::vector<Path> List(const Path& folder, std::string_view extension) {
     return files;
 }
 
+std::optional<std::uintmax_t> Size(const Path& file) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(file, error);
+    return error ? std::nullopt : std::optional(bytes);
+}
+
 std::optional<std::uintmax_t> FreeSpace(Path path) {
     while (!Exists(path) && path.has_relative_path()) {
         path = path.parent_path();

@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -36,16 +37,25 @@ QImage Decode(std::string_view encoded) {
     return reader.read().convertToFormat(QImage::Format_RGBA8888);
 }
 
-/// A hash of an image's width and pixels; nothing when it does not decode.
+/// A hash of an image's width and pixels; nothing when it does not decode. Safe on any thread: the decoding, which
+/// may take a while, is done outside the lock.
 std::optional<std::size_t> Fingerprint(std::string_view encoded) {
+    static std::mutex lock;
     static std::unordered_map<std::size_t, std::optional<std::size_t>> byContent;
-    const auto [entry, isNew] = byContent.try_emplace(qHashBits(encoded.data(), encoded.size()));
-    if (isNew) {
-        if (const QImage image = Decode(encoded); !image.isNull()) {
-            entry->second = qHashBits(image.constBits(), image.sizeInBytes(), image.width());
+    const std::size_t content = qHashBits(encoded.data(), encoded.size());
+    {
+        const std::scoped_lock known(lock);
+        if (const auto entry = byContent.find(content); entry != byContent.end()) {
+            return entry->second;
         }
     }
-    return entry->second;
+    std::optional<std::size_t> pixels;
+    if (const QImage image = Decode(encoded); !image.isNull()) {
+        pixels = qHashBits(image.constBits(), image.sizeInBytes(), image.width());
+    }
+    const std::scoped_lock learnt(lock);
+    byContent.try_emplace(content, pixels);
+    return pixels;
 }
 
 }  // namespace

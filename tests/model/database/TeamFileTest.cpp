@@ -87,4 +87,34 @@ TEST(TeamFile, RefusesDamage) {
     }
 }
 
+TEST(TeamFile, ASharedFileMayNotAskForMoreThanAnyRealOne) {
+    const auto squad = [](int players) {
+        std::string list;
+        for (int i = 0; i < players; ++i) {
+            list += i == 0 ? "{}" : ",{}";
+        }
+        return R"("players":[)" + list + "]";
+    };
+    std::string manyClubs = R"({"AllTeams":[{})";
+    for (std::size_t i = 1; i <= TeamFile::SHARED_FILE_LIMITS.clubs; ++i) {
+        manyClubs += ",{}";
+    }
+    const std::string longName(TeamFile::SHARED_FILE_LIMITS.textBytesInClub + 1, 'a');
+    // Each of these takes little room in the file and much in memory, or much time to compare.
+    for (const std::string& text :
+         {WithClub(squad(101)), WithClub(R"("coach":")" + longName + '"'), WithPlayer(R"("name":")" + longName + '"'),
+          manyClubs + "]}", R"({"fileDescription":")" + std::string(20'000, 'a') + R"("})"}) {
+        EXPECT_THROW(TeamFile::Read(text, TeamFile::SHARED_FILE_LIMITS), TeamFile::TooLarge) << text.substr(0, 80);
+        EXPECT_NO_THROW(TeamFile::Read(text)) << text.substr(0, 80);  // The game's own database may hold them.
+    }
+    EXPECT_EQ(TeamFile::Read(WithClub(squad(100)), TeamFile::SHARED_FILE_LIMITS).AllTeams[0].players.size(), 100U);
+
+    // The memory is counted as a whole: a million small players are too many, however they are spread.
+    std::string crowd = R"({"AllTeams":[)";
+    for (int club = 0; club < 19'000; ++club) {
+        crowd += (club == 0 ? "{" : ",{") + squad(100) + "}";
+    }
+    EXPECT_THROW(TeamFile::Read(crowd + "]}", TeamFile::SHARED_FILE_LIMITS), TeamFile::TooLarge);
+}
+
 }  // namespace
