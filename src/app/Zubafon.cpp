@@ -6,11 +6,13 @@
 #include "engine/GameManager.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "online/OnlineServices.h"
+#include "platform/Application.h"
 #include "platform/LocalNotifications.h"
 #include "services/Services.h"
 #include "services/ZubafonOptions.h"
 #include "shell/OnlineViews.h"
 #include "shell/menu/MenuManager.h"
+#include "shell/menu/WindowClose.h"
 #include "shell/report/BugReportView.h"
 #include "shell/start/InitLoader.h"
 #include "shell/start/SplashscreenManager.h"
@@ -54,6 +56,7 @@ Zubafon::Zubafon(const AppFolders& folders, const TeamsSource& builtInTeams)
     : parts(std::make_unique<Parts>(folders, builtInTeams)) {
     RegisterScenes();
     parts->subscriptions.push_back(ZubafonOptions::instance->manageBugReport.Subscribe(BugReportView::ManageOption));
+    parts->subscriptions.push_back(Application::instance->closeRequested.Subscribe(WindowClose::Ask));
     parts->ui.window.show();
 }
 

@@ -25,10 +25,14 @@ void MenuManager::Initialize(OncePerRun& run) {
     ResetView();
     DataManager::instance->properties.Reset();
     routines.Start(RetrieveInfo(false));
-    if (!DatabaseIsOk()) {
-        return;
+    if (DatabaseIsOk()) {
+        routines.Start(AskOnceShown(run));
     }
+}
 
+// The search for duplicates takes a while, and the menu comes first: the window is black until it is drawn.
+Routine MenuManager::AskOnceShown(OncePerRun& run) {
+    co_await UntilDrawn();
     if (!IntentReceiver::instance->CheckFileOpen() && !std::exchange(run.alreadyCheckedDuplicates, true)) {
         DuplicateTeamsCleaner::CheckAndAsk(false, {}, false);
     }

@@ -58,6 +58,8 @@ Routine SplashscreenManager::PlaySplashscreens() {
     for (const char* picture : SPLASH_PICTURES) {
         Set("currentSplashscreen", picture);
         co_await Screens().FadeBlack(0);
+        // While the picture stands still, so that the menu is ready to be drawn the moment the cover is black.
+        ZubView::CompileAhead("MenuManager");
         co_await Seconds(SPLASH_SECONDS);
         co_await Screens().FadeBlack(1);
     }
