@@ -17,6 +17,7 @@
 #include "shell/start/InitLoader.h"
 #include "shell/start/SplashscreenManager.h"
 #include "ui/UserInterface.h"
+#include "ui/ViewStack.h"
 
 namespace {
 
@@ -74,7 +75,12 @@ void Zubafon::RegisterScenes() {
     parts->subscriptions.push_back(scenes.unloading.Subscribe([this] { parts->seasonLoop.reset(); }));
     scenes.Register("Init", [&scenes] { scenes.routines.Start(InitLoader::LoadMainScene()); });
     scenes.Register("_Main", [] { ZubView::Open<SplashscreenManager>(); });
-    scenes.Register("Menu20", [this] { ZubView::Open<MenuManager>(parts->menuRun); });
+    scenes.Register("Menu20", [this] {
+        const ViewPointer<MenuManager> menu = ZubView::Open<MenuManager>(parts->menuRun);
+        if (ViewStack::instance->Find<SplashscreenManager>()) {
+            menu->MoveToBottom();
+        }
+    });
     scenes.Register("Game", [this] {
         parts->ui.screens.SetAlpha(0);
         parts->seasonLoop = std::make_unique<GameManager>();

@@ -36,10 +36,6 @@ ZubView::~ZubView() {
     *open = false;
 }
 
-void ZubView::CompileAhead(const std::string& templateName) {
-    ViewTemplate::CompileAhead(templateName);
-}
-
 Routine ZubView::UntilDrawn() {
     constexpr double LONGEST_WAIT_SECONDS = 0.25;
     const int drawn = GameWindow::instance->FramesDrawn();

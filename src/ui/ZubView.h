@@ -48,8 +48,6 @@ public:
         return pointer;
     }
 
-    /// Compiles a template now, at a moment when nothing moves, so that the first view made from it opens sooner.
-    static void CompileAhead(const std::string& templateName);
     /// Ends once the window has put a frame on the screen, or after a moment in a window that draws none.
     static Routine UntilDrawn();
 

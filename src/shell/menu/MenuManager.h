@@ -39,7 +39,7 @@ private:
     static void EditorPressed();
 
     // The server's line of news, and the gestures on the logo that fetch it at once (MenuInformation.cpp)
-    Routine AskOnceShown(OncePerRun& run);
+    Routine GreetOnceShown(OncePerRun& run);
     Routine RetrieveInfo(bool forced);
     void UpdateRetrieveInfoText();
     void LogoImagePressing();

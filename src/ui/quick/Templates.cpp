@@ -88,12 +88,6 @@ std::unique_ptr<QQuickItem> Templates::Create(const QString& name, QQmlContext& 
     return item;
 }
 
-void Templates::CompileNow(const QString& name) {
-    if (FilesByName().count(name) == 1) {
-        Compiled(FilesByName().value(name));
-    }
-}
-
 QQmlComponent& Templates::Compiled(const QString& file) {
     auto& component = components[file];
     if (!component || component->isLoading()) {

@@ -26,8 +26,6 @@ public:
     void CompileInBackground();
     /// Compiles every template now and gives their errors.
     QString CompileAll();
-    /// Compiles one template now, unless that has been done, so that the screen it makes opens at once later.
-    void CompileNow(const QString& name);
 
     QQmlEngine& Engine() { return engine; }
     const ScriptBridge& Bridge() const { return bridge; }

@@ -50,10 +50,6 @@ void ViewTemplate::Build(const std::string& templateName) {
     root->setObjectName(name);
 }
 
-void ViewTemplate::CompileAhead(const std::string& templateName) {
-    Templates::instance->CompileNow(ToQt(templateName));
-}
-
 void ViewTemplate::TakeDown() {
     root.reset();
     context.reset();

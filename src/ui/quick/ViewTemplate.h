@@ -26,7 +26,6 @@ public:
 
     /// Throws when the template is missing or faulty.
     void Build(const std::string& templateName);
-    static void CompileAhead(const std::string& templateName);
     void TakeDown();
 
     /// Null until the template is built.
