@@ -4,6 +4,7 @@
 #include "engine/DataManager.h"
 #include "engine/GameFiles.h"
 #include "engine/save/SavedGames.h"
+#include "screens/matchday/live/MatchesView.h"
 #include "ui/quick/GameWindow.h"
 
 namespace {
@@ -57,6 +58,9 @@ TEST(WindowClose, DuringTheMatchesQuitsOnlyWhenTold) {
     game.WaitForView("MatchesView");
     CloseTheWindow();
     EXPECT_TRUE(game.Shows("GAME_QUIT_DURING_DAY"));
+    const int minute = game.Find<MatchesView>()->Get<int>("minute");
+    game.PassSeconds(30);
+    EXPECT_EQ(game.Find<MatchesView>()->Get<int>("minute"), minute) << "The matches wait for the answer";
     game.Back();
     EXPECT_EQ(game.TopView(), "MatchesView");
 

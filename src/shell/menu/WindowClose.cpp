@@ -2,6 +2,7 @@
 
 #include "platform/SceneManager.h"
 #include "screens/matchday/hub/TeamMainView.h"
+#include "screens/matchday/live/MatchesView.h"
 #include "services/LanguageController.h"
 #include "services/util/Device.h"
 #include "shell/menu/MenuManager.h"
@@ -17,8 +18,13 @@ ViewPointer<DialogPopUpView> question;
 void AskInCareer() {
     if (const ViewPointer<TeamMainView> hub = ViewStack::instance->Find<TeamMainView>()) {
         hub->AskToLeave(Util::QuitApplication);
-    } else {
-        Screens().ShowDialogPopUp("MENU_EXIT", "GAME_QUIT_DURING_DAY", Util::QuitApplication, {});
+        return;
+    }
+    Screens().ShowDialogPopUp("MENU_EXIT", "GAME_QUIT_DURING_DAY", Util::QuitApplication, {});
+    // The matches wait for the answer, so that no half-time covers the question.
+    const ViewPointer<MatchesView> day = ViewStack::instance->Find<MatchesView>();
+    if (const ViewPointer<DialogPopUpView> asked = ViewStack::instance->Find<DialogPopUpView>(); day && asked) {
+        day->HoldWhileOpen(*asked.Get());
     }
 }
 
