@@ -6,15 +6,18 @@
 #include "engine/GameManager.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "online/OnlineServices.h"
+#include "platform/Application.h"
 #include "platform/LocalNotifications.h"
 #include "services/Services.h"
 #include "services/ZubafonOptions.h"
 #include "shell/OnlineViews.h"
 #include "shell/menu/MenuManager.h"
+#include "shell/menu/WindowClose.h"
 #include "shell/report/BugReportView.h"
 #include "shell/start/InitLoader.h"
 #include "shell/start/SplashscreenManager.h"
 #include "ui/UserInterface.h"
+#include "ui/ViewStack.h"
 
 namespace {
 
@@ -54,6 +57,7 @@ Zubafon::Zubafon(const AppFolders& folders, const TeamsSource& builtInTeams)
     : parts(std::make_unique<Parts>(folders, builtInTeams)) {
     RegisterScenes();
     parts->subscriptions.push_back(ZubafonOptions::instance->manageBugReport.Subscribe(BugReportView::ManageOption));
+    parts->subscriptions.push_back(Application::instance->closeRequested.Subscribe(WindowClose::Ask));
     parts->ui.window.show();
 }
 
@@ -71,7 +75,12 @@ void Zubafon::RegisterScenes() {
     parts->subscriptions.push_back(scenes.unloading.Subscribe([this] { parts->seasonLoop.reset(); }));
     scenes.Register("Init", [&scenes] { scenes.routines.Start(InitLoader::LoadMainScene()); });
     scenes.Register("_Main", [] { ZubView::Open<SplashscreenManager>(); });
-    scenes.Register("Menu20", [this] { ZubView::Open<MenuManager>(parts->menuRun); });
+    scenes.Register("Menu20", [this] {
+        const ViewPointer<MenuManager> menu = ZubView::Open<MenuManager>(parts->menuRun);
+        if (ViewStack::instance->Find<SplashscreenManager>()) {
+            menu->MoveToBottom();
+        }
+    });
     scenes.Register("Game", [this] {
         parts->ui.screens.SetAlpha(0);
         parts->seasonLoop = std::make_unique<GameManager>();

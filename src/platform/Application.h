@@ -18,6 +18,15 @@ public:
     static std::string Version();
 
     void Quit() const { quitRequested.Raise(); }
+    /// The player has closed the window. Whoever listens to `closeRequested` decides whether the game ends; without
+    /// a listener it does.
+    void CloseRequested() const {
+        if (closeRequested.HasListeners()) {
+            closeRequested.Raise();
+        } else {
+            Quit();
+        }
+    }
 
     bool IsPaused() const { return paused; }
     void SetPaused(bool isPaused);
@@ -30,6 +39,7 @@ public:
     const AppFolders folders;
     bool runInBackground = false;
     Signal<> quitRequested;
+    Signal<> closeRequested;
     Signal<bool> pauseChanged;
     Signal<ScreenOrientation> orientationChanged;
 

@@ -77,6 +77,12 @@ void ScreenController::ShowToastMessage(const std::string& message, float positi
     ZubView::Open<ToastMessage>(Translate(message, arguments), positionYfromBottom, timetoHide);
 }
 
+void ScreenController::ShowHint(const ZubView& screen, const std::string& message) {
+    if (const auto toast = ZubView::Open<ToastMessage>(Translate(message), TOAST_HEIGHT, TOAST_SECONDS)) {
+        toast->GoesWith(screen);
+    }
+}
+
 Routine ScreenController::ShowMatchSubstitutions(Match* match, Team* team, int gameTime) {
     return ShowSubstitutionView(match, team, SubstitutionsRunMode::Substitutions, {}, true, gameTime);
 }

@@ -24,6 +24,7 @@ class Player;
 class PlayerDetailsView;
 class ScrollableTextView;
 class Team;
+class ZubView;
 struct Account;
 struct BooleanObj;
 struct CalendarTableEntry;
@@ -65,6 +66,8 @@ public:
     void ShowToastMessage(const std::string& message, const std::vector<std::string>& arguments = {}) override;
     void ShowToastMessage(const std::string& message, float positionYfromBottom, float timetoHide,
                           const std::vector<std::string>& arguments = {});
+    /// A toast that explains a screen; it goes as soon as that screen closes.
+    void ShowHint(const ZubView& screen, const std::string& message);
 
     // Dialogs that take text keys or finished texts
     void ShowInfoPopUp(const std::string& description, Action okAction = {});

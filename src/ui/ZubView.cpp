@@ -10,6 +10,7 @@
 
 #include "platform/FrameClock.h"
 #include "ui/ViewStack.h"
+#include "ui/quick/GameWindow.h"
 #include "ui/quick/RowModel.h"
 #include "ui/quick/ViewTemplate.h"
 
@@ -33,6 +34,15 @@ ZubView::ZubView() : viewTemplate(std::make_unique<ViewTemplate>(this)) {
 
 ZubView::~ZubView() {
     *open = false;
+}
+
+Routine ZubView::UntilDrawn() {
+    constexpr double LONGEST_WAIT_SECONDS = 0.25;
+    const int drawn = GameWindow::instance->FramesDrawn();
+    for (double waited = 0; GameWindow::instance->FramesDrawn() == drawn && waited < LONGEST_WAIT_SECONDS;
+         waited += FrameClock::instance->DeltaTime()) {
+        co_await NextFrame();
+    }
 }
 
 void ZubView::Present(std::unique_ptr<ZubView> created, const Action& initialize) {

@@ -48,6 +48,9 @@ public:
         return pointer;
     }
 
+    /// Ends once the window has put a frame on the screen, or after a moment in a window that draws none.
+    static Routine UntilDrawn();
+
     /// Gives the template a value or an action. Every name the template reads must be set by the end of `Initialize`.
     void Set(std::string_view name, const UiValue& value);
     void Set(const Row& values);

@@ -24,7 +24,8 @@ void Journey::StartToMenu() {
     if (game.TopView() == "ParametersView") {
         game.Press("backButton");
     }
-    game.WaitUntil([this] { return game.IsOpen("MenuManager"); }, "the main menu");
+    game.WaitUntil([this] { return game.IsOpen("MenuManager") && !game.IsOpen("SplashscreenManager"); },
+                   "the main menu");
     game.Settle();
 }
 

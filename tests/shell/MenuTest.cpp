@@ -1,3 +1,4 @@
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 #include "driver/Journey.h"
@@ -6,6 +7,7 @@
 #include "services/ZubafonOptions.h"
 #include "shell/start/SplashscreenManager.h"
 #include "support/GameServer.h"
+#include "ui/quick/GameWindow.h"
 
 TEST(Menu, TheSplashAsksForALanguageWhenTheLanguagesHaveChangedAndOnlyThen) {
     GameDriver game;
@@ -26,6 +28,22 @@ TEST(Menu, TheSplashAsksForALanguageWhenTheLanguagesHaveChangedAndOnlyThen) {
     game.WaitUntil([&] { return game.IsOpen("SplashscreenManager"); }, "the splash");
     EXPECT_EQ(game.TopView(), "SplashscreenManager");
     game.WaitForView("MenuManager");
+}
+
+TEST(Menu, IsMadeWhileTheSplashStandsStillAndShownTheMomentItHasFaded) {
+    GameDriver game;
+    const auto cover = [] {
+        return GameWindow::instance->ViewsItem()->parentItem()->property("blackAlpha").toDouble();
+    };
+    game.Start();
+    game.WaitUntil([&] { return game.IsOpen("MenuManager"); }, "the menu");
+    EXPECT_EQ(game.TopView(), "SplashscreenManager");
+    EXPECT_EQ(cover(), 0);
+
+    game.WaitUntil([&] { return cover() == 1 || !game.IsOpen("SplashscreenManager"); }, "the fade");
+    game.Step();
+    EXPECT_EQ(game.TopView(), "MenuManager");
+    EXPECT_EQ(cover(), 0);
 }
 
 TEST(Menu, AsksOnceForUsageInformationAndKeepsARefusal) {

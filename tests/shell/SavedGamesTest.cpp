@@ -91,8 +91,13 @@ TEST(SavedGames, AReplacedSaveMayTakeANewNameButNotThatOfAnotherSave) {
 
     game.Press("savedGames/2");
     EXPECT_EQ(game.Property("inputField", "text"), "Spring");
-    for (const auto& [typed, refusal] :
-         {std::pair{"Autumn", "SAVELOAD_ALREADYEXISTS"}, {"   ", "SAVELOAD_INVALIDNAME"}}) {
+    const std::string longName(300, 'x');
+    for (const auto& [typed, refusal] : {std::pair<std::string, std::string>{"Autumn", "SAVELOAD_ALREADYEXISTS"},
+                                         {"   ", "SAVELOAD_EMPTYNAME"},
+                                         {"Spring/2", "SAVELOAD_INVALIDNAME"},
+                                         {"..", "SAVELOAD_INVALIDNAME"},
+                                         {longName, "SAVELOAD_NAMETOOLONG"},
+                                         {std::string(AUTOSAVE_DEFAULT_NAME), "SAVELOAD_AUTOSAVENAME"}}) {
         game.Type("inputField", typed);
         game.Press("saveButton");
         EXPECT_TRUE(game.Shows(refusal)) << typed;

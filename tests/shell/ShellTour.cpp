@@ -5,6 +5,7 @@
 #include "model/database/LoadAndSavingTeams.h"
 #include "services/ZubafonOptions.h"
 #include "ui/ScreenController.h"
+#include "ui/quick/GameWindow.h"
 
 TEST_F(Tour, ShellStart) {
     ZubafonOptions& options = *ZubafonOptions::instance;
@@ -84,4 +85,18 @@ TEST_F(Tour, ShellCareer) {
     DataManager::instance->SaveGame(true);
     Screens().ShowSaveLoadView(false, {}, {});
     Shoot("load");
+}
+
+TEST_F(Tour, ShellWindowClose) {
+    game.StartCareer();
+    Journey player(game);
+    player.ProceedToHub();
+    GameWindow::instance->close();
+    ShootAs("TeamMainView-close");
+    game.Press("cancelButton");
+    player.ConfirmLineUp();
+    game.WaitForView("MatchesView");
+    GameWindow::instance->close();
+    ShootAs("MatchesView-close");
+    game.Back();
 }

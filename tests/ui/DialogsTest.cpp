@@ -1,3 +1,4 @@
+#include <QQuickItem>
 #include <gmock/gmock.h>
 
 #include "driver/GameDriver.h"
@@ -49,10 +50,22 @@ TEST_F(Dialog, AnAnswerCountsOnceAndBringsTheCheckBox) {
     EXPECT_FALSE(askAgain->value);
     EXPECT_FALSE(dialog);
 
-    Screens().ShowDialogPopUp("", "Sure?", Notes("yes"), Notes("no"));
+    Screens().ShowThreeDialogPopUp("Sure?", Notes("yes"), Notes("no"), Notes("cancel"));
     ViewStack::instance->BackPressed();
     ViewStack::instance->BackPressed();
-    EXPECT_THAT(answers, ElementsAre("yes", "no"));
+    EXPECT_THAT(answers, ElementsAre("yes", "cancel"));
+}
+
+TEST_F(Dialog, EscapeGivesOnlyANoThatChangesNothing) {
+    Screens().ShowDialogPopUp("", "He wants more. Agree, or he is sold", Notes("raised"), Notes("sold"));
+    game.Back();
+    EXPECT_EQ(game.TopView(), "DialogPopUpView");
+    game.Press("yesButton");
+
+    Screens().ShowDialogPopUp("", "Save first?", Notes("saved"), {});
+    game.Back();
+    EXPECT_EQ(game.TopView(), "");
+    EXPECT_THAT(answers, ElementsAre("raised"));
 }
 
 TEST_F(Dialog, BlankTextAndNoChoiceAreRefused) {
@@ -87,6 +100,10 @@ TEST_F(Dialog, ARoutineWaitsForTheAnswerOfAMessageBox) {
     const RoutineHandle waiting =
         owner.Start(ZubView::Open<MsgDlgView>(MsgDlgType::YesNo, "Job", "Take it?", answer, extra)->WaitForInput());
 
+    // In reading order: the given button, then Yes, then No.
+    const auto place = [this](const char* name) { return std::pair(game.Item(name)->y(), game.Item(name)->x()); };
+    EXPECT_LT(place("ButtonCustom1"), place("ButtonYes"));
+    EXPECT_LT(place("ButtonYes"), place("ButtonNo"));
     game.Press("ButtonCustom1");
     game.Back();
     game.PressKey(Key::Enter);

@@ -76,10 +76,15 @@ bool Entry::IsAutoSave() const {
     return name == AUTOSAVE_DEFAULT_NAME;
 }
 
-bool IsValidName(std::string_view name) {
+NameFault FaultOfName(std::string_view name) {
     const auto leavesTheName = [](char letter) { return letter == '/' || letter == '\\' || letter == '\0'; };
-    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, leavesTheName) &&
-           name.size() + SAVE_GAME_EXTENSION.size() <= FILE_NAME_BYTES_MAX;
+    if (name.empty()) {
+        return NameFault::Empty;
+    }
+    if (name == "." || name == ".." || std::ranges::any_of(name, leavesTheName)) {
+        return NameFault::NotPlain;
+    }
+    return name.size() + SAVE_GAME_EXTENSION.size() > FILE_NAME_BYTES_MAX ? NameFault::TooLong : NameFault::None;
 }
 
 Path PathOf(std::string_view name) {

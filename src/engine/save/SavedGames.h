@@ -19,8 +19,14 @@ struct Entry {
     bool IsAutoSave() const;
 };
 
+/// Why a name would make no file inside the folder.
+enum class NameFault { None, Empty, NotPlain, TooLong };
+
 /// A name that makes a file inside the folder: not empty, no path, and short enough for a file system.
-bool IsValidName(std::string_view name);
+NameFault FaultOfName(std::string_view name);
+inline bool IsValidName(std::string_view name) {
+    return FaultOfName(name) == NameFault::None;
+}
 Path PathOf(std::string_view name);
 std::string NameOf(const Path& file);
 

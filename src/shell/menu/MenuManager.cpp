@@ -16,20 +16,29 @@
 #include "services/SoundManager.h"
 #include "services/ZubafonOptions.h"
 #include "services/util/Device.h"
+#include "shell/start/SplashscreenManager.h"
 #include "ui/ScreenController.h"
+#include "ui/ViewStack.h"
 #include "ui/dialogs/DialogPopUpView.h"
 
 void MenuManager::Initialize(OncePerRun& run) {
-    SoundManager::instance->PlayMusic(Sound::MenuMusic);
     Screens().SetAlpha(0);
     ConnectButtons();
     ResetView();
     DataManager::instance->properties.Reset();
     routines.Start(RetrieveInfo(false));
-    if (!DatabaseIsOk()) {
-        return;
-    }
+    routines.Start(GreetOnceShown(run));
+}
 
+// After a start the menu is made beneath the splash, which hides it until the splash has faded away; and the search
+// for duplicates takes a while, so the menu is drawn first.
+Routine MenuManager::GreetOnceShown(OncePerRun& run) {
+    co_await Until([] { return !ViewStack::instance->Find<SplashscreenManager>(); });
+    co_await UntilDrawn();
+    SoundManager::instance->PlayMusic(Sound::MenuMusic);
+    if (!DatabaseIsOk()) {
+        co_return;
+    }
     if (!IntentReceiver::instance->CheckFileOpen() && !std::exchange(run.alreadyCheckedDuplicates, true)) {
         DuplicateTeamsCleaner::CheckAndAsk(false, {}, false);
     }

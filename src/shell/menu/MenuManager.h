@@ -18,6 +18,8 @@ public:
 
     void ResetView() override;
     void BackPressed() override { ExitPressed(); }
+    /// Quits, once the player has confirmed it unless he asked not to be asked again.
+    static void ExitPressed();
     ViewLayer Layer() const override { return ViewLayer::Scene; }
 
 private:
@@ -35,9 +37,9 @@ private:
     void OptionsPressed();
     static void LanguagePressed();
     static void EditorPressed();
-    static void ExitPressed();
 
     // The server's line of news, and the gestures on the logo that fetch it at once (MenuInformation.cpp)
+    Routine GreetOnceShown(OncePerRun& run);
     Routine RetrieveInfo(bool forced);
     void UpdateRetrieveInfoText();
     void LogoImagePressing();

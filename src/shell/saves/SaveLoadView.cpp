@@ -31,9 +31,19 @@ std::vector<Row> SavedGameCoachRows(const SavedGames::Entry& save) {
 
 /// The text key of the reason why a career cannot be saved under this name; null when it can.
 const char* RefusalOfName(const std::string& name, const Path& overwritePath) {
+    switch (SavedGames::FaultOfName(name)) {
+        case SavedGames::NameFault::Empty:
+            return "SAVELOAD_EMPTYNAME";
+        case SavedGames::NameFault::NotPlain:
+            return "SAVELOAD_INVALIDNAME";
+        case SavedGames::NameFault::TooLong:
+            return "SAVELOAD_NAMETOOLONG";
+        case SavedGames::NameFault::None:
+            break;
+    }
     // The game deletes and replaces the automatic save without asking, so its name is not the player's to use.
-    if (!SavedGames::IsValidName(name) || name == AUTOSAVE_DEFAULT_NAME) {
-        return "SAVELOAD_INVALIDNAME";
+    if (name == AUTOSAVE_DEFAULT_NAME) {
+        return "SAVELOAD_AUTOSAVENAME";
     }
     const Path target = SavedGames::PathOf(name);
     return target != overwritePath && Files::Exists(target) ? "SAVELOAD_ALREADYEXISTS" : nullptr;

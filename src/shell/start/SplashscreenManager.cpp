@@ -50,7 +50,9 @@ void SplashscreenManager::SetLanguage(const std::string& langCode) {
 
 Routine SplashscreenManager::Start2() {
     co_await PlaySplashscreens();
-    Screens().ShowMainMenu();
+    // The menu is there beneath, made and drawn while the last picture stood still.
+    Screens().SetAlpha(0);
+    Destroy();
 }
 
 Routine SplashscreenManager::PlaySplashscreens() {
@@ -58,6 +60,11 @@ Routine SplashscreenManager::PlaySplashscreens() {
     for (const char* picture : SPLASH_PICTURES) {
         Set("currentSplashscreen", picture);
         co_await Screens().FadeBlack(0);
+        if (picture == SPLASH_PICTURES.back()) {
+            // While nothing moves, so that no frame of the fades waits for the menu.
+            handingOver = true;
+            Screens().ShowMainMenu();
+        }
         co_await Seconds(SPLASH_SECONDS);
         co_await Screens().FadeBlack(1);
     }

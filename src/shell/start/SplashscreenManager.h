@@ -17,10 +17,14 @@ public:
 
     void BackPressed() override {}
     ViewLayer Layer() const override { return ViewLayer::Scene; }
+    /// It stays over the menu, which is made beneath it, until its last picture has faded.
+    bool OutlivesScene() const override { return handingOver; }
 
 private:
     Routine CallLanguageView(std::string languagesArray);
     void SetLanguage(const std::string& langCode);
     Routine Start2();
     Routine PlaySplashscreens();
+
+    bool handingOver = false;
 };

@@ -4,7 +4,8 @@ import Zubafon
 ViewRoot {
     id: root
 
-    opaque: true
+    // Not opaque, so that the menu beneath, which it covers whole, is drawn before it goes.
+    opaque: false
 
     Rectangle { anchors.fill: parent; color: Theme.page }
     ZubImage { objectName: "splash"; anchors.fill: parent; sprite: view.currentSplashscreen; fillMode: Image.PreserveAspectCrop }

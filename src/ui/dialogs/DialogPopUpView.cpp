@@ -48,7 +48,12 @@ void DialogPopUpView::BackPressed() {
         case Form::Ok:
             return OkPressed();
         case Form::YesNo:
-            return NoPressed();
+            // Only a No that leaves everything as it was may be given by a stray key; a refusal that sells a
+            // player or records a choice needs its button.
+            if (!content.noAction) {
+                NoPressed();
+            }
+            return;
         case Form::YesNoCancel:
             return CancelPressed();
         case Form::YesNoMoreInfo:

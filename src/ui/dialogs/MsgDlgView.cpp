@@ -24,9 +24,8 @@ void MsgDlgView::Initialize(MsgDlgType messageType, const std::string& title, co
     returnValueObj = returnObj ? std::move(returnObj) : std::make_shared<MsgDlgReturnObj>();
     buttonInfos = std::move(buttons);
     if (messageType == MsgDlgType::YesNo) {
-        // No before Yes, as in every question of the game.
-        buttonInfos.push_back({.iconStyle = "No", .returnValue = MsgDlgReturn::No});
         buttonInfos.push_back({.iconStyle = "Yes", .returnValue = MsgDlgReturn::Yes});
+        buttonInfos.push_back({.iconStyle = "No", .returnValue = MsgDlgReturn::No});
     } else if (messageType == MsgDlgType::Info) {
         buttonInfos.push_back({.iconStyle = "Back", .returnValue = MsgDlgReturn::OK});
     }

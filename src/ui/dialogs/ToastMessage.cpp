@@ -30,6 +30,15 @@ void ToastMessage::Hide() {
     }
 }
 
+void ToastMessage::GoesWith(const ZubView& owner) {
+    routines.Start(HideWhen(owner.UntilClosedOr([] { return false; })));
+}
+
+Routine ToastMessage::HideWhen(FrameWait ownerClosed) {
+    co_await ownerClosed;
+    Hide();
+}
+
 Routine ToastMessage::HideAfter(float seconds) {
     co_await Seconds(seconds);
     Hide();

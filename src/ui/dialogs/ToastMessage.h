@@ -8,6 +8,8 @@ class ToastMessage : public ZubView {
 public:
     void Initialize(const std::string& message, float positionYfromBottom, float timetoHide);
     void Hide();
+    /// Hides the toast when that view closes, for a hint that means nothing without it.
+    void GoesWith(const ZubView& owner);
     bool IsHiding() const { return hiding; }
 
     void OnPointerPressed() override { Hide(); }
@@ -16,6 +18,7 @@ public:
 
 private:
     Routine HideAfter(float seconds);
+    Routine HideWhen(FrameWait ownerClosed);
     Routine FadeAway();
 
     bool hiding = false;

@@ -32,6 +32,7 @@ GameWindow::GameWindow() {
         [this](ScreenOrientation orientation) { TakeShape(orientation); });
     connect(this, &QWindow::activeChanged, stage.get(), [this] { FollowActivity(); });
     connect(this, &QWindow::screenChanged, stage.get(), [this] { FitCanvas(); });
+    connect(this, &QQuickWindow::frameSwapped, stage.get(), [this] { ++framesDrawn; }, Qt::DirectConnection);
 }
 
 GameWindow::~GameWindow() = default;
@@ -51,10 +52,10 @@ bool GameWindow::event(QEvent* event) {
             FitCanvas();
             break;
         case QEvent::Close:
-            // Closing is a pause too, which gives a running career its chance to save.
-            Application::instance->SetPaused(true);
-            Application::instance->Quit();
-            break;
+            // The window stays until the game has asked what the player wants to keep.
+            event->ignore();
+            Application::instance->CloseRequested();
+            return true;
         default:
             break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include <QQuickWindow>
@@ -19,6 +20,8 @@ public:
 
     /// The parent of every view's items.
     QQuickItem* ViewsItem() const { return viewsItem; }
+    /// How many frames the window has put on the screen.
+    int FramesDrawn() const { return framesDrawn; }
     void SetBlackAlpha(double alpha);
 
 protected:
@@ -34,5 +37,6 @@ private:
     std::unique_ptr<QQuickItem> stage;
     QQuickItem* viewsItem = nullptr;
     bool wasActive = false;
+    std::atomic<int> framesDrawn = 0;
     Subscription orientationChanges;
 };

@@ -21,12 +21,12 @@ Item {
         color: Theme.black
     }
     Plate {
-        readonly property rect target: Ui.tooltipArea
+        readonly property var place: Ui.tooltipPlace(Qt.size(width, height), Ui.tooltipArea)
 
         objectName: "tooltip"
-        visible: text !== ""
-        x: Math.max(Theme.gap, Math.min(root.width - width - Theme.gap, target.x + (target.width - width) / 2))
-        y: target.y > 2 * height ? target.y - height - Theme.smallGap : target.y + target.height + Theme.smallGap
+        visible: text !== "" && place !== undefined
+        x: place !== undefined ? place.x : 0
+        y: place !== undefined ? place.y : 0
         text: Ui.tooltip
         color: Theme.text
     }

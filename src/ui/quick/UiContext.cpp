@@ -103,6 +103,61 @@ void UiContext::playButtonClick() const {
     SoundManager::instance->PlaySound(Sound::Click);
 }
 
+namespace {
+
+/// What a tooltip must not hide: whatever the player can press, drag or type into.
+bool IsControl(const QQuickItem& item) {
+    return item.inherits("QQuickAbstractButton") || item.activeFocusOnTab();
+}
+
+void CollectControls(QQuickItem& item, const QQuickItem& owner, qreal scale, std::vector<QRectF>& controls) {
+    if (!item.isVisible() || item.opacity() == 0) {
+        return;
+    }
+    // A control that holds the explained item, such as a row around its lock icon, cannot be kept clear of it.
+    if (&item != &owner && item.isEnabled() && IsControl(item) && !item.isAncestorOf(&owner)) {
+        const QRectF area = item.mapRectToScene(QRectF({}, item.size()));
+        controls.emplace_back(area.topLeft() / scale, area.size() / scale);
+    }
+    for (QQuickItem* child : item.childItems()) {
+        CollectControls(*child, owner, scale, controls);
+    }
+}
+
+}  // namespace
+
+QVariant UiContext::tooltipPlace(QSizeF size, QRectF area) const {
+    const qreal gap = Style::Theme().value("smallGap").toReal();
+    const qreal margin = Style::Theme().value("gap").toReal();
+    const QRectF canvas = QRectF({}, canvasSize).adjusted(margin, margin, -margin, -margin);
+    const qreal above = area.top() - size.height() - gap;
+    const qreal below = area.bottom() + gap;
+    const qreal centreX = area.center().x() - size.width() / 2;
+    const qreal centreY = area.center().y() - size.height() / 2;
+    const std::vector<QPointF> places = {{centreX, above},
+                                         {centreX, below},
+                                         {area.left() - size.width() - gap, centreY},
+                                         {area.right() + gap, centreY},
+                                         {area.right() - size.width(), above},
+                                         {area.left(), above},
+                                         {area.right() - size.width(), below},
+                                         {area.left(), below}};
+
+    std::vector<QRectF> controls;
+    if (QQuickItem* root = tooltipOwner ? viewRootOf(tooltipOwner) : nullptr) {
+        CollectControls(*root, *tooltipOwner, canvasScale, controls);
+    }
+    for (const QPointF& place : places) {
+        const QRectF tooltip(place, size);
+        if (canvas.contains(tooltip) &&
+            std::ranges::none_of(controls, [&tooltip](const QRectF& control) { return control.intersects(tooltip); })) {
+            return place;
+        }
+    }
+    // Where every place would hide a control, the item goes without.
+    return {};
+}
+
 void UiContext::pointAt(QQuickItem* item, const QString& text) {
     if (text.isEmpty() && (item != tooltipOwner || tooltip.isEmpty())) {
         return;

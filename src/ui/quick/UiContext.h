@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE void playButtonClick() const;
     /// Shows a tooltip at the item; the empty text takes that item's tooltip away.
     Q_INVOKABLE void pointAt(QQuickItem* item, const QString& text);
+    /// Where a tooltip of that size goes, in canvas units: beside the item it explains, above if it can, and over no
+    /// control of its view. Undefined when there is no such place.
+    Q_INVOKABLE QVariant tooltipPlace(QSizeF size, QRectF area) const;
 
 signals:
     void landscapeChanged();

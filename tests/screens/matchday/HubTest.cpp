@@ -52,6 +52,8 @@ TEST_F(Hub, APlayerWhoIsRefusedHisRaiseIsSold) {
     OpenHub();
     MakeOffer(player);
     const std::int64_t money = club->Money();
+    game.Back();
+    EXPECT_EQ(player->SoldToTeam(), nullptr);
     game.Press("noButton");
     EXPECT_FALSE(game.IsVisible("cancelButton"));
     game.Press("options/0");

@@ -120,8 +120,9 @@ TEST_F(LineUpScreen, ASubstitutionIsConfirmedAndTheLastOneClosesTheBench) {
     game.Press("pitch/2");
     game.Press("bench/0");
     EXPECT_EQ(game.Toast(), Translate("SUBSTITUTES_HELP_NOMORESUBSTITUTIONS"));
-    game.Press("doneButton");
+    game.Back();
     EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_EQ(game.Toast(), "");  // The hint goes with the bench, though no press has come to hide it.
 }
 
 TEST_F(LineUpScreen, AKeeperWhoIsSentOffMustBeTakenOffAndHisGoalFilled) {

@@ -143,7 +143,10 @@ Routine TeamMainView::TryCoachResign() {
 }
 
 void TeamMainView::Exit() {
-    const Action leave = WhileOpen([this] { LeaveCareer(); });
+    AskToLeave(WhileOpen([this] { LeaveCareer(); }));
+}
+
+void TeamMainView::AskToLeave(Action leave) {
     const auto leaveUnsaved = [leave] {
         DataManager::DeleteAutoSaveFile();
         leave();

@@ -25,6 +25,8 @@ public:
 
     void ResetView() override;
     void BackPressed() override { ShowMenu(Menu::Zubafon); }
+    /// Asks whether to save before the coach leaves the game, or to play on; `leave` follows a save or a No.
+    void AskToLeave(Action leave);
 
 private:
     using Details = ViewPointer<PlayerDetailsView>;

@@ -161,9 +161,9 @@ void SubstitutionsView::LineUpChanged() {
 
 void SubstitutionsView::ShowHelp() const {
     if (IsBeforeMatch() && modeStatus == SubstitutionModeStatus::Standard) {
-        Screens().ShowToastMessage("SUBSTITUTES_HELP_SELECTPLAYERS");
+        Screens().ShowHint(*this, "SUBSTITUTES_HELP_SELECTPLAYERS");
     } else if (IsEditable()) {
-        Screens().ShowToastMessage("SUBSTITUTES_HELP_" + Text::ToUpper(EnumName(*modeStatus)));
+        Screens().ShowHint(*this, "SUBSTITUTES_HELP_" + Text::ToUpper(EnumName(*modeStatus)));
     }
 }
 

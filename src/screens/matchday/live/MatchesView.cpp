@@ -103,6 +103,11 @@ void MatchesView::PausePressed() {
     routines.Start(WaitForUnpause(Screens().ShowPauseView()));
 }
 
+void MatchesView::HoldWhileOpen(const ZubView& view) {
+    const auto untilClosed = [](FrameWait closed) -> Routine { co_await closed; };
+    routines.Start(WaitForUnpause(untilClosed(view.UntilClosedOr([] { return false; }))));
+}
+
 void MatchesView::OnTeamClick(Team* team, Match* match) {
     // Once every match has ended at a whistle, their rows stay in sight until the day closes.
     if (clock->CanOpenLineUp() && matches->Contains(match)) {

@@ -20,6 +20,8 @@ public:
 
     void ResetView() override;
     void BackPressed() override { PausePressed(); }
+    /// Holds the clock until that view, a question put to the coaches, has closed.
+    void HoldWhileOpen(const ZubView& view);
 
 private:
     void PausePressed();
