@@ -2,6 +2,9 @@
 
 #include "engine/DataManager.h"
 #include "model/coach/Coach.h"
+#include "shell/menu/MenuManager.h"
+#include "shell/start/SplashscreenManager.h"
+#include "ui/ViewStack.h"
 
 namespace {
 
@@ -24,8 +27,12 @@ void Journey::StartToMenu() {
     if (game.TopView() == "ParametersView") {
         game.Press("backButton");
     }
-    game.WaitUntil([this] { return game.IsOpen("MenuManager") && !game.IsOpen("SplashscreenManager"); },
-                   "the main menu");
+    game.WaitUntil(
+        [] {
+            const ViewPointer<MenuManager> menu = ViewStack::instance->Find<MenuManager>();
+            return menu && menu->HasGreeted() && !ViewStack::instance->Find<SplashscreenManager>();
+        },
+        "the main menu");
     game.Settle();
 }
 

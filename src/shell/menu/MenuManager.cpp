@@ -36,6 +36,7 @@ Routine MenuManager::GreetOnceShown(OncePerRun& run) {
     co_await Until([] { return !ViewStack::instance->Find<SplashscreenManager>(); });
     co_await UntilDrawn();
     SoundManager::instance->PlayMusic(Sound::MenuMusic);
+    hasGreeted = true;
     if (!DatabaseIsOk()) {
         co_return;
     }

@@ -21,6 +21,8 @@ public:
     /// Quits, once the player has confirmed it unless he asked not to be asked again.
     static void ExitPressed();
     ViewLayer Layer() const override { return ViewLayer::Scene; }
+    /// Whether the menu, drawn at last, has asked its start-up questions.
+    bool HasGreeted() const { return hasGreeted; }
 
 private:
     void ConnectButtons();
@@ -50,6 +52,7 @@ private:
     /// The press under way lasts until the pointer lets go or leaves the logo; only its time while on it counts.
     void EndLogoPress();
 
+    bool hasGreeted = false;
     bool isPressingLogoImage = false;
     double logoPressedAt = 0;          ///< Frame clock time at which the latest press began.
     double pressedTimerLogoImage = 0;  ///< Seconds that the latest press lasted on the logo.
