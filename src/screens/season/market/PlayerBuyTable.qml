@@ -9,7 +9,8 @@ Table {
 
     property bool showsClub: false
 
-    // In portrait the club, the behaviour and the career become two lines under the name.
+    // In portrait the club, the behaviour and the career become two lines under the name, made only there: a search
+    // makes its rows while the player waits.
     rowHeight: Ui.landscape ? Theme.rowHeightLandscape : Theme.threeLineRowHeight
 
     TableColumn { heading: tr("GEN_PLAYER"); width: Theme.chipWidth; PositionChip { text: row.position; color: row.positionColor } }
@@ -17,14 +18,20 @@ Table {
     TableColumn {
         TwoLines {
             PlayerName { player: row }
-            RowLayout {
-                visible: !Ui.landscape
-                spacing: Theme.smallGap
+            Loader {
+                active: !Ui.landscape
+                visible: active
+                Layout.fillWidth: true
+                sourceComponent: TwoLines {
+                    RowLayout {
+                        spacing: Theme.smallGap
 
-                ClubCaption { visible: table.showsClub; name: row.team; flag: row.teamFlag; alignment: Text.AlignLeft }
-                ZubLabel { objectName: "behaviour"; Layout.fillWidth: !table.showsClub; labelStyle: "Caption"; text: row.behaviour }
+                        ClubCaption { visible: table.showsClub; name: row.team; flag: row.teamFlag; alignment: Text.AlignLeft }
+                        ZubLabel { objectName: "behaviour"; Layout.fillWidth: !table.showsClub; labelStyle: "Caption"; text: row.behaviour }
+                    }
+                    CareerLine { objectName: "career"; player: row }
+                }
             }
-            CareerLine { objectName: "career"; visible: !Ui.landscape; player: row }
         }
     }
     TableColumn { visible: Ui.landscape; heading: tr("GEN_BEHAVIOUR"); field: "behaviour"; width: Theme.moneyWidth; labelStyle: "Caption" }
