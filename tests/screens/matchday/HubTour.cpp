@@ -50,12 +50,30 @@ TEST_F(Tour, HubMatchCard) {
     game.WaitForView("TeamMainView");
     Shoot("league");
     game.Find<TeamMainView>()->Close();
+    Screens().ShowTeamView(opponent, league);  // at home, with the ticket's row
+    game.WaitForView("TeamMainView");
+    Shoot("league-home");
+    game.Find<TeamMainView>()->Close();
 
     Match* secondLeg = day.PairCupTie(opponent, club, MatchType::CupSecondLeg);
     club->CompetitionData(secondLeg->competition)->goalsFirstLeg = 10;
     Screens().ShowTeamView(club, secondLeg);
     game.WaitForView("TeamMainView");
     Shoot("cup");
+}
+
+TEST_F(Tour, HubMatchCardOfASuperLeague) {
+    game.PrepareCareer({.superLeague = true});
+    LiveDay day{game};
+    day.WithoutIncidents();
+    day.PairLeagueDay(nullptr, CompetitionType::SuperLeague);
+    Match* superLeague = day.data.allMatches.Last();
+    for (Team* team : {superLeague->homeTeam, superLeague->awayTeam}) {
+        team->SetShortName("Manchester City");
+    }
+    Screens().ShowTeamView(superLeague->homeTeam, superLeague);
+    game.WaitForView("TeamMainView");
+    Shoot("super-league");
 }
 
 TEST_F(Tour, HubForms) {

@@ -12,10 +12,9 @@ class LiveDay {
 public:
     explicit LiveDay(GameDriver& driver) : game(driver) {}
 
-    /// Pairs the first day of the national leagues.
-    Match* PairLeagueDay(const Team* club) {
-        GoToFirstDay(
-            [](const GlobalCalendarEntry& day) { return day.competitionType == CompetitionType::NationalLeague; });
+    /// Pairs the first day of the national leagues, or of another league.
+    Match* PairLeagueDay(const Team* club, CompetitionType league = CompetitionType::NationalLeague) {
+        GoToFirstDay([=](const GlobalCalendarEntry& day) { return day.competitionType == league; });
         return MatchOf(club);
     }
 

@@ -7,6 +7,7 @@ ColumnLayout {
     id: root
 
     property var club
+    readonly property real crestSize: Ui.landscape ? Theme.hubMatchCrestSizeLandscape : Theme.hubCrestSize
 
     component Line: ZubLabel {
         visible: text !== ""
@@ -16,7 +17,7 @@ ColumnLayout {
 
     spacing: 0
 
-    Crest { Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: Theme.smallGap / 2; sprite: root.club.logo; size: Theme.hubCrestSize }
+    Crest { Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: Theme.smallGap / 2; sprite: root.club.logo; size: root.crestSize }
     Line { labelStyle: "Plate"; font.capitalization: Font.AllUppercase; text: root.club.name; wrap: true }
     Line { text: root.club.country; wrap: true }
     Line { text: root.club.division; wrap: true }

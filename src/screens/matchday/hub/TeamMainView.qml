@@ -70,7 +70,7 @@ Page {
 
                     MatchSide { id: mine; width: (parent.width - Theme.smallGap) / 2; club: view.myClub }
                     MatchSide { id: theirs; anchors.right: parent.right; width: mine.width; club: view.opponent }
-                    ZubLabel { anchors.horizontalCenter: parent.horizontalCenter; height: Theme.hubCrestSize; labelStyle: "Quiet"; text: tr("CUPDRAW_VS") }
+                    ZubLabel { anchors.horizontalCenter: parent.horizontalCenter; height: mine.crestSize; labelStyle: "Quiet"; text: tr("CUPDRAW_VS") }
                 }
                 ZubLabel { objectName: "firstLeg"; visible: text !== ""; labelStyle: "Caption"; color: Theme.text; text: view.firstLeg; horizontalAlignment: Text.AlignHCenter }
             }
