@@ -8,6 +8,7 @@
 #include "services/util/Texts.h"
 #include "ui/ClubPictures.h"
 #include "ui/PlayerIcons.h"
+#include "ui/players/PlayerRows.h"
 
 namespace {
 
@@ -62,11 +63,11 @@ void PlayerDetailsView::ReInitialize(Player* player) {
 
 void PlayerDetailsView::AddFinancialData() {
     ListOfParameters& form = *allParameters;
-    const std::string offer = Util::MoneyString(myPlayer->bestOfferValue);
     const std::string salary = Util::MoneyString(myPlayer->Salary());
     form.StartSection("GEN_FINANCIAL_DATA");
     if (!canEdit) {
-        form.RegisterReadOnlyParameter("ID:PLAYER_MARKET_VALUE", offer);
+        // Another club's player has no best offer; his market value is what the buyer's lists ask for him.
+        form.RegisterReadOnlyParameter("ID:PLAYER_MARKET_VALUE", PriceText(myPlayer));
         form.RegisterReadOnlyParameter("ID:GEN_SALARY", salary);
         return;
     }
@@ -76,7 +77,7 @@ void PlayerDetailsView::AddFinancialData() {
         return [=, this] { allowed ? Raise(action) : ShowLockedLegend(); };
     };
     form.RegisterButtonParameter("ID:PLAYER_BEST_OFFER",
-                                 {offer, hasOffer, GetSellIcon(myPlayer, team),
+                                 {Util::MoneyString(myPlayer->bestOfferValue), hasOffer, GetSellIcon(myPlayer, team),
                                   raiseIf(team->CanSellPlayer(myPlayer) == SellPlayer::OK, ReturnAction::Sell)});
     form.RegisterButtonParameter("ID:GEN_SALARY",
                                  {salary, true, GetChangeSalaryIcon(myPlayer, team),

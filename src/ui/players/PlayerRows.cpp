@@ -13,14 +13,14 @@ std::string CountOrBlank(int count) {
     return count > 0 ? std::to_string(count) : "";
 }
 
+}  // namespace
+
 std::string PriceText(const Player* player) {
     if (player->MyTeam()->SellsToHumanCoach(player)) {
         return Util::MoneyString(player->directSellPrice);
     }
     return player->SoldToTeam() ? SellPlayerAbbreviation(SellPlayer::Sold) : Translate("PLAYERBUY_NOTFORSALE");
 }
-
-}  // namespace
 
 Row PlayerRow(const Player* player) {
     const bool suspended = player->Suspended() > 0;

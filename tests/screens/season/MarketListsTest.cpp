@@ -182,6 +182,14 @@ TEST_P(MarketSquad, OffersOnlyWhatAComputerClubSells) {
         EXPECT_EQ(wanted->SoldToTeam(), nullptr);
         return;
     }
+    // His details give as market value what the list asks, not the best offer, which no other club's player has.
+    game.Press("moreInfoButton");
+    game.WaitForView("PlayerDetailsView");
+    const int valueRow = game.FindRow("rows", Translate("PLAYER_MARKET_VALUE"));
+    ASSERT_GE(valueRow, 0);
+    EXPECT_EQ(wanted->bestOfferValue, 0);
+    EXPECT_EQ(game.RowField("rows", valueRow, "text"), Util::MoneyString(wanted->directSellPrice));
+    game.Back();
     game.Press("yesButton");
     EXPECT_EQ(wanted->SoldToTeam(), club);
     game.Press("okButton");
