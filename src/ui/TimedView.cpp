@@ -1,6 +1,14 @@
 #include "ui/TimedView.h"
 
 #include "platform/FrameClock.h"
+#include "ui/ViewStack.h"
+
+namespace {
+
+/// How long presses do nothing after the screen has closed on its own: one aimed at it as it went lands nowhere.
+constexpr double INPUT_HOLD_AFTER_COUNTDOWN_SECONDS = 0.5;
+
+}  // namespace
 
 void TimedView::StartTimeToClose(double seconds) {
     secondsToClose = secondsTimer = seconds;
@@ -32,5 +40,6 @@ Routine TimedView::CountDown() {
         co_await NextFrame();
         secondsTimer -= FrameClock::instance->DeltaTime();
     }
+    ViewStack::instance->HoldInput(INPUT_HOLD_AFTER_COUNTDOWN_SECONDS);
     BackPressed();
 }

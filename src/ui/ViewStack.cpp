@@ -52,9 +52,17 @@ void ViewStack::DestroySceneViews() {
     });
 }
 
+void ViewStack::HoldInput(double seconds) {
+    inputHeldUntil = std::max(inputHeldUntil, FrameClock::instance->Time() + seconds);
+}
+
+bool ViewStack::HoldsInput() const {
+    return FrameClock::instance->Time() < inputHeldUntil;
+}
+
 void ViewStack::BackPressed() const {
     ZubView* top = Top();
-    if (top && top->TakesInput()) {
+    if (top && top->TakesInput() && !HoldsInput()) {
         top->BackPressed();
     }
 }

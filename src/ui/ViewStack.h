@@ -37,6 +37,11 @@ public:
     /// of the views it opened meanwhile.
     Signal<const ZubView&, double> viewOpened;
 
+    /// Presses and the back key do nothing until the frame clock has moved on this far, so that those meant for a
+    /// screen that has just closed by itself do not land on the one beneath.
+    void HoldInput(double seconds);
+    bool HoldsInput() const;
+
     void BackPressed() const;
     void PointerPressed() const;
     void SizeChanged() const;
@@ -55,4 +60,5 @@ private:
     std::vector<std::unique_ptr<ZubView>> closedViews;  ///< Kept to the end of the frame.
     ViewPointer<ZubView> focused;
     std::vector<Subscription> subscriptions;
+    double inputHeldUntil = 0;  ///< Frame-clock time in seconds.
 };

@@ -42,6 +42,12 @@ void GameWindow::SetBlackAlpha(double alpha) {
 }
 
 bool GameWindow::event(QEvent* event) {
+    const bool isPress = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
+                         event->type() == QEvent::TouchBegin;
+    if (isPress && ViewStack::instance->HoldsInput()) {
+        event->accept();
+        return true;
+    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::TouchBegin:

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "driver/GameDriver.h"
+#include "driver/Items.h"
 #include "engine/DataManager.h"
 #include "model/world/World.h"
 #include "model/world/WorldObjects.h"
+#include "screens/matchday/HubFixture.h"
 #include "screens/season/FastForward.h"
 #include "ui/ScreenController.h"
 
@@ -55,6 +57,27 @@ TEST_F(SeasonScreens, AnInvitationAsksYesNoOrTeamAndWaitsBeneathTheSquadForItsAn
     game.Press("ButtonYes");
     EXPECT_FALSE(asking.IsRunning());
     EXPECT_TRUE(accepted);
+}
+
+struct TimedScreens : HubFixture {
+    RoutineOwner routines;
+};
+
+TEST_F(TimedScreens, APressMeantForStandingsThatClosedOnTheirOwnDoesNothingBeneath) {
+    OpenHub();
+    const std::string row = "players/" + std::to_string(game.FindRow("players", club->players.At(0)->GetName()));
+    const QPointF onPlayer = Items::AreaInSight(*game.Item(row)).center();
+
+    routines.Start(Screens().ShowStandingsView(club->FindCompetition(CompetitionType::NationalLeague), 5, club));
+    game.WaitForView("StandingsView");
+    game.WaitUntil([this] { return !game.IsOpen("StandingsView"); }, "the standings' countdown");
+    game.Back();
+    game.PressAt(onPlayer.x(), onPlayer.y());
+    EXPECT_EQ(game.TopView(), "TeamMainView");
+
+    game.PassSeconds(1);
+    game.PressAt(onPlayer.x(), onPlayer.y());
+    EXPECT_EQ(game.TopView(), "PlayerDetailsView");
 }
 
 }  // namespace
