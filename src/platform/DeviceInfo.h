@@ -19,5 +19,7 @@ std::string TimeZone();
 std::string SystemLanguage();
 /// False only when the device knows that it is offline.
 bool IsInternetReachable();
+/// Whether the device has a motor to buzz with.
+bool CanVibrate();
 
 }  // namespace DeviceInfo

@@ -69,6 +69,18 @@ TEST_F(OptionsTest, ResetAndDeleteFollowEachOptionsPermissions) {
     EXPECT_TRUE(preferences.HasKey("simulationModeOff"));
 }
 
+TEST_F(OptionsTest, ADesktopOffersNoVibrationSwitchButKeepsTheStoredChoice) {
+    preferences.SetInt("vibrationEnabled", 1);
+    options.ReadOptions();
+    EXPECT_TRUE(sound.vibrationEnabled);
+    ListOfParameters form = Form();
+    EXPECT_EQ(form.FindParameterById("vibrationEnabled"), nullptr);
+    EXPECT_NE(form.FindParameterById("soundEnabled"), nullptr);
+    options.ParametersSaved(form);
+    EXPECT_TRUE(sound.vibrationEnabled);
+    EXPECT_EQ(preferences.GetInt("vibrationEnabled"), 1);
+}
+
 TEST_F(OptionsTest, TheFormHasItsSectionsAndATextForEveryLabelInEveryLanguage) {
     const Subscription watching =
         language.keyMissing.Subscribe([](std::string_view key) { EXPECT_FALSE(key.starts_with("ID:")) << key; });

@@ -65,4 +65,8 @@ bool IsInternetReachable() {
            QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
+bool CanVibrate() {
+    return false;
+}
+
 }  // namespace DeviceInfo

@@ -1,6 +1,7 @@
 // Every option of ZubafonOptions with its preference key, label and bounds, in the order of the options form.
 
 #include "platform/Application.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Enums.h"
 #include "platform/Text.h"
 #include "services/LanguageController.h"
@@ -172,7 +173,10 @@ void OptionTable::Sounds() {
     SoundRow(Bounded("soundMusicVolume", 0, 100, "ID:OPTIONS_SOUND_MUSIC_VOLUME"), sound.VolumeMusic(), 40,
              &SoundManager::SetVolumeMusic);
 
-    OptionDeclaration vibration{"vibrationEnabled", "ID:OPTIONS_VIBRATION_ENABLED"};
+    // A device that cannot vibrate keeps the stored choice but offers no switch for it.
+    OptionDeclaration vibration{.key = "vibrationEnabled",
+                                .displayName = "ID:OPTIONS_VIBRATION_ENABLED",
+                                .flags = DeviceInfo::CanVibrate() ? OPTION_EDITABLE : OPTION_HIDDEN};
     vibration.validator = [&sound](const auto& value) { sound.SetVibrationEnabled(std::get<bool>(value)); };
     sound.vibrationEnabled = Declare(vibration, sound.vibrationEnabled, false);
 }
