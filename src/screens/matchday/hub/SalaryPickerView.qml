@@ -24,6 +24,8 @@ PopUp {
             Layout.fillWidth: true
             implicitHeight: 3 * Theme.rowHeight
             clip: true
+            // The higher values lie towards the button that raises the salary.
+            verticalLayoutDirection: ListView.BottomToTop
             model: wheel.count
             currentIndex: wheel.current
             highlightRangeMode: ListView.StrictlyEnforceRange
