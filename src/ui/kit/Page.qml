@@ -8,6 +8,8 @@ ViewRoot {
 
     default property alias content: column.data
     property alias title: titleLabel.text
+    // A small line above the title, for what the title belongs to.
+    property alias overline: overlineLabel.text
     property alias subtitle: subtitleLabel.text
     // A crest or flag before the title.
     property string sprite
@@ -50,6 +52,7 @@ ViewRoot {
                     Layout.fillHeight: false
                     spacing: 2
 
+                    ZubLabel { id: overlineLabel; objectName: "overline"; labelStyle: "Caption"; visible: text !== "" }
                     ZubLabel { id: titleLabel; objectName: "title"; labelStyle: "Title" }
                     ZubLabel { id: subtitleLabel; objectName: "subtitle"; labelStyle: "Caption"; visible: text !== "" }
                 }

@@ -50,7 +50,9 @@ TEST_F(Tour, HubMatchCard) {
     game.WaitForView("TeamMainView");
     Shoot("league");
     game.Find<TeamMainView>()->Close();
-    Screens().ShowTeamView(opponent, league);  // at home, with the ticket's row
+    // The fullest card: at home after a loan, with the interest's and the ticket's rows.
+    opponent->ApplyForLoan(200'000);
+    Screens().ShowTeamView(opponent, league);
     game.WaitForView("TeamMainView");
     Shoot("league-home");
     game.Find<TeamMainView>()->Close();
