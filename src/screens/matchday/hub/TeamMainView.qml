@@ -101,7 +101,7 @@ Page {
                 RowLayout {
                     spacing: Theme.smallGap / 2
 
-                    ZubLabel { text: row.name; color: row.absenceIcon === "" ? Theme.text : Theme.trouble }
+                    ZubLabel { Layout.maximumWidth: implicitWidth; text: row.name; color: row.absenceIcon === "" ? Theme.text : Theme.trouble }
                     Crest { visible: row.absenceIcon !== ""; sprite: row.absenceIcon; size: Theme.smallIconSize }
                     ZubLabel { visible: row.absenceIcon !== ""; Layout.fillWidth: false; labelStyle: "Caption"; text: row.absence }
                 }
