@@ -1,7 +1,6 @@
 // The hub's two cards in their fullest state: everything they show stays within their edges.
-#include <gmock/gmock.h>
-
 #include <QQuickItem>
+#include <gmock/gmock.h>
 
 #include "driver/Items.h"
 #include "screens/matchday/LiveDay.h"
@@ -15,7 +14,8 @@ QRectF Place(const QQuickItem& item) {
 /// Where the item draws: a text may run above and below its box when a layout gives it less height than it needs.
 QRectF Drawn(const QQuickItem& item) {
     QRectF place = Place(item);
-    if (const QVariant content = item.property("contentHeight"); content.isValid() && !item.inherits("QQuickFlickable")) {
+    if (const QVariant content = item.property("contentHeight");
+        content.isValid() && !item.inherits("QQuickFlickable")) {
         const double overflow = std::max(0.0, content.toReal() - item.height());
         place.adjust(0, -overflow / 2, 0, overflow / 2);
     }
@@ -29,7 +29,8 @@ std::vector<std::string> Outside(QQuickItem& card) {
     std::vector<std::string> outside;
     for (QQuickItem* item : Items::Visible(card)) {
         if (item->width() > 0 && item->height() > 0 && !edges.contains(Drawn(*item))) {
-            outside.push_back(Items::PathOf(*item) + " " + item->metaObject()->className() + " " + Items::TextOf(*item));
+            outside.push_back(Items::PathOf(*item) + " " + item->metaObject()->className() + " " +
+                              Items::TextOf(*item));
         }
     }
     return outside;
@@ -57,7 +58,8 @@ TEST(HubCards, TheFullestCardsHoldAllTheyShowInEveryLanguageAndOrientation) {
             game.Resize(size);
             game.Settle();
             for (const char* card : {"clubCard", "opponentButton"}) {
-                EXPECT_THAT(Outside(*game.Item(card)), testing::IsEmpty()) << language << " " << size.width << " " << card;
+                EXPECT_THAT(Outside(*game.Item(card)), testing::IsEmpty())
+                    << language << " " << size.width << " " << card;
             }
             EXPECT_FALSE(Place(*game.Item("opponentButton")).intersects(Place(*game.Item("seasonButton"))));
         }

@@ -25,10 +25,10 @@ Page {
         Card {
             objectName: "clubCard"
             Layout.preferredWidth: 1
+            Layout.fillHeight: !Ui.landscape
             // Close set, so that in landscape the card of the coming match keeps room for its longest lines.
             padding: Theme.gap
             spacing: Theme.smallGap / 2
-            Layout.fillHeight: !Ui.landscape
 
             RowLayout {
                 spacing: Theme.gap
