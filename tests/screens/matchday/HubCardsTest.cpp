@@ -22,18 +22,23 @@ QRectF Drawn(const QQuickItem& item) {
     return place;
 }
 
-/// The visible parts of the card that stand out of it.
-std::vector<std::string> Outside(QQuickItem& card) {
+/// The visible parts of the card that stand out of it, and the texts in it that are cut short.
+std::vector<std::string> Misfits(QQuickItem& card) {
     constexpr double TOLERANCE = 0.5;
     const QRectF edges = Place(card).adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE);
-    std::vector<std::string> outside;
+    std::vector<std::string> misfits;
     for (QQuickItem* item : Items::Visible(card)) {
         if (item->width() > 0 && item->height() > 0 && !edges.contains(Drawn(*item))) {
-            outside.push_back(Items::PathOf(*item) + " " + item->metaObject()->className() + " " +
+            misfits.push_back(Items::PathOf(*item) + " " + item->metaObject()->className() + " " +
                               Items::TextOf(*item));
         }
     }
-    return outside;
+    for (const QQuickItem* label : Items::Labels(card)) {
+        if (label->property("truncated").toBool()) {
+            misfits.push_back("cut short: " + Items::TextOf(*label));
+        }
+    }
+    return misfits;
 }
 
 // At home after a loan, so with the interest's and the ticket's rows; in the table; with the longest names the
@@ -58,7 +63,7 @@ TEST(HubCards, TheFullestCardsHoldAllTheyShowInEveryLanguageAndOrientation) {
             game.Resize(size);
             game.Settle();
             for (const char* card : {"clubCard", "opponentButton"}) {
-                EXPECT_THAT(Outside(*game.Item(card)), testing::IsEmpty())
+                EXPECT_THAT(Misfits(*game.Item(card)), testing::IsEmpty())
                     << language << " " << size.width << " " << card;
             }
             EXPECT_FALSE(Place(*game.Item("opponentButton")).intersects(Place(*game.Item("seasonButton"))));
