@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/Items.h"
+#include "platform/Enums.h"
 #include "screens/matchday/LiveDay.h"
 
 namespace {
@@ -41,32 +42,39 @@ std::vector<std::string> Misfits(QQuickItem& card) {
     return misfits;
 }
 
-// At home after a loan, so with the interest's and the ticket's rows; in the table; with the longest names the
-// editor allows.
+/// The hub of a club at home after a loan, so with the interest's and the ticket's rows, in the table, where both
+/// clubs have the longest names the editor allows.
+void ShowFullestCards(GameDriver& game, CompetitionType league) {
+    game.PrepareCareer({.humanCoaches = {"Ana Ribeiro"}, .superLeague = true});
+    LiveDay day{game};
+    day.PairLeagueDay(nullptr, league);
+    Match* match = day.data.allMatches.Last();  // of the lowest division, with the highest number
+    for (Team* team : {match->homeTeam, match->awayTeam}) {
+        team->SetName("Sociedade Esportiva Palmeirass");
+        team->SetShortName("Manchester City");
+        team->CompetitionData(match->competition)->leaguePosition = 13;
+        team->CompetitionData(match->competition)->points = 108;
+    }
+    match->homeTeam->ApplyForLoan(200'000);
+    Screens().ShowTeamView(match->homeTeam, match);
+    game.WaitForView("TeamMainView");
+}
+
+// The national leagues' divisions are named after the country, the super league's after the competition.
 TEST(HubCards, TheFullestCardsHoldAllTheyShowInEveryLanguageAndOrientation) {
     for (const char* language : {"EN", "ES", "PT-BR"}) {
-        GameDriver game(language);
-        const Team* club = game.PrepareCareer();
-        LiveDay day{game};
-        Match* league = day.PairLeagueDay(club);
-        for (Team* team : {league->homeTeam, league->awayTeam}) {
-            team->SetName("Sociedade Esportiva Palmeirass");
-            team->SetShortName("Manchester City");
-            team->CompetitionData(league->competition)->leaguePosition = 13;
-            team->CompetitionData(league->competition)->points = 108;
-        }
-        league->homeTeam->ApplyForLoan(200'000);
-        Screens().ShowTeamView(league->homeTeam, league);
-        game.WaitForView("TeamMainView");
-        ASSERT_TRUE(game.IsVisible("interest"));
-        for (const GameDriver::Size size : {GameDriver::PORTRAIT, GameDriver::LANDSCAPE}) {
-            game.Resize(size);
-            game.Settle();
-            for (const char* card : {"clubCard", "opponentButton"}) {
-                EXPECT_THAT(Misfits(*game.Item(card)), testing::IsEmpty())
-                    << language << " " << size.width << " " << card;
+        for (const CompetitionType league : {CompetitionType::NationalLeague, CompetitionType::SuperLeague}) {
+            GameDriver game(language);
+            ShowFullestCards(game, league);
+            ASSERT_TRUE(game.IsVisible("interest"));
+            for (const GameDriver::Size size : {GameDriver::PORTRAIT, GameDriver::LANDSCAPE}) {
+                game.Resize(size);
+                for (const char* card : {"clubCard", "opponentButton"}) {
+                    EXPECT_THAT(Misfits(*game.Item(card)), testing::IsEmpty())
+                        << language << " " << EnumIndex(league) << " " << size.width << " " << card;
+                }
+                EXPECT_FALSE(Place(*game.Item("opponentButton")).intersects(Place(*game.Item("seasonButton"))));
             }
-            EXPECT_FALSE(Place(*game.Item("opponentButton")).intersects(Place(*game.Item("seasonButton"))));
         }
     }
 }

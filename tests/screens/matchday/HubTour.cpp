@@ -70,9 +70,14 @@ TEST_F(Tour, HubMatchCardOfASuperLeague) {
     day.WithoutIncidents();
     day.PairLeagueDay(nullptr, CompetitionType::SuperLeague);
     Match* superLeague = day.data.allMatches.Last();
+    // A division named after its competition, in the fullest card.
     for (Team* team : {superLeague->homeTeam, superLeague->awayTeam}) {
+        team->SetName("Sociedade Esportiva Palmeirass");
         team->SetShortName("Manchester City");
+        team->CompetitionData(superLeague->competition)->leaguePosition = 13;
+        team->CompetitionData(superLeague->competition)->points = 108;
     }
+    superLeague->homeTeam->ApplyForLoan(200'000);
     Screens().ShowTeamView(superLeague->homeTeam, superLeague);
     game.WaitForView("TeamMainView");
     Shoot("super-league");

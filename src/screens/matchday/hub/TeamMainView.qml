@@ -16,6 +16,8 @@ Page {
     overline: titleLines[0]
     title: titleLines[titleLines.length - 1]
     defaultButton: matchButton
+    // A wide window gives the cards more room, so that the names in the card of the coming match seldom need a line more.
+    sideWidth: Math.max(Theme.sideWidth, Math.min(Theme.hubSideWidth, width * Theme.hubSideShare))
     headerItems: [
         ZubLabel { objectName: "version"; Layout.fillWidth: false; labelStyle: "Caption"; text: view.version },
         MenuButton { visible: !Ui.landscape; buttonStyle: "Flat" }
