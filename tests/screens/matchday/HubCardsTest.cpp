@@ -4,7 +4,7 @@
 
 #include "driver/Items.h"
 #include "platform/Enums.h"
-#include "screens/matchday/LiveDay.h"
+#include "screens/matchday/FullestHub.h"
 
 namespace {
 
@@ -42,30 +42,12 @@ std::vector<std::string> Misfits(QQuickItem& card) {
     return misfits;
 }
 
-/// The hub of a club at home after a loan, so with the interest's and the ticket's rows, in the table, where both
-/// clubs have the longest names the editor allows.
-void ShowFullestCards(GameDriver& game, CompetitionType league) {
-    game.PrepareCareer({.humanCoaches = {"Ana Ribeiro"}, .superLeague = true});
-    LiveDay day{game};
-    day.PairLeagueDay(nullptr, league);
-    Match* match = day.data.allMatches.Last();  // of the lowest division, with the highest number
-    for (Team* team : {match->homeTeam, match->awayTeam}) {
-        team->SetName("Sociedade Esportiva Palmeirass");
-        team->SetShortName("Manchester City");
-        team->CompetitionData(match->competition)->leaguePosition = 13;
-        team->CompetitionData(match->competition)->points = 108;
-    }
-    match->homeTeam->ApplyForLoan(200'000);
-    Screens().ShowTeamView(match->homeTeam, match);
-    game.WaitForView("TeamMainView");
-}
-
 // The national leagues' divisions are named after the country, the super league's after the competition.
 TEST(HubCards, TheFullestCardsHoldAllTheyShowInEveryLanguageAndOrientation) {
     for (const char* language : {"EN", "ES", "PT-BR"}) {
         for (const CompetitionType league : {CompetitionType::NationalLeague, CompetitionType::SuperLeague}) {
             GameDriver game(language);
-            ShowFullestCards(game, league);
+            ShowFullestHub(game, league);
             ASSERT_TRUE(game.IsVisible("interest"));
             for (const GameDriver::Size size : {GameDriver::PORTRAIT, GameDriver::LANDSCAPE}) {
                 game.Resize(size);

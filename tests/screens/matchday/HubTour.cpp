@@ -2,7 +2,7 @@
 #include "engine/DataManager.h"
 #include "model/world/WorldObjects.h"
 #include "platform/SceneManager.h"
-#include "screens/matchday/LiveDay.h"
+#include "screens/matchday/FullestHub.h"
 #include "screens/matchday/hub/TeamMainView.h"
 #include "services/ZubafonOptions.h"
 #include "ui/PlayerIcons.h"
@@ -64,22 +64,9 @@ TEST_F(Tour, HubMatchCard) {
     Shoot("cup");
 }
 
+// A division named after its competition, in the fullest card.
 TEST_F(Tour, HubMatchCardOfASuperLeague) {
-    game.PrepareCareer({.superLeague = true});
-    LiveDay day{game};
-    day.WithoutIncidents();
-    day.PairLeagueDay(nullptr, CompetitionType::SuperLeague);
-    Match* superLeague = day.data.allMatches.Last();
-    // A division named after its competition, in the fullest card.
-    for (Team* team : {superLeague->homeTeam, superLeague->awayTeam}) {
-        team->SetName("Sociedade Esportiva Palmeirass");
-        team->SetShortName("Manchester City");
-        team->CompetitionData(superLeague->competition)->leaguePosition = 13;
-        team->CompetitionData(superLeague->competition)->points = 108;
-    }
-    superLeague->homeTeam->ApplyForLoan(200'000);
-    Screens().ShowTeamView(superLeague->homeTeam, superLeague);
-    game.WaitForView("TeamMainView");
+    ShowFullestHub(game, CompetitionType::SuperLeague);
     Shoot("super-league");
 }
 
