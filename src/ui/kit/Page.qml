@@ -8,6 +8,8 @@ ViewRoot {
 
     default property alias content: column.data
     property alias title: titleLabel.text
+    // A small line above the title, for what the title belongs to.
+    property alias overline: overlineLabel.text
     property alias subtitle: subtitleLabel.text
     // A crest or flag before the title.
     property string sprite
@@ -15,6 +17,8 @@ ViewRoot {
     property alias footer: footerGrid.data
     // Cards that stand in a row above the content in portrait, and in landscape in a column beside it, over the footer.
     property alias side: sideGrid.data
+    // The width of that column in landscape.
+    property real sideWidth: Theme.sideWidth
     // In landscape the page keeps to this width in the middle; `narrow` is the width of a form.
     property bool narrow: false
     property real maximumWidth: narrow ? Theme.formWidth : Theme.pageWidth
@@ -31,7 +35,7 @@ ViewRoot {
         Item {
             id: frame
 
-            readonly property real mainWidth: root.hasSideColumn ? width - Theme.sideWidth - Theme.gap : width
+            readonly property real mainWidth: root.hasSideColumn ? width - root.sideWidth - Theme.gap : width
 
             x: (root.width - width) / 2
             y: Theme.gap
@@ -50,6 +54,7 @@ ViewRoot {
                     Layout.fillHeight: false
                     spacing: 2
 
+                    ZubLabel { id: overlineLabel; objectName: "overline"; labelStyle: "Caption"; visible: text !== "" }
                     ZubLabel { id: titleLabel; objectName: "title"; labelStyle: "Title" }
                     ZubLabel { id: subtitleLabel; objectName: "subtitle"; labelStyle: "Caption"; visible: text !== "" }
                 }
@@ -59,7 +64,7 @@ ViewRoot {
                 id: sideGrid
                 x: frame.width - width
                 y: root.hasSideColumn ? Theme.smallGap : header.height + Theme.smallGap
-                width: root.hasSideColumn ? Theme.sideWidth : frame.width
+                width: root.hasSideColumn ? root.sideWidth : frame.width
                 height: root.hasSideColumn ? footerGrid.y - (root.footerInSide ? Theme.gap : Theme.margin) - y : implicitHeight
                 flow: root.hasSideColumn ? GridLayout.TopToBottom : GridLayout.LeftToRight
                 rowSpacing: Theme.gap
@@ -76,7 +81,7 @@ ViewRoot {
                 id: footerGrid
                 x: root.footerInSide ? frame.width - width : (frame.width - width) / 2
                 y: frame.height - height
-                width: root.footerInSide ? Theme.sideWidth
+                width: root.footerInSide ? root.sideWidth
                      : Ui.landscape ? Math.min(frame.width, Math.max(Theme.formWidth, implicitWidth)) : frame.width
                 height: implicitHeight
                 columns: root.footerInSide ? 2 : -1

@@ -121,28 +121,54 @@ TEST_F(Hub, ACoachWhoResignsLeavesHisClubToTheComputer) {
     EXPECT_FALSE(game.IsOpen("TeamMainView"));
 }
 
-TEST(HubMatchPanel, ShowsWhereBothClubsPlayHowTheyStandAndTheFirstLegAsThePanelsRead) {
+TEST_F(Hub, TheTitleNamesTheSeasonAndTheDayAndEveryRowTheBehaviourInBothOrientations) {
+    OpenHub();
+    EXPECT_EQ(game.Text("overline"), "Season " + std::to_string(DataManager::instance->properties.currentSeasonNumber));
+    EXPECT_EQ(game.Text("title"), TodaysMatch()->calEntry.GetTitle());
+    EXPECT_FALSE(game.IsVisible("subtitle"));
+    EXPECT_EQ(game.Text("version"), DataManager::GetGameVersion());
+    for (const GameDriver::Size size : {GameDriver::PORTRAIT, GameDriver::LANDSCAPE}) {
+        game.Resize(size);
+        for (const Player* player : {club->players[0], club->players.Last()}) {
+            const std::string row = "players/" + std::to_string(game.FindRow("players", player->GetName()));
+            EXPECT_THAT(game.Texts(row), testing::Contains(player->BehaviourDesc())) << size.width;
+        }
+    }
+}
+
+struct HubMatchPanel : testing::Test {
+    /// The hub of a league match day, with both clubs in the table.
+    void OpenLeagueDay() {
+        day.WithoutIncidents();
+        league = day.PairLeagueDay(club);
+        opponent = league->Side(league->awayTeam == club);
+        for (auto [team, position, points] : {std::tuple{club, 2, 1}, {opponent, 5, 13}}) {
+            team->CompetitionData(league->competition)->leaguePosition = position;
+            team->CompetitionData(league->competition)->points = points;
+        }
+        Screens().ShowTeamView(club, league);
+        game.WaitForView("TeamMainView");
+    }
+
     GameDriver game;
     Team* club = game.PrepareCareer();
     LiveDay day{game};
-    day.WithoutIncidents();
-    Match* league = day.PairLeagueDay(club);
-    Team* opponent = league->Side(league->awayTeam == club);
-    club->CompetitionData(league->competition)->leaguePosition = 2;
-    club->CompetitionData(league->competition)->points = 1;
-    opponent->CompetitionData(league->competition)->leaguePosition = 5;
-    opponent->CompetitionData(league->competition)->points = 13;
-    Screens().ShowTeamView(club, league);
-    game.WaitForView("TeamMainView");
-    const std::string division = club->MyDivision(league->competition)->GetShortName();
+    Match* league = nullptr;
+    Team* opponent = nullptr;
+};
+
+TEST_F(HubMatchPanel, ShowsWhereBothClubsPlayHowTheyStandAndTheFirstLegAsThePanelsRead) {
+    OpenLeagueDay();
+    const std::string division = club->MyDivision(league->competition)->GetName();
+    EXPECT_THAT(division, testing::StartsWith(club->country->GetName() + " · Division "));
     EXPECT_THAT(game.Texts("opponentButton"),
                 testing::IsSupersetOf(std::vector<std::string>{club->country->GetName(), opponent->country->GetName(),
                                                                division, "2nd · 1 pt", "5th · 13 pts"}));
     EXPECT_FALSE(game.IsVisible("firstLeg"));
-    EXPECT_EQ(game.Text("version"), "Version " + DataManager::GetGameVersion());
     game.Find<TeamMainView>()->Close();
 
-    // Beaten 0-9 at home, the coach reads his own goals first under his own name on the left.
+    // Beaten 0-9 at home, the coach reads his own goals first under his own name on the left. A cup's knockout
+    // rounds have no divisions, so neither club's league division shows.
     Team* host = opponent;
     Match* secondLeg = day.PairCupTie(host, club, MatchType::CupSecondLeg);
     club->CompetitionData(secondLeg->competition)->goalsFirstLeg = 0;
@@ -150,8 +176,8 @@ TEST(HubMatchPanel, ShowsWhereBothClubsPlayHowTheyStandAndTheFirstLegAsThePanels
     Screens().ShowTeamView(club, secondLeg);
     game.WaitForView("TeamMainView");
     EXPECT_EQ(game.Text("firstLeg"), "First leg 0 – 9");
-    const std::string hostDivision = host->GetLeagueDivision(CompetitionType::NationalLeague)->GetShortName();
-    EXPECT_THAT(game.Texts("opponentButton"), testing::Contains(hostDivision));
+    EXPECT_THAT(game.Texts("opponentButton"), testing::Contains(host->country->GetName()));
+    EXPECT_THAT(game.Texts("opponentButton"), testing::Not(testing::Contains(testing::HasSubstr("Division"))));
     EXPECT_THAT(game.Texts("opponentButton"), testing::Not(testing::Contains(testing::HasSubstr("pts"))));
 }
 

@@ -2,7 +2,7 @@
 #include "engine/DataManager.h"
 #include "model/world/WorldObjects.h"
 #include "platform/SceneManager.h"
-#include "screens/matchday/LiveDay.h"
+#include "screens/matchday/FullestHub.h"
 #include "screens/matchday/hub/TeamMainView.h"
 #include "services/ZubafonOptions.h"
 #include "ui/PlayerIcons.h"
@@ -50,7 +50,9 @@ TEST_F(Tour, HubMatchCard) {
     game.WaitForView("TeamMainView");
     Shoot("league");
     game.Find<TeamMainView>()->Close();
-    Screens().ShowTeamView(opponent, league);  // at home, with the ticket's row
+    // The fullest card: at home after a loan, with the interest's and the ticket's rows.
+    opponent->ApplyForLoan(200'000);
+    Screens().ShowTeamView(opponent, league);
     game.WaitForView("TeamMainView");
     Shoot("league-home");
     game.Find<TeamMainView>()->Close();
@@ -62,17 +64,9 @@ TEST_F(Tour, HubMatchCard) {
     Shoot("cup");
 }
 
+// A division named after its competition, in the fullest card.
 TEST_F(Tour, HubMatchCardOfASuperLeague) {
-    game.PrepareCareer({.superLeague = true});
-    LiveDay day{game};
-    day.WithoutIncidents();
-    day.PairLeagueDay(nullptr, CompetitionType::SuperLeague);
-    Match* superLeague = day.data.allMatches.Last();
-    for (Team* team : {superLeague->homeTeam, superLeague->awayTeam}) {
-        team->SetShortName("Manchester City");
-    }
-    Screens().ShowTeamView(superLeague->homeTeam, superLeague);
-    game.WaitForView("TeamMainView");
+    ShowFullestHub(game, CompetitionType::SuperLeague);
     Shoot("super-league");
 }
 

@@ -18,9 +18,17 @@ ColumnLayout {
     spacing: 0
 
     Crest { Layout.alignment: Qt.AlignHCenter; Layout.bottomMargin: Theme.smallGap / 2; sprite: root.club.logo; size: root.crestSize }
-    Line { labelStyle: "Plate"; font.capitalization: Font.AllUppercase; text: root.club.name; wrap: true }
-    Line { text: root.club.country; wrap: true }
-    Line { text: root.club.division; wrap: true }
+    // In landscape the card shares its column with the club's and has room for one line of a name, in portrait for two.
+    Line {
+        labelStyle: "Plate"
+        font.capitalization: Font.AllUppercase
+        text: root.club.name
+        wrap: !Ui.landscape
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+    Line { text: root.club.country }
+    Line { text: root.club.division; wrap: true; maximumLineCount: Ui.landscape ? 2 : 3; elide: Text.ElideRight }
     Line { color: Theme.text; text: root.club.standing }
     RowLayout {
         Layout.topMargin: Theme.smallGap / 2

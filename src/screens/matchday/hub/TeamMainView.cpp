@@ -1,7 +1,5 @@
 #include "screens/matchday/hub/TeamMainView.h"
 
-#include <string_view>
-
 #include "engine/DataManager.h"
 #include "model/world/WorldObjects.h"
 #include "online/CoachPoints.h"
@@ -20,8 +18,6 @@ namespace {
 
 constexpr double COACH_LABEL_HOLD_SECONDS = 3;
 constexpr int BEFORE_KICK_OFF = -1;
-/// What stands between the owner of a division, such as its country, and the rest of its name.
-constexpr std::string_view DIVISION_OWNER_SEPARATOR = " · ";
 
 }  // namespace
 
@@ -68,9 +64,8 @@ void TeamMainView::RefreshView() {
     // In the order of the two panels, the own club's goals first, as the player reads them under the names.
     const std::string firstLeg =
         Translate("MATCH_RESULT", currentMatch->GoalsFirstLeg(myTeam), currentMatch->GoalsFirstLeg(myOpponent));
-    Set({{"title", currentMatch->calEntry.GetTitle()},
-         {"season", Translate("SEASON_COUNTER_TITLE", World::instance->properties.currentSeasonNumber) + " · " +
-                        myTeam->GetCountryAndNationalDivision()},
+    Set({{"title", Translate("SEASON_COUNTER_TITLE", World::instance->properties.currentSeasonNumber) + "\n" +
+                       currentMatch->calEntry.GetTitle()},
          {"clubName", myTeam->Name()},
          {"coachName", myTeam->MyCoach()->Name()},
          {"coachColor", GetCoachTextColor(myTeam)},
@@ -79,7 +74,7 @@ void TeamMainView::RefreshView() {
          {"salaries", Util::MoneyString(myTeam->GetTotalSalaries())},
          {"interest", loan > 0 ? Util::MoneyString(Team::GetBankInterestValue(loan)) : ""},
          {"seats", Translate("TEAM_SEATS", Util::AttendanceString(myTeam->stadium.NumberSeats()))},
-         {"version", Translate("ABOUT_VERSION", DataManager::GetGameVersion())},
+         {"version", DataManager::GetGameVersion()},
          {"ticket", atHome || matchType == MatchType::CupSingleLeg ? Util::MoneyString(currentMatch->ticketPrice) : ""},
          {"venue", Translate(atHome ? "TEAM_HOME" : "TEAM_AWAY")},
          {"firstLeg", matchType == MatchType::CupSecondLeg ? Translate("TEAM_FIRST_LEG", firstLeg) : ""},
@@ -97,23 +92,11 @@ Row TeamMainView::ClubPanel(const Team* team) const {
         standing = Translate("TEAM_PLACING", Util::OrdinalString(record.leaguePosition, language)) + " · " +
                    LanguageController::SingularOrPlural(record.points, "TEAM_POINT", "TEAM_POINTS", record.points);
     }
-    // A cup has no divisions; there the club's league tells how strong it is. A division's name starts with the
-    // country or the competition it belongs to, which the card and the title already give.
-    const std::string country = team->country->GetName();
-    std::string division = team->GetDivisionName(competition);
-    if (division.empty()) {
-        division = team->GetLeagueDivisionName(CompetitionType::NationalLeague);
-    }
-    for (const std::string& owner : {country, competition->GetName()}) {
-        if (const std::string prefix = owner + std::string(DIVISION_OWNER_SEPARATOR); division.starts_with(prefix)) {
-            division.erase(0, prefix.size());
-            break;
-        }
-    }
     return {{"logo", DrawLogoOnImage(team)},
             {"name", team->ShortName()},
-            {"country", country},
-            {"division", division},
+            {"country", team->country->GetName()},
+            // The division of this very competition: a cup's knockout rounds have none, and then no line shows.
+            {"division", team->GetDivisionName(competition)},
             {"standing", standing},
             {"morale", static_cast<double>(team->Morale()) / TEAM_MORALE_MAX},
             {"moraleColor", GetMoraleColor(team)}};

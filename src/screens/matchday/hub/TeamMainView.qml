@@ -10,15 +10,27 @@ Page {
         onClicked: view.ZubafonPressed()
     }
 
-    title: view.title
-    subtitle: view.season
+    // The season on the first line, the day of the calendar on the second.
+    readonly property var titleLines: view.title.split("\n")
+
+    overline: titleLines[0]
+    title: titleLines[titleLines.length - 1]
     defaultButton: matchButton
-    headerItems: MenuButton { visible: !Ui.landscape; buttonStyle: "Flat" }
+    // A wide window gives the cards more room, so that the names in the card of the coming match seldom need a line more.
+    sideWidth: Math.max(Theme.sideWidth, Math.min(Theme.hubSideWidth, width * Theme.hubSideShare))
+    headerItems: [
+        ZubLabel { objectName: "version"; Layout.fillWidth: false; labelStyle: "Caption"; text: view.version },
+        MenuButton { visible: !Ui.landscape; buttonStyle: "Flat" }
+    ]
 
     side: [
         Card {
+            objectName: "clubCard"
             Layout.preferredWidth: 1
             Layout.fillHeight: !Ui.landscape
+            // Close set, so that in landscape the card of the coming match keeps room for its longest lines.
+            padding: Theme.gap
+            spacing: Theme.smallGap / 2
 
             RowLayout {
                 spacing: Theme.gap
@@ -46,7 +58,6 @@ Page {
             ValueLine { objectName: "interest"; visible: value !== ""; label: tr("TEAM_INTEREST"); value: view.interest }
             ValueLine { label: tr("TEAM_FINANCESTADIUMBUTTON"); value: view.seats }
             ValueLine { visible: value !== ""; label: tr("TEAM_TICKET"); value: view.ticket }
-            ZubLabel { objectName: "version"; labelStyle: "Caption"; horizontalAlignment: Text.AlignRight; text: view.version }
         },
         Pressable {
             objectName: "opponentButton"
@@ -84,12 +95,19 @@ Page {
         TableColumn { heading: tr("TEAM_SQUAD", view.squadSize); width: Theme.chipWidth; PositionChip { text: row.position; color: row.positionColor } }
         TableColumn { width: Theme.flagSize; Flag { sprite: row.flag } }
         TableColumn {
-            RowLayout {
-                spacing: Theme.smallGap / 2
+            // In portrait the behaviour, which has no room for a column of its own, stands under the name.
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
 
-                ZubLabel { text: row.name; color: row.absenceIcon === "" ? Theme.text : Theme.trouble }
-                Crest { visible: row.absenceIcon !== ""; sprite: row.absenceIcon; size: Theme.smallIconSize }
-                ZubLabel { visible: row.absenceIcon !== ""; Layout.fillWidth: false; labelStyle: "Caption"; text: row.absence }
+                RowLayout {
+                    spacing: Theme.smallGap / 2
+
+                    ZubLabel { Layout.maximumWidth: implicitWidth; text: row.name; color: row.absenceIcon === "" ? Theme.text : Theme.trouble }
+                    Crest { visible: row.absenceIcon !== ""; sprite: row.absenceIcon; size: Theme.smallIconSize }
+                    ZubLabel { visible: row.absenceIcon !== ""; Layout.fillWidth: false; labelStyle: "Caption"; text: row.absence }
+                }
+                ZubLabel { objectName: "behaviour"; visible: !Ui.landscape; labelStyle: "Caption"; text: row.behaviour }
             }
         }
         TableColumn { visible: Ui.landscape; heading: tr("TEAM_COLUMN_BEHAVIOUR"); field: "behaviour"; width: Theme.hubSalaryWidth; labelStyle: "Caption" }
