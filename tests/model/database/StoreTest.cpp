@@ -22,7 +22,7 @@ struct Messages : Dialogs {
         no();
     }
     void ShowToastMessage(const std::string&, const std::vector<std::string>&) override {}
-    void ShowLoadingView(const std::string&) override {}
+    void ShowLoadingView(const std::string&, Action) override {}
     void HideLoadingView() override {}
 
     std::vector<std::string> Take() { return std::exchange(shown, {}); }
