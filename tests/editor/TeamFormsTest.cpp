@@ -219,8 +219,8 @@ TEST_F(TeamForms, ALargePhotoIsShrunkAndAStoredLogoStaysUntilThePlayerReplacesIt
     PickLogo(Picture("wide.jpg", 6000, 3000));
     game.Press("vButton");
     const QImage picked = QImage::fromData(club->savedLogoBytes.data(), std::ssize(club->savedLogoBytes));
-    EXPECT_EQ(picked.width(), 1024);
-    EXPECT_EQ(picked.height(), 512);
+    EXPECT_EQ(picked.width(), Pictures::CREST_SIDE);
+    EXPECT_EQ(picked.height(), Pictures::CREST_SIDE / 2);
 
     // Logos that came from elsewhere: one larger than any photo picked here, and bytes that no longer decode.
     const auto bytesOf = [](const Path& file) {

@@ -41,13 +41,13 @@ SharedFile ReadTeamFile(const Path& filePath, const std::atomic<bool>* stop) {
         file.bytes = Files::Size(filePath).value_or(0);
         file.teams = TeamFile::ReadFile(filePath, TeamFile::SHARED_FILE_LIMITS, stop);
     } catch (const TeamFile::TooLarge& error) {
-        file = {.refusal = "EDITOR_FILE_TOO_LARGE_TEXT", .error = error.what()};
+        file = {.refusal = error.textKey, .error = error.what()};
     } catch (const TeamFile::Damaged& error) {
         file = {.refusal = "EDITOR_FILE_DAMAGED_TEXT", .error = error.what()};
     } catch (const TeamFile::Stopped&) {
         file = {};
     } catch (const std::bad_alloc&) {
-        file = {.refusal = "EDITOR_FILE_TOO_LARGE_TEXT", .error = "Out of memory"};
+        file = {.refusal = "EDITOR_FILE_TOO_MUCH_TEXT", .error = "Out of memory"};
     }
     return file;
 }

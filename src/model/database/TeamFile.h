@@ -51,7 +51,10 @@ struct Damaged : std::runtime_error {
 
 /// A text that may be whole and sound, but asks for more than its limits allow.
 struct TooLarge : Damaged {
-    using Damaged::Damaged;
+    explicit TooLarge(const std::string& what, std::string textKey = "EDITOR_FILE_TOO_LARGE_TEXT")
+        : Damaged(what), textKey(std::move(textKey)) {}
+
+    std::string textKey;  ///< What tells the player which limit the file passes.
 };
 
 /// The reading was called off.

@@ -91,7 +91,8 @@ class Source {
 public:
     Source(std::string_view whole, const TeamFile::Limits& limits) : unread(whole), limits(limits) {
         if (whole.size() > limits.fileBytes) {
-            throw TeamFile::TooLarge(fmt::format("The file is larger than {} MB", limits.fileBytes >> 20));
+            throw TeamFile::TooLarge(fmt::format("The file is larger than {} MB", limits.fileBytes >> 20),
+                                     "EDITOR_FILE_OVER_SIZE_TEXT");
         }
     }
     Source(std::istream& file, const TeamFile::Limits& limits, const std::atomic<bool>* stop)
@@ -144,7 +145,8 @@ private:
         piece.resize(file->gcount());
         read += piece.size();
         if (read > limits.fileBytes) {
-            throw TeamFile::TooLarge(fmt::format("The file is larger than {} MB", limits.fileBytes >> 20));
+            throw TeamFile::TooLarge(fmt::format("The file is larger than {} MB", limits.fileBytes >> 20),
+                                     "EDITOR_FILE_OVER_SIZE_TEXT");
         }
         unread = piece;
         return !piece.empty();
@@ -201,7 +203,8 @@ class RecordFiller final : public nlohmann::json::json_sax_t {
     void Spend(std::size_t bytes) {
         spent += bytes;
         if (spent > limits.memoryBytes) {
-            throw TeamFile::TooLarge(fmt::format("The records would take more than {} MB", limits.memoryBytes >> 20));
+            throw TeamFile::TooLarge(fmt::format("The records would take more than {} MB", limits.memoryBytes >> 20),
+                                     "EDITOR_FILE_TOO_MUCH_TEXT");
         }
     }
 
