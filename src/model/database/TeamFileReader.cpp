@@ -218,7 +218,10 @@ public:
     bool number_unsigned(number_unsigned_t value) override {
         const bool isPut = Put(value);
         // Within a logo the parser has taken the comma after the number: the next ones may be taken at once.
-        if (auto* bytes = std::get_if<std::vector<std::uint8_t>*>(&open.back()); bytes && source.last == ',') {
+        if (open.empty() || source.last != ',') {
+            return isPut;
+        }
+        if (auto* bytes = std::get_if<std::vector<std::uint8_t>*>(&open.back())) {
             TakeBytes(**bytes);
         }
         return isPut;
