@@ -81,12 +81,16 @@ concept List = std::same_as<T, std::vector<typename T::value_type>>;
 
 /// Far longer than any number the records hold. The parser keeps a number whole before it says what it is.
 constexpr std::size_t MAX_NUMBER_CHARACTERS = 64;
+/// Of what comes between two texts or numbers, which the parser also keeps whole: blanks are passed over, and
+/// brackets, commas and words such as `null` are never many in a row.
+constexpr std::size_t MAX_CHARACTERS_BETWEEN_VALUES = 64 << 10;
 /// How much of a file is read at a time.
 constexpr std::size_t PIECE_BYTES = std::size_t{1} << 20;
 
 /// The text that the parser has still to read: all of it, or the rest of the piece of a file that is in memory. It
 /// also keeps what the parser would otherwise hold whole before any record sees it within bounds: a text, a member
-/// name or a number may be no longer than the limits allow of any text, and a file no longer than its limit.
+/// name or a number may be no longer than the limits allow of any text, a run of blanks is handed on as one, and a
+/// file is no longer than its limit.
 class Source {
 public:
     Source(std::string_view whole, const TeamFile::Limits& limits) : unread(whole), limits(limits) {
@@ -106,6 +110,11 @@ public:
         const char c = unread.front();
         unread.remove_prefix(1);
         last = c;
+        if (!isInText && IsBlank(c)) {
+            while (!AtEnd() && IsBlank(unread.front())) {
+                unread.remove_prefix(1);
+            }
+        }
         if (isInText) {
             isInText = isEscaped || c != '"';
             isEscaped = !isEscaped && c == '\\';
@@ -115,12 +124,18 @@ public:
         } else if (c == '"') {
             isInText = true;
             run = 0;
-        } else if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E') {
+            sinceValue = 0;
+        } else if ((c >= '0' && c <= '9') || c == '-' ||
+                   (run > 0 && (c == '+' || c == '.' || c == 'e' || c == 'E'))) {
             if (++run > MAX_NUMBER_CHARACTERS) {
                 throw TeamFile::Damaged("A number of too many digits");
             }
+            sinceValue = 0;
         } else {
             run = 0;
+            if (++sinceValue > MAX_CHARACTERS_BETWEEN_VALUES) {
+                throw TeamFile::Damaged("Too much between two values");
+            }
         }
     }
 
@@ -128,6 +143,8 @@ public:
     char last = 0;  ///< The character that the parser took last.
 
 private:
+    static bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
     /// A text is at most its limit in bytes once read, and each of those bytes may be written as a six-character escape.
     std::size_t MaxTextCharacters() const {
         return 6 * std::max(limits.textBytesInClub, limits.headerTextBytes) + 1;
@@ -159,7 +176,8 @@ private:
     std::size_t read = 0;  ///< Bytes of the file so far.
     bool isInText = false;
     bool isEscaped = false;
-    std::size_t run = 0;  ///< Characters of the text or the number that is being read.
+    std::size_t run = 0;         ///< Characters of the text or the number that is being read, else 0.
+    std::size_t sinceValue = 0;  ///< Characters since the last text or number began.
 };
 
 /// Hands the parser the text of a source, so that the filler can take a stretch of it ahead of the parser.

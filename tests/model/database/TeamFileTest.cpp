@@ -140,6 +140,10 @@ TEST(TeamFile, RefusesWhatWouldBeHeldWholeBeforeItIsHeldAndSaysWhy) {
         }
         return text;
     };
+    std::string nulls;
+    for (int i = 0; i < 20'000; ++i) {
+        nulls += "null,";
+    }
     std::string logo = "1";
     for (int i = 0; i < 299; ++i) {
         logo += ",1";
@@ -173,6 +177,14 @@ TEST(TeamFile, RefusesWhatWouldBeHeldWholeBeforeItIsHeldAndSaysWhy) {
         };
         EXPECT_EQ(refusal(), textKey) << text.substr(0, 60);
     }
+
+    // Blanks are passed over however many there are, but not within a text; many words without a value are not.
+    const DbTeams blanks =
+        TeamFile::Read(R"({"fileTitle":"a   b",)" + std::string(100'000, ' ') + R"("dateYear" :)" + "\n\t 20}");
+    EXPECT_EQ(blanks.fileTitle, "a   b");
+    EXPECT_EQ(blanks.dateYear, 20);
+    EXPECT_THROW(TeamFile::Read(R"({"unknown":[)" + nulls + "null]}"), TeamFile::Damaged);
+    EXPECT_NO_THROW(TeamFile::Read(R"({"unknown":[)" + nulls.substr(0, 20'000) + "null]}"));
 }
 
 /// Logos of these bytes, as the writer puts them.
