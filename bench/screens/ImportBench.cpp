@@ -113,14 +113,12 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
                     {"read_ms", Rounded(readMs)},
                     {"compare_ms", Rounded(compareMs)}};
     if (apply && hasReview()) {
-        const std::size_t localClubs = store.teams.AllTeams.size();
         const auto applying = std::chrono::steady_clock::now();
         ApplyAll(game);
         runUntil([&game] { return !game.IsOpen("NewTeamsPopUp"); });
         figures["apply_ms"] = Rounded(MsSince(applying));
         const bool saveFailed = game.Shows("ERROR_DATABASE_WRITE_ERROR");
         const std::string applied = TeamFile::Write(store.teams);
-        figures["applied_clubs"] = store.teams.AllTeams.size() - localClubs;
         game.frameWatch = {};
         game.Restart();
         figures["saved"] = !saveFailed && TeamFile::Write(LoadAndSavingTeams::instance->teams) == applied;
