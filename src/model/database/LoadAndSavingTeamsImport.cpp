@@ -5,6 +5,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <thread>
 #include <unordered_set>
 
 #include "model/database/LoadAndSavingTeams.h"
@@ -52,6 +53,22 @@ SharedFile ReadTeamFile(const Path& filePath, const std::atomic<bool>* stop) {
     return file;
 }
 
+/// Decodes logos on a few threads, so that many large ones take seconds, not tens of them.
+void DecodeAll(const std::vector<const std::vector<std::uint8_t>*>& logos, const std::atomic<bool>& stop) {
+    constexpr unsigned MOST_THREADS = 4;
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t index = next++; index < logos.size() && !stop; index = next++) {
+            Pictures::Decodes(*logos[index], &stop);
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (unsigned helper = 1; helper < std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_THREADS); ++helper) {
+        helpers.push_back(std::async(std::launch::async, decode));
+    }
+    decode();
+}
+
 /// Calls the work of a thread off when the routine that waits for it ends, so that its end need not wait long.
 struct StopOnExit {
     ~StopOnExit() { stop->store(true); }
@@ -92,12 +109,14 @@ Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
             if (isLarge) {
                 read = ReadTeamFile(filePath, stop.get());
             }
+            std::vector<const std::vector<std::uint8_t>*> all;
             for (const DbTeam& team : read.teams.AllTeams) {
-                Pictures::Decodes(team.savedLogoBytes, stop.get());
+                all.push_back(&team.savedLogoBytes);
             }
             for (const std::vector<std::uint8_t>& logo : logos) {
-                Pictures::Decodes(logo, stop.get());
+                all.push_back(&logo);
             }
+            DecodeAll(all, *stop);
             return std::move(read);
         });
         const StopOnExit stopOnExit{stop};  // Before `reading` goes, whose end waits for the thread.
