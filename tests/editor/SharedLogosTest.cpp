@@ -1,11 +1,10 @@
 // Clubs whose logos a player picked travel in team files: they are shared, read and reviewed like any other, and the
 // reading of many large logos can be called off.
 
-#include <gmock/gmock.h>
-
 #include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
+#include <gmock/gmock.h>
 
 #include "editor/IncomingFile.h"
 #include "editor/files/TeamFiles.h"
@@ -63,8 +62,7 @@ TEST(SharedLogos, ClubsWithPickedLogosGoOutAndAreReviewedInAnotherGame) {
         std::vector<DbTeam> clubs;
         for (int number = 0; number < 60; ++number) {
             DbTeam club = *LocalClubsOf(COUNTRIES[number % COUNTRIES.size()]).at(number / COUNTRIES.size());
-            club.savedLogoBytes =
-                Gallery::LoadImageAtPath(Photo(shared.path, number), Pictures::CREST_SIDE).bytes;
+            club.savedLogoBytes = Gallery::LoadImageAtPath(Photo(shared.path, number), Pictures::CREST_SIDE).bytes;
             ASSERT_TRUE(Pictures::Decodes(club.savedLogoBytes));
             clubs.push_back(std::move(club));
         }

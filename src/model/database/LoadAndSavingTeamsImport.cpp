@@ -62,11 +62,29 @@ void DecodeAll(const std::vector<const std::vector<std::uint8_t>*>& logos, const
             Pictures::Decodes(*logos[index], &stop);
         }
     };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_THREADS);
     std::vector<std::future<void>> helpers;
-    for (unsigned helper = 1; helper < std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_THREADS); ++helper) {
+    for (unsigned helper = 1; helper < threads; ++helper) {
         helpers.push_back(std::async(std::launch::async, decode));
     }
     decode();
+}
+
+/// Reads a large file, which `read` stands for until then, and decodes its logos and the player's own.
+SharedFile ReadAndDecode(bool isLarge, const Path& filePath, const std::shared_ptr<std::atomic<bool>>& stop,
+                         SharedFile read, const std::vector<std::vector<std::uint8_t>>& ownLogos) {
+    if (isLarge) {
+        read = ReadTeamFile(filePath, stop.get());
+    }
+    std::vector<const std::vector<std::uint8_t>*> logos;
+    for (const DbTeam& team : read.teams.AllTeams) {
+        logos.push_back(&team.savedLogoBytes);
+    }
+    for (const std::vector<std::uint8_t>& logo : ownLogos) {
+        logos.push_back(&logo);
+    }
+    DecodeAll(logos, *stop);
+    return read;
 }
 
 /// Calls the work of a thread off when the routine that waits for it ends, so that its end need not wait long.
@@ -104,21 +122,8 @@ Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
     if (isLarge || HasLogos(file.teams) || !ownLogos.empty()) {
         const auto stop = std::make_shared<std::atomic<bool>>(false);
         Dialogs::instance->ShowLoadingView("WAIT_OPEN_TEAMS_PACKAGE", [stop] { stop->store(true); });
-        std::future<SharedFile> reading = std::async(std::launch::async, [isLarge, filePath, stop, read = std::move(file),
-                                                                          logos = std::move(ownLogos)]() mutable {
-            if (isLarge) {
-                read = ReadTeamFile(filePath, stop.get());
-            }
-            std::vector<const std::vector<std::uint8_t>*> all;
-            for (const DbTeam& team : read.teams.AllTeams) {
-                all.push_back(&team.savedLogoBytes);
-            }
-            for (const std::vector<std::uint8_t>& logo : logos) {
-                all.push_back(&logo);
-            }
-            DecodeAll(all, *stop);
-            return std::move(read);
-        });
+        std::future<SharedFile> reading = std::async(std::launch::async, ReadAndDecode, isLarge, filePath, stop,
+                                                     std::move(file), std::move(ownLogos));
         const StopOnExit stopOnExit{stop};  // Before `reading` goes, whose end waits for the thread.
         co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         Dialogs::instance->HideLoadingView();

@@ -32,9 +32,9 @@ constexpr std::size_t EDITOR_CLUB_MEMORY =
     EditorLimits::PLAYERS_MAX * (sizeof(DbPlayer) + TextBytes(PLAYER_NAME_LENGTH_MAX));
 constexpr std::size_t CLUB_MEMBERS_BYTES = 600;
 constexpr std::size_t PLAYER_MEMBERS_BYTES = 96;
-constexpr std::size_t EDITOR_CLUB_TEXT = CLUB_MEMBERS_BYTES + CLUB_NAMES_BYTES + PREVIOUS_IDS_OF_A_CLUB * GUID_BYTES +
-                                         EditorLimits::PLAYERS_MAX *
-                                             (PLAYER_MEMBERS_BYTES + TextBytes(PLAYER_NAME_LENGTH_MAX));
+constexpr std::size_t EDITOR_CLUB_TEXT =
+    CLUB_MEMBERS_BYTES + CLUB_NAMES_BYTES + PREVIOUS_IDS_OF_A_CLUB * GUID_BYTES +
+    EditorLimits::PLAYERS_MAX * (PLAYER_MEMBERS_BYTES + TextBytes(PLAYER_NAME_LENGTH_MAX));
 constexpr std::size_t LOGO_CHARACTERS_PER_BYTE = 4;
 constexpr TeamFile::Limits SHARED = TeamFile::SHARED_FILE_LIMITS;
 static_assert(EditorLimits::TEAMS_MAX <= SHARED.clubs && EditorLimits::PLAYERS_MAX <= SHARED.playersPerClub &&
@@ -125,8 +125,7 @@ public:
             isInText = true;
             run = 0;
             sinceValue = 0;
-        } else if ((c >= '0' && c <= '9') || c == '-' ||
-                   (run > 0 && (c == '+' || c == '.' || c == 'e' || c == 'E'))) {
+        } else if ((c >= '0' && c <= '9') || c == '-' || (run > 0 && (c == '+' || c == '.' || c == 'e' || c == 'E'))) {
             if (++run > MAX_NUMBER_CHARACTERS) {
                 throw TeamFile::Damaged("A number of too many digits");
             }
@@ -145,10 +144,9 @@ public:
 private:
     static bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
-    /// A text is at most its limit in bytes once read, and each of those bytes may be written as a six-character escape.
-    std::size_t MaxTextCharacters() const {
-        return 6 * std::max(limits.textBytesInClub, limits.headerTextBytes) + 1;
-    }
+    /// A text is at most its limit in bytes once read, and each of those bytes may be written as a six-character
+    /// escape.
+    std::size_t MaxTextCharacters() const { return 6 * std::max(limits.textBytesInClub, limits.headerTextBytes) + 1; }
 
     bool ReadPiece() {
         if (!file) {
