@@ -118,10 +118,12 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
         runUntil([&game] { return !game.IsOpen("NewTeamsPopUp"); });
         figures["apply_ms"] = Rounded(MsSince(applying));
         const bool saveFailed = game.Shows("ERROR_DATABASE_WRITE_ERROR");
-        const std::string applied = TeamFile::Write(store.teams);
+        // A hash, so that the bench holds no copy of a large database while the game reads it.
+        const auto hashOf = [](const DbTeams& teams) { return std::hash<std::string>()(TeamFile::Write(teams)); };
+        const std::size_t applied = hashOf(store.teams);
         game.frameWatch = {};
         game.Restart();
-        figures["saved"] = !saveFailed && TeamFile::Write(LoadAndSavingTeams::instance->teams) == applied;
+        figures["saved"] = !saveFailed && hashOf(LoadAndSavingTeams::instance->teams) == applied;
     }
     figures["longest_stall_ms"] = Rounded(longestStallMs);
     figures["peak_rss_mb"] = Rounded(PeakResidentMb());
