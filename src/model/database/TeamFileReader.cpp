@@ -12,7 +12,6 @@
 #include "model/database/EditorLimits.h"
 #include "model/database/TeamFile.h"
 #include "platform/Enums.h"
-#include "platform/Text.h"
 
 namespace {
 
