@@ -138,6 +138,7 @@ void EditTeamCard::LoadPhoto(const Path& file) {
         Screens().ShowInfoPopUp("EDITOR_PERMISSION_TITLE", "EDITOR_PERMISSION_TEXT");
         return;
     }
+    // Shrunk to the largest crest, it is sharp wherever it is drawn and small in the teams file.
     const Picture photo = Pictures::Decodes({content->begin(), content->end()})
                               ? Gallery::LoadImageAtPath(file, Pictures::CREST_SIDE)
                               : Picture();
@@ -146,7 +147,6 @@ void EditTeamCard::LoadPhoto(const Path& file) {
         ErrorLoadingPhoto();
         return;
     }
-    // Shrunk to the largest crest, it is sharp wherever it is drawn and small in the teams file.
     if (!EditorLimits::MayTakeLogo(*teams, teamIndex, photo.bytes)) {
         Screens().ShowInfoPopUp("EDITOR_LIMIT_TITLE",
                                 Translate("EDITOR_LOGOS_FULL_TEXT", EditorLimits::LOGO_BYTES_MAX >> 20));
