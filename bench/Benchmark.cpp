@@ -22,15 +22,19 @@ double StatusMb(std::string_view field) {
 }  // namespace
 
 BenchOptions::BenchOptions(const std::vector<std::string>& arguments, const std::vector<std::string>& known) {
-    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (std::ranges::find(known, arguments[i]) == known.end()) {
             throw std::invalid_argument("unknown option " + arguments[i]);
         }
-        if (i + 1 == arguments.size()) {
-            throw std::invalid_argument(arguments[i] + " needs a value");
-        }
-        values[arguments[i]] = arguments[i + 1];
+        // An option that no value follows is a switch.
+        const std::string& name = arguments[i];
+        const bool hasValue = i + 1 < arguments.size() && !arguments[i + 1].starts_with("--");
+        values[name] = hasValue ? arguments[++i] : "";
     }
+}
+
+bool BenchOptions::Has(const std::string& name) const {
+    return values.contains(name);
 }
 
 std::optional<std::string> BenchOptions::Text(const std::string& name) const {

@@ -15,9 +15,10 @@ using Figures = nlohmann::ordered_json;
 /// The `--name value` pairs of the command line.
 class BenchOptions {
 public:
-    /// Throws std::invalid_argument for a name that is not among the known ones, or that has no value.
+    /// Throws std::invalid_argument for a name that is not among the known ones. One without a value is a switch.
     BenchOptions(const std::vector<std::string>& arguments, const std::vector<std::string>& known);
 
+    bool Has(const std::string& name) const;
     std::optional<std::string> Text(const std::string& name) const;
     /// Throws std::invalid_argument for anything but a whole number from 0 up.
     int Number(const std::string& name, int defaultValue) const;

@@ -2,9 +2,10 @@
 // With `--logos 1` every disguised club carries its logo, which makes the saved database about seven times as large.
 //
 // With `--file F` the game opens F as its file browser does, offscreen, through the reader and the matcher up to the
-// file's information or its refusal. `--local L`, a team file, is first put in place of the player's own database. The
-// figures say how long the reading and the comparing took on the wall, and the longest time in which no frame could be
-// drawn.
+// file's information or its refusal. `--local L`, a team file, is first put in place of the player's own database. With
+// `--apply` every club of the review is then ticked and the import applied, and the game starts again on the saved
+// database. The figures say how long the reading, the comparing and the applying took on the wall, whether the saved
+// database read back as it was, and the longest time in which no frame could be drawn.
 
 #include <algorithm>
 #include <chrono>
@@ -39,8 +40,8 @@ std::vector<DbTeam> Strangers(std::vector<DbTeam> clubs, bool withLogos) {
 }
 
 /// The texts with which the game may turn a file away.
-constexpr std::array REFUSALS{"EDITOR_FILE_DAMAGED_TEXT", "EDITOR_FILE_TOO_LARGE_TEXT",
-                              "EDITOR_FILE_INCOMPATIBLE_TEXT"};
+constexpr std::array REFUSALS{"EDITOR_FILE_DAMAGED_TEXT", "EDITOR_FILE_TOO_LARGE_TEXT", "EDITOR_FILE_OVER_SIZE_TEXT",
+                              "EDITOR_FILE_TOO_MUCH_TEXT", "EDITOR_FILE_INCOMPATIBLE_TEXT"};
 
 constexpr double MOST_SECONDS = 600;
 
@@ -48,7 +49,22 @@ double MsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-Figures OpenFile(const Path& file, const std::optional<std::string>& local) {
+/// Ticks every club of the open review, country by country, and applies them.
+void ApplyAll(GameDriver& game) {
+    game.Press("yesButton");
+    game.WaitForView("NewTeamsPopUp");
+    for (int area = 0; area < game.RowCount("areas"); ++area) {
+        game.Press("areas/" + std::to_string(area));
+        if (game.Property("selectAll", "checked") != "true") {
+            game.Press("selectAll");
+        }
+        game.Back();
+    }
+    game.Press("applyButton");
+    game.Press("yesButton");
+}
+
+Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool apply) {
     GameDriver game("EN", &LoadAndSavingTeams::BuiltInTeams);
     game.AllowLoggedErrors();  // A refusal is logged as an error, and so is a database of the player's that is.
     if (local) {
@@ -91,18 +107,32 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local) {
             messageKey = key;
         }
     }
-    return {{"result", hasReview() ? "review" : "refused"},
-            {"message_key", messageKey},
-            {"clubs", hasReview() ? store.teamsUpdate.AllTeams.size() : 0},
-            {"read_ms", Rounded(readMs)},
-            {"compare_ms", Rounded(compareMs)},
-            {"longest_stall_ms", Rounded(longestStallMs)},
-            {"peak_rss_mb", Rounded(PeakResidentMb())}};
+    Figures figures{{"result", hasReview() ? "review" : "refused"},
+                    {"message_key", messageKey},
+                    {"clubs", hasReview() ? store.teamsUpdate.AllTeams.size() : 0},
+                    {"read_ms", Rounded(readMs)},
+                    {"compare_ms", Rounded(compareMs)}};
+    if (apply && hasReview()) {
+        const auto applying = std::chrono::steady_clock::now();
+        ApplyAll(game);
+        runUntil([&game] { return !game.IsOpen("NewTeamsPopUp"); });
+        figures["apply_ms"] = Rounded(MsSince(applying));
+        const bool saveFailed = game.Shows("ERROR_DATABASE_WRITE_ERROR");
+        // A hash, so that the bench holds no copy of a large database while the game reads it.
+        const auto hashOf = [](const DbTeams& teams) { return std::hash<std::string>()(TeamFile::Write(teams)); };
+        const std::size_t applied = hashOf(store.teams);
+        game.frameWatch = {};
+        game.Restart();
+        figures["saved"] = !saveFailed && hashOf(LoadAndSavingTeams::instance->teams) == applied;
+    }
+    figures["longest_stall_ms"] = Rounded(longestStallMs);
+    figures["peak_rss_mb"] = Rounded(PeakResidentMb());
+    return figures;
 }
 
 Figures Run(const BenchOptions& options) {
     if (const std::optional<std::string> file = options.Text("--file")) {
-        return OpenFile(*file, options.Text("--local"));
+        return OpenFile(*file, options.Text("--local"), options.Has("--apply"));
     }
     TestServices services;
     const Stopwatch firstStart;
@@ -141,6 +171,6 @@ Figures Run(const BenchOptions& options) {
     return figures;
 }
 
-const Benchmark benchmark("import", {"--logos", "--file", "--local"}, Run);
+const Benchmark benchmark("import", {"--logos", "--file", "--local", "--apply"}, Run);
 
 }  // namespace

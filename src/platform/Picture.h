@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct Picture {
 namespace Pictures {
 
 constexpr int MAX_SIDE = 4096;  ///< Pixels. A larger image is decoded shrunk to this.
+/// Pixels: the largest that a crest is ever drawn, the winner's on the podium. A logo is stored and compared at this.
+constexpr int CREST_SIDE = 256;
 /// An image file of more pixels is not decoded at all: that would take seconds. A 50-megapixel photo still is.
 constexpr std::int64_t MAX_SOURCE_PIXELS = 50'000'000;
 
@@ -33,10 +36,13 @@ bool IsDecodable(std::int64_t width, std::int64_t height);
 /// The size at which an image of that size is decoded: shrunk, in its proportions, to fit within `maxSide`.
 std::pair<int, int> DecodedSize(int width, int height, int maxSide = MAX_SIDE);
 
-/// False for a damaged image, one of too many pixels, and for any format but PNG and JPEG.
-bool Decodes(const std::vector<std::uint8_t>& bytes);
+/// False for a damaged image, one of too many pixels, and for any format but PNG and JPEG. The image is decoded
+/// shrunk to `CREST_SIDE`, and the answer is remembered with a fingerprint of those pixels. When `stop` is set the
+/// decoding ends soon, and a false answer is then not remembered.
+bool Decodes(const std::vector<std::uint8_t>& bytes, const std::atomic<bool>* stop = nullptr);
 
-/// True when both are absent, or both have the same size and the same colour in every pixel.
+/// True when both are absent, or both have, shrunk to `CREST_SIDE`, the same size and the same colour in every pixel.
+/// Images that Decodes has seen are not decoded again.
 bool HaveSamePixels(const Picture& a, const Picture& b);
 
 }  // namespace Pictures

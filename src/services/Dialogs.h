@@ -19,7 +19,8 @@ public:
                                  Action noAction) = 0;
     virtual void ShowToastMessage(const std::string& message, const std::vector<std::string>& arguments = {}) = 0;
 
-    /// Covers the screen until it is hidden; a newer overlay replaces the older.
-    virtual void ShowLoadingView(const std::string& description) = 0;
+    /// Covers the screen until it is hidden; a newer overlay replaces the older. With `onBack`, Back on it calls the
+    /// work off, and whoever showed it still hides it.
+    virtual void ShowLoadingView(const std::string& description, Action onBack = {}) = 0;
     virtual void HideLoadingView() = 0;
 };

@@ -33,9 +33,9 @@ void ScreenController::StartUpNewGame() {
     SceneManager::instance->LoadScene("Game");
 }
 
-void ScreenController::ShowLoadingView(const std::string& description) {
+void ScreenController::ShowLoadingView(const std::string& description, Action onBack) {
     HideLoadingView();
-    currentLoadingScreen = ZubView::Open<LoadingView>(description);
+    currentLoadingScreen = ZubView::Open<LoadingView>(description, std::move(onBack));
 }
 
 Routine ScreenController::IShowLoadingView(std::string description) {

@@ -53,7 +53,7 @@ public:
     // Scenes, the loading overlay, the fade and toasts
     void ShowMainMenu();
     void StartUpNewGame();
-    void ShowLoadingView(const std::string& description) override;
+    void ShowLoadingView(const std::string& description, Action onBack = {}) override;
     Routine IShowLoadingView(std::string description);
     void HideLoadingView() override;
     /// The caller updates and closes the view.

@@ -1,12 +1,14 @@
 #include <QImage>
 #include <gmock/gmock.h>
 
+#include "driver/Journey.h"
 #include "editor/IncomingFile.h"
 #include "editor/cards/TeamInfoView.h"
 #include "editor/import/LoadTeamsConflicts.h"
 #include "editor/import/NewTeamsPopUp.h"
 #include "engine/DataManager.h"
 #include "model/club/Team.h"
+#include "model/database/EditorLimits.h"
 #include "platform/Enums.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -219,8 +221,8 @@ TEST_F(TeamForms, ALargePhotoIsShrunkAndAStoredLogoStaysUntilThePlayerReplacesIt
     PickLogo(Picture("wide.jpg", 6000, 3000));
     game.Press("vButton");
     const QImage picked = QImage::fromData(club->savedLogoBytes.data(), std::ssize(club->savedLogoBytes));
-    EXPECT_EQ(picked.width(), 1024);
-    EXPECT_EQ(picked.height(), 512);
+    EXPECT_EQ(picked.width(), Pictures::CREST_SIDE);
+    EXPECT_EQ(picked.height(), Pictures::CREST_SIDE / 2);
 
     // Logos that came from elsewhere: one larger than any photo picked here, and bytes that no longer decode.
     const auto bytesOf = [](const Path& file) {
@@ -274,6 +276,57 @@ TEST_F(TeamForms, APlayerNeedsANameAPositionABehaviourAndANationality) {
     EXPECT_TRUE(game.Shows("PLAYER_POSITION_DESC_KEEPER"));
     game.Press("vButton");
     EXPECT_EQ(club->players.back().countryCode, "ESP");
+}
+
+/// The editor makes nothing that a shared file could not carry: it says so before a squad, the clubs or their logos
+/// would pass their limits, and changes nothing.
+TEST_F(TeamForms, TheEditorSaysSoBeforeASquadTheClubsOrTheLogosAreTooMany) {
+    DbTeam* full = LocalClubsOf("ENG")[0];
+    full->players.resize(EditorLimits::PLAYERS_MAX, full->players[0]);
+    const std::string fullSquad = Translate("EDITOR_SQUAD_FULL_TEXT", EditorLimits::PLAYERS_MAX);
+    Screens().ShowTeamInfoView(*full, {});
+    game.Press("addButton");
+    EXPECT_TRUE(game.Shows(fullSquad));
+    game.Press("okButton");
+    EXPECT_EQ(game.TopView(), "TeamInfoView");
+
+    // Nor can a player move into the full squad.
+    const DbTeam* from = LocalClubsOf("ENG")[1];
+    const std::size_t squad = from->players.size();
+    Screens().ShowEditPlayerCard(IndexOf(from), 0, {}, {});
+    game.Press("transferButton");
+    game.PressText("England");
+    game.Type("searchField", Text::ToUpper(full->shortName));
+    game.Press("rows/0");
+    EXPECT_TRUE(game.Shows(fullSquad));
+    game.Press("okButton");
+    EXPECT_EQ(from->players.size(), squad);
+    EXPECT_EQ(full->players.size(), EditorLimits::PLAYERS_MAX);
+    game.Back();
+    game.Back();
+    game.Back();
+
+    // The logos of the other clubs leave no room for another.
+    DbTeam* other = LocalClubsOf("ESP")[0];
+    other->savedLogoBytes.assign(EditorLimits::LOGO_BYTES_MAX - 100, 1);
+    Screens().ShowEditTeamCard(IndexOf(full), {}, {}, {}, -1, -1);
+    const bool hadLogo = game.IsVisible("removeLogoButton");
+    PickLogo(Picture("crest.png", 64, 64));
+    EXPECT_TRUE(game.Shows(Translate("EDITOR_LOGOS_FULL_TEXT", EditorLimits::LOGO_BYTES_MAX >> 20)));
+    game.Press("okButton");
+    EXPECT_EQ(game.IsVisible("removeLogoButton"), hadLogo);
+    other->savedLogoBytes.clear();
+    PickLogo(Picture("crest.png", 64, 64));
+    EXPECT_TRUE(game.IsVisible("removeLogoButton"));
+    game.Back();
+
+    Store().teams.AllTeams.resize(EditorLimits::TEAMS_MAX, *full);
+    Journey(game).StartToMenu();
+    game.Press("editorButton");
+    game.Press("addButton");
+    EXPECT_TRUE(game.Shows(Translate("EDITOR_TEAMS_FULL_TEXT", EditorLimits::TEAMS_MAX)));
+    game.Press("okButton");
+    EXPECT_FALSE(game.IsOpen("EditTeamCard"));
 }
 
 /// In a country listed by region, a club without one is found under "...", every list starts unfiltered, and a

@@ -25,6 +25,7 @@ public:
     bool answersYes = false;  ///< To the questions of `ShowDialogPopUp`.
     bool notesShown = true;   ///< Off for runs so long that the notes would show in the memory used.
     std::string loadingView;  ///< The description on the overlay; empty while there is none.
+    Action loadingViewBack;   ///< What Back on the overlay does.
 
     Signal<const MatchDayClock&> matchesPlayed;  ///< The day's matches are in the world's `recordedMatches`.
     Signal<> newsDue;                            ///< The coach news is still listed and sold players have not moved.
@@ -51,8 +52,14 @@ public:
     void ShowDialogPopUp(const std::string& title, const std::string& description, Action yesAction,
                          Action noAction) override;
     void ShowToastMessage(const std::string& message, const std::vector<std::string>&) override { Note(message); }
-    void ShowLoadingView(const std::string& description) override { loadingView = description; }
-    void HideLoadingView() override { loadingView.clear(); }
+    void ShowLoadingView(const std::string& description, Action onBack) override {
+        loadingView = description;
+        loadingViewBack = std::move(onBack);
+    }
+    void HideLoadingView() override {
+        loadingView.clear();
+        loadingViewBack = {};
+    }
 
 private:
     void Note(std::string_view what);

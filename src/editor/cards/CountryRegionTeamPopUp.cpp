@@ -3,6 +3,7 @@
 #include "editor/cards/CardParts.h"
 #include "editor/cards/EditPlayerCard.h"
 #include "editor/cards/EditTeamCard.h"
+#include "model/database/EditorLimits.h"
 #include "model/database/LoadLogosAndShirts.h"
 #include "platform/Enums.h"
 #include "platform/Text.h"
@@ -170,7 +171,12 @@ void CountryRegionTeamPopUp::TeamChosen(int team) {
         return;
     }
     const std::string player = playerForm->TypedName();
-    const std::string club = Store().EditedTeams().AllTeams.at(team).shortName;
+    const DbTeam& destination = Store().EditedTeams().AllTeams.at(team);
+    if (!EditorLimits::MayAddPlayer(destination)) {
+        Screens().ShowInfoPopUp("EDITOR_LIMIT_TITLE", Translate("EDITOR_SQUAD_FULL_TEXT", EditorLimits::PLAYERS_MAX));
+        return;
+    }
+    const std::string club = destination.shortName;
     const auto transfer = [this, team, player, club] {
         const ViewPointer<EditPlayerCard> form = playerForm;
         Close();

@@ -5,6 +5,7 @@
 #include "editor/cards/CardParts.h"
 #include "editor/cards/CountryRegionTeamPopUp.h"
 #include "model/GameConstants.h"
+#include "model/database/EditorLimits.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -17,8 +18,6 @@ using Cards::Store;
 namespace {
 
 constexpr int NEW_TEAM_LEVEL = 50;
-/// Pixels. A picked photo is shrunk to this: sharp at any size a logo is drawn, and small in the teams file.
-constexpr int PICKED_LOGO_MAX_SIDE = 1024;
 constexpr Color WHITE{1, 1, 1, 1};
 
 /// The colours a club can wear, besides any other it came with.
@@ -139,12 +138,18 @@ void EditTeamCard::LoadPhoto(const Path& file) {
         Screens().ShowInfoPopUp("EDITOR_PERMISSION_TITLE", "EDITOR_PERMISSION_TEXT");
         return;
     }
+    // Shrunk to the largest crest, it is sharp wherever it is drawn and small in the teams file.
     const Picture photo = Pictures::Decodes({content->begin(), content->end()})
-                              ? Gallery::LoadImageAtPath(file, PICKED_LOGO_MAX_SIDE)
+                              ? Gallery::LoadImageAtPath(file, Pictures::CREST_SIDE)
                               : Picture();
     if (!Pictures::Decodes(photo.bytes)) {
         Log::Warning("Couldn't load texture from {0}", file.string());
         ErrorLoadingPhoto();
+        return;
+    }
+    if (!EditorLimits::MayTakeLogo(*teams, teamIndex, photo.bytes)) {
+        Screens().ShowInfoPopUp("EDITOR_LIMIT_TITLE",
+                                Translate("EDITOR_LOGOS_FULL_TEXT", EditorLimits::LOGO_BYTES_MAX >> 20));
         return;
     }
     PhotoLoaded(photo);

@@ -3,6 +3,7 @@
 #include "editor/cards/CardParts.h"
 #include "editor/import/LoadTeamsConflicts.h"
 #include "model/GameConstants.h"
+#include "model/database/EditorLimits.h"
 #include "model/player/Player.h"
 #include "platform/Enums.h"
 #include "platform/Log.h"
@@ -150,6 +151,10 @@ void TeamInfoView::OnTeamDeleted() {
 }
 
 void TeamInfoView::OpenEditPlayer(int squadIndex) {
+    if (squadIndex < 0 && !EditorLimits::MayAddPlayer(team)) {
+        Screens().ShowInfoPopUp("EDITOR_LIMIT_TITLE", Translate("EDITOR_SQUAD_FULL_TEXT", EditorLimits::PLAYERS_MAX));
+        return;
+    }
     if (const int index = TeamIndex(); index >= 0) {
         Screens().ShowEditPlayerCard(index, squadIndex, {}, WhileOpen([this] { ReadTeamAgain(); }));
     }

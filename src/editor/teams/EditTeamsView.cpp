@@ -6,6 +6,7 @@
 #include "editor/files/TeamFiles.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "model/GameConstants.h"
+#include "model/database/EditorLimits.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "platform/Text.h"
 #include "services/LanguageController.h"
@@ -318,6 +319,10 @@ void EditTeamsView::CallTeamInfoView(int teamIndex) {
 }
 
 void EditTeamsView::AddButton() {
+    if (!EditorLimits::MayAddTeam(TeamsBase())) {
+        Screens().ShowInfoPopUp("EDITOR_LIMIT_TITLE", Translate("EDITOR_TEAMS_FULL_TEXT", EditorLimits::TEAMS_MAX));
+        return;
+    }
     Screens().ShowEditTeamCard(-1, {}, WhileOpen([this] { RedrawCurrentView(); }), {}, countryIndex, regionIndex);
 }
 

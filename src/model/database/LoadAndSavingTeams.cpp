@@ -107,13 +107,14 @@ void LoadAndSavingTeams::InitializeTeamsDatabase() {
 }
 
 std::string LoadAndSavingTeams::LoadTeamsFile() {
-    const std::optional<std::string> content = Files::Read(databasePath);
+    std::optional<std::string> content = Files::Read(databasePath);
     if (!content) {
         return databasePath.string() + " cannot be read";
     }
     try {
         std::string_view bytes = *content;
         const auto json = Nrbf::Read<std::string>(bytes);
+        content.reset();  // A large database is in memory only once while its records are made.
         teams = TeamFile::Read(json);
         storedHash = HashOf(json);
         return {};
@@ -136,16 +137,18 @@ std::string LoadAndSavingTeams::SaveTeamsFile() {
         return "The unreadable database cannot be moved aside";
     }
     try {
-        const std::string json = TeamFile::Write(teams);
+        std::string json = TeamFile::Write(teams);
         if (storedHash == HashOf(json) && Files::Exists(databasePath)) {
             return {};
         }
         TeamFile::Read(json);  // What would not load again must not replace what does.
         std::string bytes;
         Nrbf::Write(bytes, json);
+        const std::size_t hash = HashOf(json);
+        json = {};
         storedHash.reset();
         Files::WriteSafely(databasePath, bytes, databaseTempPath);
-        storedHash = HashOf(json);
+        storedHash = hash;
         return {};
     } catch (const std::exception& error) {
         return error.what();

@@ -1,9 +1,11 @@
 // How clubs reach the store from outside: in team files, and with a new version of the game.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <thread>
 #include <unordered_set>
 
 #include "model/database/LoadAndSavingTeams.h"
@@ -34,21 +36,62 @@ struct SharedFile {
 };
 
 /// Runs on any thread: it touches nothing but the file and what it returns.
-SharedFile ReadTeamFile(const Path& filePath) {
+SharedFile ReadTeamFile(const Path& filePath, const std::atomic<bool>* stop) {
     SharedFile file;
     try {
-        const std::string json = Files::Read(filePath, TeamFile::MAX_BYTES + 1).value_or("");
-        file.bytes = json.size();
-        file.teams = TeamFile::Read(json, TeamFile::SHARED_FILE_LIMITS);
+        file.bytes = Files::Size(filePath).value_or(0);
+        file.teams = TeamFile::ReadFile(filePath, TeamFile::SHARED_FILE_LIMITS, stop);
     } catch (const TeamFile::TooLarge& error) {
-        file = {.refusal = "EDITOR_FILE_TOO_LARGE_TEXT", .error = error.what()};
+        file = {.refusal = error.textKey, .error = error.what()};
     } catch (const TeamFile::Damaged& error) {
         file = {.refusal = "EDITOR_FILE_DAMAGED_TEXT", .error = error.what()};
+    } catch (const TeamFile::Stopped&) {
+        file = {};
     } catch (const std::bad_alloc&) {
-        file = {.refusal = "EDITOR_FILE_TOO_LARGE_TEXT", .error = "Out of memory"};
+        file = {.refusal = "EDITOR_FILE_TOO_MUCH_TEXT", .error = "Out of memory"};
     }
     return file;
 }
+
+/// Decodes logos on a few threads, so that many large ones take seconds, not tens of them.
+void DecodeAll(const std::vector<const std::vector<std::uint8_t>*>& logos, const std::atomic<bool>& stop) {
+    constexpr unsigned MOST_THREADS = 4;
+    std::atomic<std::size_t> next = 0;
+    const auto decode = [&] {
+        for (std::size_t index = next++; index < logos.size() && !stop; index = next++) {
+            Pictures::Decodes(*logos[index], &stop);
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_THREADS);
+    std::vector<std::future<void>> helpers;
+    for (unsigned helper = 1; helper < threads; ++helper) {
+        helpers.push_back(std::async(std::launch::async, decode));
+    }
+    decode();
+}
+
+/// Reads a large file, which `read` stands for until then, and decodes its logos and the player's own.
+SharedFile ReadAndDecode(bool isLarge, const Path& filePath, const std::shared_ptr<std::atomic<bool>>& stop,
+                         SharedFile read, const std::vector<std::vector<std::uint8_t>>& ownLogos) {
+    if (isLarge) {
+        read = ReadTeamFile(filePath, stop.get());
+    }
+    std::vector<const std::vector<std::uint8_t>*> logos;
+    for (const DbTeam& team : read.teams.AllTeams) {
+        logos.push_back(&team.savedLogoBytes);
+    }
+    for (const std::vector<std::uint8_t>& logo : ownLogos) {
+        logos.push_back(&logo);
+    }
+    DecodeAll(logos, *stop);
+    return read;
+}
+
+/// Calls the work of a thread off when the routine that waits for it ends, so that its end need not wait long.
+struct StopOnExit {
+    ~StopOnExit() { stop->store(true); }
+    std::shared_ptr<std::atomic<bool>> stop;
+};
 
 bool HasLogos(const DbTeams& teams) {
     return std::ranges::any_of(teams.AllTeams, [](const DbTeam& team) { return !team.savedLogoBytes.empty(); });
@@ -68,7 +111,7 @@ RoutineHandle LoadAndSavingTeams::LoadSharedFile(const Path& filePath) {
 Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
     const std::shared_ptr<void> done(nullptr, [this](void*) { isReadingSharedFile = false; });
     const bool isLarge = Files::Size(filePath).value_or(0) > READ_WHILE_DRAWING_BYTES;
-    SharedFile file = isLarge ? SharedFile() : ReadTeamFile(filePath);
+    SharedFile file = isLarge ? SharedFile() : ReadTeamFile(filePath, nullptr);
     // The matcher compares logos by their pixels: those of both sides are decoded now, beside the frames.
     std::vector<std::vector<std::uint8_t>> ownLogos;
     for (const DbTeam& team : teams.AllTeams) {
@@ -77,23 +120,18 @@ Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
         }
     }
     if (isLarge || HasLogos(file.teams) || !ownLogos.empty()) {
-        Dialogs::instance->ShowLoadingView("WAIT_OPEN_TEAMS_PACKAGE");
-        std::future<SharedFile> reading = std::async(
-            std::launch::async, [isLarge, filePath, read = std::move(file), logos = std::move(ownLogos)]() mutable {
-                if (isLarge) {
-                    read = ReadTeamFile(filePath);
-                }
-                for (const DbTeam& team : read.teams.AllTeams) {
-                    Pictures::Decodes(team.savedLogoBytes);
-                }
-                for (const std::vector<std::uint8_t>& logo : logos) {
-                    Pictures::Decodes(logo);
-                }
-                return std::move(read);
-            });
+        const auto stop = std::make_shared<std::atomic<bool>>(false);
+        Dialogs::instance->ShowLoadingView("WAIT_OPEN_TEAMS_PACKAGE", [stop] { stop->store(true); });
+        std::future<SharedFile> reading = std::async(std::launch::async, ReadAndDecode, isLarge, filePath, stop,
+                                                     std::move(file), std::move(ownLogos));
+        const StopOnExit stopOnExit{stop};  // Before `reading` goes, whose end waits for the thread.
         co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         Dialogs::instance->HideLoadingView();
         file = reading.get();
+        if (stop->load()) {
+            Log::Info("LoadSharedFile: {} was not read to the end", filePath.string());
+            co_return;
+        }
     }
     Log::Info("LoadSharedFile: Deserializing {0} chars...", file.bytes);
     if (!file.refusal.empty()) {

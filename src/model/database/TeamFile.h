@@ -1,9 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/Files.h"
 
 struct DbTeams;
 
@@ -11,31 +14,36 @@ struct DbTeams;
 /// from anywhere, so the reader trusts nothing in them.
 namespace TeamFile {
 
+/// The largest team file that is offered for import.
 constexpr std::size_t MAX_BYTES = std::size_t{256} << 20;
 
 /// What one text may ask of the reader, and so of everything that works on the clubs afterwards.
 struct Limits {
+    std::size_t fileBytes = 0;
     std::size_t clubs = 0;
     std::size_t playersPerClub = 0;
     std::size_t textBytesInClub = 0;  ///< Of each text of a club or of one of its players.
     std::size_t headerTextBytes = 0;  ///< Of each text about the file itself: its title, author, description …
-    std::size_t memoryBytes = 0;      ///< That the records may take, as far as the reader can tell.
+    std::size_t memoryBytes = 0;      ///< That the records take, as far as the reader can tell.
 };
 
-/// The game's own database, which only grows through the editor and through files within SHARED_FILE_LIMITS.
-inline constexpr Limits STORED_LIMITS{.clubs = 100'000,
+/// The game's own database. The editor keeps it far below these (see EditorLimits.h), but a database of an older
+/// version, whose picked logos were stored at full size, must still load and save.
+inline constexpr Limits STORED_LIMITS{.fileBytes = std::size_t{1} << 30,
+                                      .clubs = 100'000,
                                       .playersPerClub = 1000,
-                                      .textBytesInClub = MAX_BYTES,
-                                      .headerTextBytes = MAX_BYTES,
-                                      .memoryBytes = std::size_t{160} << 20};
+                                      .textBytesInClub = std::size_t{1} << 30,
+                                      .headerTextBytes = std::size_t{1} << 30,
+                                      .memoryBytes = std::size_t{1} << 30};
 
-/// A file that another player shared. Far beyond what the editor makes: its names have at most 50 characters and its
-/// squads 50 players. Within these limits a file is compared with the local clubs in seconds at most.
-inline constexpr Limits SHARED_FILE_LIMITS{.clubs = 20'000,
+/// A file that another player shared. Beyond anything the editor lets a player make and share, which the reader
+/// checks when it is built; within these a file is read, compared and reviewed within the game's memory.
+inline constexpr Limits SHARED_FILE_LIMITS{.fileBytes = MAX_BYTES,
+                                           .clubs = 20'000,
                                            .playersPerClub = 100,
                                            .textBytesInClub = 256,
                                            .headerTextBytes = 16 << 10,
-                                           .memoryBytes = std::size_t{96} << 20};
+                                           .memoryBytes = std::size_t{160} << 20};
 
 struct Damaged : std::runtime_error {
     using runtime_error::runtime_error;
@@ -43,12 +51,23 @@ struct Damaged : std::runtime_error {
 
 /// A text that may be whole and sound, but asks for more than its limits allow.
 struct TooLarge : Damaged {
-    using Damaged::Damaged;
+    explicit TooLarge(const std::string& what, std::string textKey = "EDITOR_FILE_TOO_LARGE_TEXT")
+        : Damaged(what), textKey(std::move(textKey)) {}
+
+    std::string textKey;  ///< What tells the player which limit the file passes.
+};
+
+/// The reading was called off.
+struct Stopped : std::runtime_error {
+    Stopped() : runtime_error("Stopped") {}
 };
 
 /// Members that the text lacks keep their defaults, and unknown ones are passed over. Throws Damaged for anything but
 /// one JSON object whose known members have the right type and range, and TooLarge for one beyond the limits.
 DbTeams Read(std::string_view json, const Limits& limits = STORED_LIMITS);
+/// The same, read from the file a piece at a time, so that only the records take memory. Throws Stopped soon after
+/// `stop` is set.
+DbTeams ReadFile(const Path& file, const Limits& limits, const std::atomic<bool>* stop = nullptr);
 
 std::string Write(const DbTeams& teams);
 

@@ -1,16 +1,46 @@
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <utility>
 #include <variant>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "model/GameConstants.h"
 #include "model/database/DbTeams.h"
+#include "model/database/EditorLimits.h"
 #include "model/database/TeamFile.h"
 #include "platform/Enums.h"
 
 namespace {
+
+/// What the editor lets a player make, in memory and in a file, must be read wherever it is shared. A club at the
+/// editor's limits has every name at its longest in characters of three bytes, a full squad and, through years of
+/// imports, a few IDs it had before; in a file each club and player adds member names and numbers, and each byte of a
+/// logo up to four characters.
+constexpr std::size_t TextBytes(int characters) {
+    return 3 * static_cast<std::size_t>(characters) + 1;
+}
+constexpr std::size_t GUID_BYTES = 37;
+constexpr std::size_t PREVIOUS_IDS_OF_A_CLUB = 16;
+constexpr std::size_t CLUB_NAMES_BYTES = TextBytes(TEAM_SHORT_NAME_LENGTH_MAX) + TextBytes(TEAM_FULL_NAME_LENGTH_MAX) +
+                                         TextBytes(COACH_NAME_LENGTH_MAX) + GUID_BYTES;
+constexpr std::size_t EDITOR_CLUB_MEMORY =
+    sizeof(DbTeam) + CLUB_NAMES_BYTES + PREVIOUS_IDS_OF_A_CLUB * (sizeof(std::string) + GUID_BYTES) +
+    EditorLimits::PLAYERS_MAX * (sizeof(DbPlayer) + TextBytes(PLAYER_NAME_LENGTH_MAX));
+constexpr std::size_t CLUB_MEMBERS_BYTES = 600;
+constexpr std::size_t PLAYER_MEMBERS_BYTES = 96;
+constexpr std::size_t EDITOR_CLUB_TEXT =
+    CLUB_MEMBERS_BYTES + CLUB_NAMES_BYTES + PREVIOUS_IDS_OF_A_CLUB * GUID_BYTES +
+    EditorLimits::PLAYERS_MAX * (PLAYER_MEMBERS_BYTES + TextBytes(PLAYER_NAME_LENGTH_MAX));
+constexpr std::size_t LOGO_CHARACTERS_PER_BYTE = 4;
+constexpr TeamFile::Limits SHARED = TeamFile::SHARED_FILE_LIMITS;
+static_assert(EditorLimits::TEAMS_MAX <= SHARED.clubs && EditorLimits::PLAYERS_MAX <= SHARED.playersPerClub &&
+              TextBytes(COACH_NAME_LENGTH_MAX) <= SHARED.textBytesInClub);
+static_assert(EditorLimits::TEAMS_MAX * EDITOR_CLUB_MEMORY + EditorLimits::LOGO_BYTES_MAX <= SHARED.memoryBytes);
+static_assert(EditorLimits::TEAMS_MAX * EDITOR_CLUB_TEXT + LOGO_CHARACTERS_PER_BYTE * EditorLimits::LOGO_BYTES_MAX <=
+              SHARED.fileBytes);
 
 /// Far beyond any real file, but a few bytes of "{}," cannot ask for gigabytes.
 template <class Element>
@@ -26,8 +56,8 @@ std::size_t MaxElements<DbPlayer>(const TeamFile::Limits& limits) {
     return limits.playersPerClub;
 }
 template <>
-std::size_t MaxElements<std::uint8_t>(const TeamFile::Limits&) {
-    return TeamFile::MAX_BYTES;
+std::size_t MaxElements<std::uint8_t>(const TeamFile::Limits& limits) {
+    return limits.fileBytes;
 }
 
 /// A text up to this length is kept inside its string and costs no memory of its own.
@@ -48,7 +78,106 @@ concept Record =
 template <class T>
 concept List = std::same_as<T, std::vector<typename T::value_type>>;
 
-/// Hands the parser the text that is still unread, so that the filler can take a stretch of it ahead of the parser.
+/// Far longer than any number the records hold. The parser keeps a number whole before it says what it is.
+constexpr std::size_t MAX_NUMBER_CHARACTERS = 64;
+/// Of what comes between two texts or numbers, which the parser also keeps whole: blanks are passed over, and
+/// brackets, commas and words such as `null` are never many in a row.
+constexpr std::size_t MAX_CHARACTERS_BETWEEN_VALUES = 64 << 10;
+/// How much of a file is read at a time.
+constexpr std::size_t PIECE_BYTES = std::size_t{1} << 20;
+
+/// The text that the parser has still to read: all of it, or the rest of the piece of a file that is in memory. It
+/// also keeps what the parser would otherwise hold whole before any record sees it within bounds: a text, a member
+/// name or a number may be no longer than the limits allow of any text, a run of blanks is handed on as one, and a
+/// file is no longer than its limit.
+class Source {
+public:
+    Source(std::string_view whole, const TeamFile::Limits& limits) : unread(whole), limits(limits) {
+        if (whole.size() > limits.fileBytes) {
+            throw TeamFile::TooLarge(fmt::format("The file is larger than {} MB", limits.fileBytes >> 20),
+                                     "EDITOR_FILE_OVER_SIZE_TEXT");
+        }
+    }
+    Source(std::istream& file, const TeamFile::Limits& limits, const std::atomic<bool>* stop)
+        : limits(limits), file(&file), stop(stop) {}
+
+    bool AtEnd() { return unread.empty() && !ReadPiece(); }
+
+    char Next() const { return unread.front(); }
+
+    void Advance() {
+        const char c = unread.front();
+        unread.remove_prefix(1);
+        last = c;
+        if (!isInText && IsBlank(c)) {
+            while (!AtEnd() && IsBlank(unread.front())) {
+                unread.remove_prefix(1);
+            }
+        }
+        if (isInText) {
+            isInText = isEscaped || c != '"';
+            isEscaped = !isEscaped && c == '\\';
+            if (++run > MaxTextCharacters()) {
+                throw TeamFile::TooLarge(fmt::format("A text of more than {} bytes", MaxTextCharacters()));
+            }
+        } else if (c == '"') {
+            isInText = true;
+            run = 0;
+            sinceValue = 0;
+        } else if ((c >= '0' && c <= '9') || c == '-' || (run > 0 && (c == '+' || c == '.' || c == 'e' || c == 'E'))) {
+            if (++run > MAX_NUMBER_CHARACTERS) {
+                throw TeamFile::Damaged("A number of too many digits");
+            }
+            sinceValue = 0;
+        } else {
+            run = 0;
+            if (++sinceValue > MAX_CHARACTERS_BETWEEN_VALUES) {
+                throw TeamFile::Damaged("Too much between two values");
+            }
+        }
+    }
+
+    std::string_view unread;
+    char last = 0;  ///< The character that the parser took last.
+
+private:
+    static bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+    /// A text is at most its limit in bytes once read, and each of those bytes may be written as a six-character
+    /// escape.
+    std::size_t MaxTextCharacters() const { return 6 * std::max(limits.textBytesInClub, limits.headerTextBytes) + 1; }
+
+    bool ReadPiece() {
+        if (!file) {
+            return false;
+        }
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            throw TeamFile::Stopped();
+        }
+        piece.resize(PIECE_BYTES);
+        file->read(piece.data(), std::ssize(piece));
+        piece.resize(file->gcount());
+        read += piece.size();
+        if (read > limits.fileBytes) {
+            throw TeamFile::TooLarge(fmt::format("The file is larger than {} MB", limits.fileBytes >> 20),
+                                     "EDITOR_FILE_OVER_SIZE_TEXT");
+        }
+        unread = piece;
+        return !piece.empty();
+    }
+
+    const TeamFile::Limits& limits;
+    std::istream* file = nullptr;
+    const std::atomic<bool>* stop = nullptr;
+    std::string piece;
+    std::size_t read = 0;  ///< Bytes of the file so far.
+    bool isInText = false;
+    bool isEscaped = false;
+    std::size_t run = 0;         ///< Characters of the text or the number that is being read, else 0.
+    std::size_t sinceValue = 0;  ///< Characters since the last text or number began.
+};
+
+/// Hands the parser the text of a source, so that the filler can take a stretch of it ahead of the parser.
 struct SharedCursor {
     using iterator_category = std::input_iterator_tag;
     using value_type = char;
@@ -56,15 +185,15 @@ struct SharedCursor {
     using pointer = const char*;
     using reference = char;
 
-    char operator*() const { return unread->front(); }
+    char operator*() const { return source->Next(); }
     SharedCursor& operator++() {
-        unread->remove_prefix(1);
+        source->Advance();
         return *this;
     }
     /// The parser only ever compares with the end.
-    bool operator==(const SharedCursor&) const { return unread->empty(); }
+    bool operator==(const SharedCursor&) const { return source->AtEnd(); }
 
-    std::string_view* unread;
+    Source* source;
 };
 
 /// Takes the "137,80,78," that make up most of a file with logos, far faster than the parser would. The last
@@ -86,28 +215,32 @@ void TakePlainBytes(std::string_view& unread, std::vector<std::uint8_t>& bytes) 
 /// Fills the records straight from the parser's events. A tree of JSON values would take several times as long, and
 /// sixteen bytes for each byte of a logo.
 class RecordFiller final : public nlohmann::json::json_sax_t {
-    template <class Element>
-    void SpendOnGrowth(const std::vector<Element>& list, std::size_t oldCapacity) {
-        if (list.capacity() > oldCapacity) {
-            Spend((list.capacity() - oldCapacity) * sizeof(Element));
-        }
-    }
-
     void Spend(std::size_t bytes) {
         spent += bytes;
         if (spent > limits.memoryBytes) {
-            throw TeamFile::TooLarge(fmt::format("The records would take more than {} MB", limits.memoryBytes >> 20));
+            throw TeamFile::TooLarge(fmt::format("The records would take more than {} MB", limits.memoryBytes >> 20),
+                                     "EDITOR_FILE_TOO_MUCH_TEXT");
         }
     }
 
 public:
-    RecordFiller(DbTeams& teams, std::string_view& unread, const TeamFile::Limits& limits)
-        : unread(unread), limits(limits), member(&teams) {}
+    RecordFiller(DbTeams& teams, Source& source, const TeamFile::Limits& limits)
+        : source(source), limits(limits), member(&teams) {}
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
     bool number_integer(number_integer_t value) override { return Put(value); }
-    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override {
+        const bool isPut = Put(value);
+        // Within a logo the parser has taken the comma after the number: the next ones may be taken at once.
+        if (open.empty() || source.last != ',') {
+            return isPut;
+        }
+        if (auto* bytes = std::get_if<std::vector<std::uint8_t>*>(&open.back())) {
+            TakeBytes(**bytes);
+        }
+        return isPut;
+    }
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
     bool string(string_t& value) override {
         const bool isAboutTheFile = !open.empty() && std::holds_alternative<DbTeams*>(open.back());
@@ -131,16 +264,20 @@ public:
                 target->clear();
             }
             if constexpr (std::same_as<T, std::vector<std::uint8_t>>) {
-                const std::size_t capacity = target->capacity();
-                TakePlainBytes(unread, *target);
-                SpendOnGrowth(*target, capacity);
+                TakeBytes(*target);
             }
             return List<T>;
         });
     }
 
     bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
+    bool end_array() override {
+        // A logo's list grew by doubling; what is kept is what the records take.
+        if (auto* bytes = std::get_if<std::vector<std::uint8_t>*>(&open.back())) {
+            (*bytes)->shrink_to_fit();
+        }
+        return Close();
+    }
 
     bool key(string_t& name) override {
         member = &ignored;
@@ -167,6 +304,15 @@ public:
     std::string_view memberName = "the file";  ///< The known member that was met last.
 
 private:
+    void TakeBytes(std::vector<std::uint8_t>& bytes) {
+        const std::size_t before = bytes.size();
+        TakePlainBytes(source.unread, bytes);
+        Spend(bytes.size() - before);
+        if (bytes.size() > MaxElements<std::uint8_t>(limits)) {
+            throw TeamFile::Damaged("A list is too long");
+        }
+    }
+
     /// A new element when a list is open, else the member whose name came last.
     Slot NextSlot() {
         if (open.empty()) {
@@ -183,10 +329,8 @@ private:
                         }
                         throw TeamFile::Damaged("A list is too long");
                     }
-                    const std::size_t capacity = container->capacity();
-                    Element* element = &container->emplace_back();
-                    SpendOnGrowth(*container, capacity);
-                    return element;
+                    Spend(sizeof(Element));
+                    return &container->emplace_back();
                 }
                 return member;
             },
@@ -233,7 +377,7 @@ private:
 
     static constexpr std::size_t MAX_DEPTH = 64;
 
-    std::string_view& unread;
+    Source& source;
     const TeamFile::Limits& limits;
     std::size_t spent = 0;  ///< Bytes of memory that the records take so far.
     Ignored ignored;
@@ -243,14 +387,30 @@ private:
 
 }  // namespace
 
-DbTeams TeamFile::Read(std::string_view json, const Limits& limits) {
-    if (json.size() > MAX_BYTES) {
-        throw TooLarge("The file is too large");
-    }
+namespace {
+
+DbTeams ReadFrom(Source& source, const TeamFile::Limits& limits) {
     DbTeams teams;
-    RecordFiller filler(teams, json, limits);
-    if (!nlohmann::json::sax_parse(SharedCursor{&json}, SharedCursor{&json}, &filler)) {
-        throw Damaged(fmt::format("A value of the wrong type or out of range in or after {}", filler.memberName));
+    RecordFiller filler(teams, source, limits);
+    if (!nlohmann::json::sax_parse(SharedCursor{&source}, SharedCursor{&source}, &filler)) {
+        throw TeamFile::Damaged(
+            fmt::format("A value of the wrong type or out of range in or after {}", filler.memberName));
     }
     return teams;
+}
+
+}  // namespace
+
+DbTeams TeamFile::Read(std::string_view json, const Limits& limits) {
+    Source source(json, limits);
+    return ReadFrom(source, limits);
+}
+
+DbTeams TeamFile::ReadFile(const Path& file, const Limits& limits, const std::atomic<bool>* stop) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        throw Damaged(file.string() + " cannot be read");
+    }
+    Source source(stream, limits, stop);
+    return ReadFrom(source, limits);
 }

@@ -1,11 +1,13 @@
 #include "platform/Picture.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QImageReader>
 
@@ -17,31 +19,49 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-QImage Decode(std::string_view encoded) {
+/// Image bytes that stop being readable once `stop` is set, so that a decoder gives up within a few reads.
+class StoppableBuffer : public QBuffer {
+public:
+    StoppableBuffer(QByteArray* data, const std::atomic<bool>* stop) : QBuffer(data), stop(stop) {}
+
+protected:
+    qint64 readData(char* into, qint64 most) override {
+        return stop && stop->load(std::memory_order_relaxed) ? -1 : QBuffer::readData(into, most);
+    }
+
+private:
+    const std::atomic<bool>* stop;
+};
+
+/// At most crest size, as the picture will be drawn.
+QImage Decode(std::string_view encoded, const std::atomic<bool>* stop) {
     const bool isPng = encoded.starts_with("\x89PNG");
     if (!isPng && !encoded.starts_with("\xFF\xD8")) {
         return {};
     }
     QByteArray data = QByteArray::fromRawData(encoded.data(), std::ssize(encoded));
-    QBuffer buffer(&data);
+    StoppableBuffer buffer(&data, stop);
     QImageReader reader(&buffer, isPng ? "png" : "jpeg");
     const QSize size = reader.size();
     if (size.isEmpty() || !Pictures::IsDecodable(size.width(), size.height())) {
         return {};
     }
     // Read at the shrunk size, so that a large photo never takes its full size in memory.
-    const auto [width, height] = Pictures::DecodedSize(size.width(), size.height());
+    const auto [width, height] = Pictures::DecodedSize(size.width(), size.height(), Pictures::CREST_SIDE);
     if (QSize(width, height) != size) {
         reader.setScaledSize({width, height});
     }
     return reader.read().convertToFormat(QImage::Format_RGBA8888);
 }
 
-/// A hash of an image's width and pixels; nothing when it does not decode. Safe on any thread: the decoding, which
-/// may take a while, is done outside the lock.
-std::optional<std::size_t> Fingerprint(std::string_view encoded) {
+/// A digest of an image's size and pixels, strong enough that equal ones mean equal pixels.
+using Digest = QByteArray;
+
+/// The digest of an image file; nothing when it does not decode. Safe on any thread: the decoding, which may take a
+/// while, is done outside the lock.
+std::optional<Digest> Fingerprint(std::string_view encoded, const std::atomic<bool>* stop = nullptr) {
     static std::mutex lock;
-    static std::unordered_map<std::size_t, std::optional<std::size_t>> byContent;
+    static std::unordered_map<std::size_t, std::optional<Digest>> byContent;
     const std::size_t content = qHashBits(encoded.data(), encoded.size());
     {
         const std::scoped_lock known(lock);
@@ -49,9 +69,15 @@ std::optional<std::size_t> Fingerprint(std::string_view encoded) {
             return entry->second;
         }
     }
-    std::optional<std::size_t> pixels;
-    if (const QImage image = Decode(encoded); !image.isNull()) {
-        pixels = qHashBits(image.constBits(), image.sizeInBytes(), image.width());
+    std::optional<Digest> pixels;
+    if (const QImage image = Decode(encoded, stop); !image.isNull()) {
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        const std::array<int, 2> size{image.width(), image.height()};
+        digest.addData(QByteArrayView(reinterpret_cast<const char*>(size.data()), sizeof(size)));
+        digest.addData(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+        pixels = digest.result();
+    } else if (stop && stop->load()) {
+        return pixels;
     }
     const std::scoped_lock learnt(lock);
     byContent.try_emplace(content, pixels);
@@ -78,8 +104,8 @@ std::pair<int, int> DecodedSize(int width, int height, int maxSide) {
     return {shrunk.width(), shrunk.height()};
 }
 
-bool Decodes(const std::vector<std::uint8_t>& bytes) {
-    return !bytes.empty() && Fingerprint(AsText(bytes)).has_value();
+bool Decodes(const std::vector<std::uint8_t>& bytes, const std::atomic<bool>* stop) {
+    return !bytes.empty() && Fingerprint(AsText(bytes), stop).has_value();
 }
 
 bool HaveSamePixels(const Picture& a, const Picture& b) {
@@ -89,16 +115,8 @@ bool HaveSamePixels(const Picture& a, const Picture& b) {
     if (a.Encoded() == b.Encoded()) {
         return true;
     }
-    const std::optional<std::size_t> pixels = Fingerprint(a.Encoded());
-    if (!pixels || pixels != Fingerprint(b.Encoded())) {
-        return false;
-    }
-    // Equal hashes may still hide different pixels.
-    const QImage first = Decode(a.Encoded());
-    const QImage second = Decode(b.Encoded());
-    return first.size() == second.size() && first.format() == second.format() &&
-           std::equal(first.constBits(), first.constBits() + first.sizeInBytes(), second.constBits(),
-                      second.constBits() + second.sizeInBytes());
+    const std::optional<Digest> pixels = Fingerprint(a.Encoded());
+    return pixels && pixels == Fingerprint(b.Encoded());
 }
 
 }  // namespace Pictures

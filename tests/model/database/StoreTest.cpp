@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "model/GameConstants.h"
+#include "model/database/EditorLimits.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
+#include "platform/Random.h"
 #include "platform/nrbf/Nrbf.h"
 #include "services/Dialogs.h"
 #include "support/DiskFault.h"
@@ -22,7 +25,7 @@ struct Messages : Dialogs {
         no();
     }
     void ShowToastMessage(const std::string&, const std::vector<std::string>&) override {}
-    void ShowLoadingView(const std::string&) override {}
+    void ShowLoadingView(const std::string&, Action) override {}
     void HideLoadingView() override {}
 
     std::vector<std::string> Take() { return std::exchange(shown, {}); }
@@ -183,3 +186,52 @@ TEST_F(TeamsStore, IncomingCountryCodesAreComparedWhole) {
 }
 
 }  // namespace
+
+/// A text of that many characters, each of three bytes, as long names of many languages are.
+std::string LongestName(int characters) {
+    std::string name;
+    for (int i = 0; i < characters; ++i) {
+        name += "€";
+    }
+    return name;
+}
+
+/// A part of as much as the editor lets a player make: every club at its longest, with a full squad, and picked logos
+/// up to their room.
+DbTeams EditorsMost(const DbTeams& world, std::size_t part) {
+    DbTeams teams = world;
+    DbTeam club = world.AllTeams.at(0);
+    club.shortName = LongestName(TEAM_SHORT_NAME_LENGTH_MAX);
+    club.longName = LongestName(TEAM_FULL_NAME_LENGTH_MAX);
+    club.coach = LongestName(COACH_NAME_LENGTH_MAX);
+    club.players.resize(EditorLimits::PLAYERS_MAX, club.players.at(0));
+    for (DbPlayer& player : club.players) {
+        player.name = LongestName(PLAYER_NAME_LENGTH_MAX);
+    }
+    // A crest of 256 pixels that compresses not at all.
+    constexpr std::size_t LOGO_BYTES = 256 * 256 * 4;
+    teams.AllTeams.resize(EditorLimits::TEAMS_MAX / part, club);
+    for (std::size_t i = 0; i < teams.AllTeams.size(); ++i) {
+        teams.AllTeams[i].teamID = Random::NewGuid();
+        if ((i + 1) * LOGO_BYTES <= EditorLimits::LOGO_BYTES_MAX / part) {
+            teams.AllTeams[i].savedLogoBytes.assign(LOGO_BYTES, static_cast<std::uint8_t>(i * 7 + 200));
+        }
+    }
+    return teams;
+}
+
+/// A twentieth of the editor's most, against a twentieth of what a shared file may take: the whole would take a
+/// minute here.
+TEST_F(TeamsStore, TheMostThatTheEditorMakesSavesLoadsAndIsReadWhereverItIsShared) {
+    constexpr std::size_t PART = 20;
+    store->teams = EditorsMost(builtIn, PART);
+    EXPECT_TRUE(store->CommitTeams());
+    const std::string saved = TeamFile::Write(store->teams);
+    Restart();
+    EXPECT_EQ(TeamFile::Write(store->teams), saved);
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    TeamFile::Limits sharedPart = TeamFile::SHARED_FILE_LIMITS;
+    sharedPart.fileBytes /= PART;
+    sharedPart.memoryBytes /= PART;
+    EXPECT_EQ(TeamFile::Read(saved, sharedPart).AllTeams.size(), EditorLimits::TEAMS_MAX / PART);
+}

@@ -3,6 +3,7 @@
 
 #include "model/database/DbTeams.h"
 #include "model/database/TeamFile.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -109,12 +110,129 @@ TEST(TeamFile, ASharedFileMayNotAskForMoreThanAnyRealOne) {
     }
     EXPECT_EQ(TeamFile::Read(WithClub(squad(100)), TeamFile::SHARED_FILE_LIMITS).AllTeams[0].players.size(), 100U);
 
-    // The memory is counted as a whole: a million small players are too many, however they are spread.
+    // The memory is counted as a whole: small players are too many when there are enough, however they are spread.
+    TeamFile::Limits lowMemory = TeamFile::SHARED_FILE_LIMITS;
+    lowMemory.memoryBytes = 1 << 20;
     std::string crowd = R"({"AllTeams":[)";
-    for (int club = 0; club < 19'000; ++club) {
+    for (int club = 0; club < 200; ++club) {
         crowd += (club == 0 ? "{" : ",{") + squad(100) + "}";
     }
-    EXPECT_THROW(TeamFile::Read(crowd + "]}", TeamFile::SHARED_FILE_LIMITS), TeamFile::TooLarge);
+    EXPECT_THROW(TeamFile::Read(crowd + "]}", lowMemory), TeamFile::TooLarge);
+    EXPECT_NO_THROW(TeamFile::Read(WithClub(squad(100)), lowMemory));
+}
+
+/// Limits low enough that a few hundred bytes pass them. A text may be written in six times its bytes.
+constexpr TeamFile::Limits SMALL{.fileBytes = 4000,
+                                 .clubs = 4,
+                                 .playersPerClub = 4,
+                                 .textBytesInClub = 16,
+                                 .headerTextBytes = 16,
+                                 .memoryBytes = 50'000};
+
+TEST(TeamFile, RefusesWhatWouldBeHeldWholeBeforeItIsHeldAndSaysWhy) {
+    const std::string longRun(200, 'a');
+    const std::string digits(100, '1');
+    // A byte that is written as an escape of six characters.
+    const auto escaped = [](int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i) {
+            text += "\\u0001";
+        }
+        return text;
+    };
+    std::string nulls;
+    for (int i = 0; i < 20'000; ++i) {
+        nulls += "null,";
+    }
+    std::string logo = "1";
+    for (int i = 0; i < 299; ++i) {
+        logo += ",1";
+    }
+    struct Case {
+        std::string text;
+        std::string textKey;  ///< Empty for a damaged text, "-" for one that is read.
+    };
+    for (const auto& [text, textKey] : std::vector<Case>{
+             {std::string(3000, ' ') + "{}" + std::string(900, '\n'), "-"},
+             {std::string(4000, ' ') + "{}", "EDITOR_FILE_OVER_SIZE_TEXT"},
+             {R"({"fileTitle":")" + longRun + R"("})", "EDITOR_FILE_TOO_LARGE_TEXT"},
+             {R"({"unknown":")" + longRun + R"("})", "EDITOR_FILE_TOO_LARGE_TEXT"},
+             {"{\"" + longRun + R"(":1})", "EDITOR_FILE_TOO_LARGE_TEXT"},
+             {R"({"fileTitle":")" + escaped(17) + R"("})", "EDITOR_FILE_TOO_LARGE_TEXT"},
+             {R"({"fileTitle":")" + escaped(16) + R"("})", "-"},
+             {R"({"dateYear":)" + digits + "}", ""},
+             {R"({"unknown":[)" + digits + "]}", ""},
+             {R"({"unknown":[1,2,3,{"a":[true,null]}]})", "-"},
+             {WithClub(R"("savedLogoBytes":[)" + logo + "]"), "-"},
+         }) {
+        const auto refusal = [&]() -> std::string {
+            try {
+                TeamFile::Read(text, SMALL);
+                return "-";
+            } catch (const TeamFile::TooLarge& error) {
+                return error.textKey;
+            } catch (const TeamFile::Damaged&) {
+                return "";
+            }
+        };
+        EXPECT_EQ(refusal(), textKey) << text.substr(0, 60);
+    }
+
+    // Blanks are passed over however many there are, but not within a text; many words without a value are not.
+    const DbTeams blanks =
+        TeamFile::Read(R"({"fileTitle":"a   b",)" + std::string(100'000, ' ') + R"("dateYear" :)" + "\n\t 20}");
+    EXPECT_EQ(blanks.fileTitle, "a   b");
+    EXPECT_EQ(blanks.dateYear, 20);
+    EXPECT_THROW(TeamFile::Read(R"({"unknown":[)" + nulls + "null]}"), TeamFile::Damaged);
+    EXPECT_NO_THROW(TeamFile::Read(R"({"unknown":[)" + nulls.substr(0, 20'000) + "null]}"));
+}
+
+/// Logos of these bytes, as the writer puts them.
+DbTeams WithLogos(std::size_t clubs, std::size_t bytes) {
+    DbTeams teams;
+    for (std::size_t club = 0; club < clubs; ++club) {
+        std::vector<std::uint8_t>& logo = teams.AllTeams.emplace_back().savedLogoBytes;
+        for (std::size_t i = 0; i < bytes; ++i) {
+            logo.push_back(static_cast<std::uint8_t>(i * 37 + club));
+        }
+    }
+    return teams;
+}
+
+TEST(TeamFile, CountsWhatTheRecordsTakeAndReadsAFileInPiecesAsAWhole) {
+    // Logos of 10 KB each: with what a list reserves as it grows, each would count up to twice.
+    constexpr TeamFile::Limits LOGOS{.fileBytes = 1 << 20,
+                                     .clubs = 100,
+                                     .playersPerClub = 1,
+                                     .textBytesInClub = 16,
+                                     .headerTextBytes = 16,
+                                     .memoryBytes = 6 * 10'000 + 6 * sizeof(DbTeam) + 1000};
+    EXPECT_EQ(TeamFile::Read(TeamFile::Write(WithLogos(6, 10'000)), LOGOS).AllTeams.size(), 6U);
+    try {
+        TeamFile::Read(TeamFile::Write(WithLogos(7, 10'000)), LOGOS);
+        ADD_FAILURE() << "read beyond its memory";
+    } catch (const TeamFile::TooLarge& error) {
+        EXPECT_EQ(error.textKey, "EDITOR_FILE_TOO_MUCH_TEXT");
+    }
+
+    // Logos that run over the pieces in which a file is read, from any place in a number.
+    TemporaryFolder folder;
+    const DbTeams teams = WithLogos(3, 700'000);
+    const std::string text = TeamFile::Write(teams);
+    Files::WriteSafely(folder.path / "logos.qk71", text);
+    const DbTeams read = TeamFile::ReadFile(folder.path / "logos.qk71", TeamFile::SHARED_FILE_LIMITS);
+    EXPECT_EQ(TeamFile::Write(read), text);
+    for (const DbTeam& club : read.AllTeams) {
+        EXPECT_EQ(club.savedLogoBytes.capacity(), club.savedLogoBytes.size());
+    }
+
+    const std::atomic<bool> stop = true;
+    EXPECT_THROW(TeamFile::ReadFile(folder.path / "logos.qk71", TeamFile::SHARED_FILE_LIMITS, &stop),
+                 TeamFile::Stopped);
+    EXPECT_THROW(TeamFile::ReadFile(folder.path / "missing.qk71", TeamFile::SHARED_FILE_LIMITS), TeamFile::Damaged);
+    TeamFile::Limits small = TeamFile::SHARED_FILE_LIMITS;
+    small.fileBytes = text.size() - 1;
+    EXPECT_THROW(TeamFile::ReadFile(folder.path / "logos.qk71", small), TeamFile::TooLarge);
 }
 
 }  // namespace
