@@ -36,6 +36,8 @@ private:
     void RefreshPlayingPlayersCheckbox(bool on);
     void RefreshPlayersIfWanted();
     void LineUpChanged();
+    /// What the coach is asked to do next; empty where he can change nothing.
+    std::string HelpKey() const;
     void ShowHelp() const;
     void PlayPressed();
 

@@ -55,6 +55,15 @@ Page {
             }
         }
     }
+    // Why the side cannot play on yet, for as long as it cannot.
+    RowLayout {
+        Layout.fillHeight: false
+        visible: view.reason !== ""
+        spacing: Theme.gap
+
+        Icon { name: "warning"; color: Theme.human }
+        ZubLabel { objectName: "reason"; Layout.fillWidth: true; labelStyle: "Caption"; wrap: true; text: view.reason }
+    }
     Item {
         id: lists
 

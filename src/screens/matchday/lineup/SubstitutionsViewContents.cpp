@@ -67,6 +67,7 @@ void SubstitutionsView::ResetView() {
          {"beforeMatch", IsBeforeMatch()},
          {"editable", IsEditable()},
          {"settled", MayLeave()},
+         {"reason", MayLeave() ? "" : Translate(HelpKey())},
          {"home", ClubHeader(currentMatch->homeTeam)},
          {"away", ClubHeader(currentMatch->awayTeam)},
          {"formations", formations},
