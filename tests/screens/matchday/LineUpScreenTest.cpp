@@ -160,7 +160,7 @@ TEST_P(SentOffKeeper, IsTakenOffAndTheBenchKeeperGoesStraightInGoal) {
     EXPECT_EQ(side.NumPlayersOnPitch(), 10);
     EXPECT_EQ(side.numSubstitutionsAvailable, 4);
     EXPECT_TRUE(game.IsEnabled("doneButton"));
-    EXPECT_FALSE(game.IsVisible("reason"));
+    EXPECT_EQ(game.Text("help"), Translate("SUBSTITUTES_HELP_STANDARD"));
 }
 
 INSTANTIATE_TEST_SUITE_P(LineUpScreen, SentOffKeeper, testing::Bool());
@@ -178,7 +178,7 @@ TEST_F(LineUpScreen, WithNoSubstitutionLeftAPlayerOnThePitchMustGoInGoal) {
     game.Press("pitch/10");
     EXPECT_EQ(OnPitch(0), stopgap);
     EXPECT_TRUE(game.IsEnabled("doneButton"));
-    EXPECT_FALSE(game.IsVisible("reason"));
+    EXPECT_EQ(game.Text("help"), Translate("SUBSTITUTES_HELP_NOMORESUBSTITUTIONS"));
 }
 
 TEST_F(LineUpScreen, TheComputersSideCanOnlyBeLookedAt) {

@@ -55,14 +55,20 @@ Page {
             }
         }
     }
-    // Why the side cannot play on yet, for as long as it cannot.
+    // What the coach may do next; while the side cannot play on, it says why, for as long as it cannot.
     RowLayout {
         Layout.fillHeight: false
-        visible: view.reason !== ""
+        visible: view.help !== ""
         spacing: Theme.gap
 
-        Icon { name: "warning"; color: Theme.human }
-        ZubLabel { objectName: "reason"; Layout.fillWidth: true; labelStyle: "Caption"; wrap: true; text: view.reason }
+        Icon { name: view.settled ? "info" : "warning"; color: view.settled ? Theme.quiet : Theme.human }
+        ZubLabel {
+            objectName: view.settled ? "help" : "reason"
+            Layout.fillWidth: true
+            labelStyle: view.settled ? "Quiet" : "Caption"
+            wrap: true
+            text: view.help
+        }
     }
     Item {
         id: lists

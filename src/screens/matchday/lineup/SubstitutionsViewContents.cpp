@@ -67,7 +67,7 @@ void SubstitutionsView::ResetView() {
          {"beforeMatch", IsBeforeMatch()},
          {"editable", IsEditable()},
          {"settled", MayLeave()},
-         {"reason", MayLeave() ? "" : Translate(HelpKey())},
+         {"help", HelpKey().empty() ? "" : Translate(HelpKey())},
          {"home", ClubHeader(currentMatch->homeTeam)},
          {"away", ClubHeader(currentMatch->awayTeam)},
          {"formations", formations},
