@@ -125,8 +125,14 @@ TEST_F(LineUpScreen, ASubstitutionIsConfirmedAndTheLastOneClosesTheBench) {
     EXPECT_EQ(game.Toast(), "");  // The hint goes with the bench, though no press has come to hide it.
 }
 
-/// Whether the player who makes way for the bench keeper is dragged onto him, or pressed after the empty goal and him.
-struct SentOffKeeper : LineUpScreen, testing::WithParamInterface<bool> {};
+/// How the coach brings the bench keeper on for a field player.
+enum class KeeperComesOn {
+    EmptyGoalThenKeeperThenPlayer,  ///< all pressed
+    EmptyGoalDroppedOnKeeper,       ///< then the player pressed
+    PlayerDroppedOnKeeper,
+};
+
+struct SentOffKeeper : LineUpScreen, testing::WithParamInterface<KeeperComesOn> {};
 
 TEST_P(SentOffKeeper, IsTakenOffAndTheBenchKeeperGoesStraightInGoal) {
     KickOff();
@@ -145,11 +151,16 @@ TEST_P(SentOffKeeper, IsTakenOffAndTheBenchKeeperGoesStraightInGoal) {
     Player* keeper = side.substitutePlayers[0];
     ASSERT_EQ(keeper->Position(), PlayerPosition::Keeper);
     Player* leaving = OnPitch(10);
-    if (GetParam()) {
+    if (GetParam() == KeeperComesOn::PlayerDroppedOnKeeper) {
         game.Drag("pitch/10", "bench/0");
     } else {
-        game.Press("pitch/0");
-        game.Press("bench/0");
+        if (GetParam() == KeeperComesOn::EmptyGoalDroppedOnKeeper) {
+            game.Drag("pitch/0", "bench/0");
+        } else {
+            game.Press("pitch/0");
+            game.Press("bench/0");
+        }
+        EXPECT_EQ(OnPitch(0), nullptr);
         EXPECT_EQ(game.Property("bench/0", "selected"), "true");
         game.Press("pitch/10");
     }
@@ -163,7 +174,10 @@ TEST_P(SentOffKeeper, IsTakenOffAndTheBenchKeeperGoesStraightInGoal) {
     EXPECT_EQ(game.Text("help"), Translate("SUBSTITUTES_HELP_STANDARD"));
 }
 
-INSTANTIATE_TEST_SUITE_P(LineUpScreen, SentOffKeeper, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LineUpScreen, SentOffKeeper,
+                         testing::Values(KeeperComesOn::EmptyGoalThenKeeperThenPlayer,
+                                         KeeperComesOn::EmptyGoalDroppedOnKeeper,
+                                         KeeperComesOn::PlayerDroppedOnKeeper));
 
 TEST_F(LineUpScreen, WithNoSubstitutionLeftAPlayerOnThePitchMustGoInGoal) {
     KickOff();

@@ -4,6 +4,16 @@
 
 using enum SubstitutionModeStatus;
 
+namespace {
+
+constexpr LineUpPlace GOAL{PlayerList::Selected, 0};
+
+bool IsKeeper(const Player* player) {
+    return player != nullptr && player->Position() == PlayerPosition::Keeper;
+}
+
+}  // namespace
+
 SubstitutionModeStatus ComputeSubstitutionModeStatus(const TeamMatch& side, bool substituting) {
     if (substituting && side.HasAnyPlayerSuspended()) {
         return RedCard;
@@ -35,16 +45,6 @@ bool CanPick(const TeamMatch& side, SubstitutionModeStatus status, std::optional
            ((player != nullptr && side.GetPlayer(first->list, first->index) != nullptr) ||
             PicksKeeperForGoal(side, *first, place));
 }
-
-namespace {
-
-constexpr LineUpPlace GOAL{PlayerList::Selected, 0};
-
-bool IsKeeper(const Player* player) {
-    return player != nullptr && player->Position() == PlayerPosition::Keeper;
-}
-
-}  // namespace
 
 bool PicksKeeperForGoal(const TeamMatch& side, LineUpPlace first, LineUpPlace second) {
     if (side.HasGKFilled() || (first != GOAL && second != GOAL)) {

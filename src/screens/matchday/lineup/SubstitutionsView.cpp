@@ -68,16 +68,18 @@ void SubstitutionsView::OnPlayerSelected(LineUpPlace place) {
         Side().SetPlayer(place.list, place.index, nullptr);
         LineUpChanged();
     } else if (firstSelectedPlayer && PicksKeeperForGoal(Side(), *firstSelectedPlayer, place)) {
-        if (place.list != PlayerList::Selected) {
-            firstSelectedPlayer = place;
-        }
-        ResetView();
+        PickKeeper(*firstSelectedPlayer, place);
     } else if (firstSelectedPlayer) {
         SubstitutePlayer(*firstSelectedPlayer, place);
     } else {
         firstSelectedPlayer = place;
         ResetView();
     }
+}
+
+void SubstitutionsView::PickKeeper(LineUpPlace first, LineUpPlace second) {
+    firstSelectedPlayer = first.list == PlayerList::Selected ? second : first;
+    ResetView();
 }
 
 void SubstitutionsView::SubstitutePlayer(LineUpPlace first, LineUpPlace second) {
@@ -134,6 +136,8 @@ void SubstitutionsView::PlayerDropped(int from, LineUpPlace target) {
         }
     } else if (takenOff) {
         OnPlayerSelected(dragged);
+    } else if (PicksKeeperForGoal(Side(), dragged, target)) {
+        PickKeeper(dragged, target);
     } else {
         SubstitutePlayer(dragged, target);
     }
