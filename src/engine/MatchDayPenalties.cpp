@@ -47,6 +47,8 @@ Routine MatchDayClock::ProcessInMatchPenalties() {
 
 Routine MatchDayClock::StartInMatchPenaltyPresent(Match* match, bool isHome) {
     Team* team = match->Side(isHome);
+    // No panel comes over a question that holds the day; one that is showing finishes its kick.
+    co_await WaitWhilePaused();
     display->ShowPenalty(match, team);
     co_await Wait();
     Player* taker = nullptr;
@@ -105,6 +107,7 @@ Routine MatchDayClock::PrepareShootout(Match* match) {
         }
         team->PreparePenaltyShootout();
         if (present) {
+            co_await WaitWhilePaused();
             co_await CareerScreens::instance->ShowPenaltyPlayersView(team);
         }
     }

@@ -4,7 +4,11 @@
 #include "engine/DataManager.h"
 #include "engine/GameFiles.h"
 #include "engine/save/SavedGames.h"
+#include "model/match/Match.h"
+#include "screens/matchday/lineup/SubstitutionsView.h"
 #include "screens/matchday/live/MatchesView.h"
+#include "screens/matchday/live/PauseView.h"
+#include "services/ZubafonOptions.h"
 #include "ui/quick/GameWindow.h"
 
 namespace {
@@ -68,6 +72,49 @@ TEST(WindowClose, DuringTheMatchesQuitsOnlyWhenTold) {
     game.Press("yesButton");
     EXPECT_TRUE(game.HasQuit());
     EXPECT_TRUE(Files::Exists(SavedGames::PathOf(AUTOSAVE_DEFAULT_NAME)));
+}
+
+TEST(WindowClose, DuringTheMatchesTheQuestionHoldsTheClockAfterTheScreenBeneathIsGone) {
+    GameDriver game;
+    const Team* club = game.StartCareer();
+    ZubafonOptions& options = *ZubafonOptions::instance;
+    options.penaltyFrequency = options.injuryFrequency = options.redCardFrequency = options.yellowCardFrequency = 0;
+    Journey player(game);
+    player.ProceedToHub();
+    player.ConfirmLineUp();
+    game.WaitForView("MatchesView");
+    const auto minute = [&game] { return game.Find<MatchesView>()->Clock().GameTime(); };
+    game.WaitUntil([&] { return minute() > 0; }, "the kick-off");
+
+    const ListOfMatches& matches = World::instance->allMatches;
+    const Match* match =
+        matches.FindFirst([=](const Match* one) { return one->homeTeam == club || one->awayTeam == club; });
+    const auto page = matches.Where([=](const Match* one) { return one->competition == match->competition; });
+    const std::string clubButton =
+        fmt::format("matches/{0}/{1}", page.IndexOf(match), match->homeTeam == club ? "homeTeam" : "awayTeam");
+    // The pause, a line-up opened by a tap, and the one that the clock itself opens and waits for at half-time.
+    for (const std::string opener : {"pauseButton", clubButton.c_str(), ""}) {
+        const std::string beneath = opener == "pauseButton" ? "PauseView" : "SubstitutionsView";
+        if (!opener.empty()) {
+            game.Press(opener);
+        }
+        game.WaitForView(beneath);
+        CloseTheWindow();
+        ASSERT_TRUE(game.Shows("GAME_QUIT_DURING_DAY"));
+        // The screen that held the clock goes while the question is open, as one that ends by itself does.
+        if (beneath == "PauseView") {
+            game.Find<PauseView>()->Close();
+        } else {
+            game.Find<SubstitutionsView>()->Close();
+        }
+        const int heldAt = minute();
+        EXPECT_EQ(heldAt == MatchDayClock::HALF_TIME, opener.empty());
+        game.PassSeconds(30);
+        EXPECT_EQ(minute(), heldAt) << "The matches wait for the answer over " << beneath;
+        game.Press("noButton");
+        game.WaitUntil([&] { return minute() > heldAt; }, "the clock after the answer");
+        EXPECT_EQ(game.TopView(), "MatchesView");
+    }
 }
 
 }  // namespace

@@ -125,23 +125,74 @@ TEST_F(LineUpScreen, ASubstitutionIsConfirmedAndTheLastOneClosesTheBench) {
     EXPECT_EQ(game.Toast(), "");  // The hint goes with the bench, though no press has come to hide it.
 }
 
-TEST_F(LineUpScreen, AKeeperWhoIsSentOffMustBeTakenOffAndHisGoalFilled) {
+/// How the coach brings the bench keeper on for a field player.
+enum class KeeperComesOn {
+    EmptyGoalThenKeeperThenPlayer,  ///< all pressed
+    EmptyGoalDroppedOnKeeper,       ///< then the player pressed
+    PlayerDroppedOnKeeper,
+};
+
+struct SentOffKeeper : LineUpScreen, testing::WithParamInterface<KeeperComesOn> {};
+
+TEST_P(SentOffKeeper, IsTakenOffAndTheBenchKeeperGoesStraightInGoal) {
     KickOff();
     OnPitch(0)->SetSuspended(1);
     StopForSubstitutions();
     game.Press("pitch/1");
     game.Back();
     EXPECT_EQ(game.Toast(), Translate("SUBSTITUTES_HELP_REDCARD"));
+    game.PassSeconds(10);
+    EXPECT_EQ(game.Toast(), "");
+    EXPECT_EQ(game.Text("reason"), Translate("SUBSTITUTES_HELP_REDCARD")) << "The reason outlasts the hint";
     game.Press("pitch/0");
-    EXPECT_EQ(game.Toast(), Translate("SUBSTITUTES_HELP_NOKEEPER"));
+    EXPECT_EQ(game.Text("reason"), Translate("SUBSTITUTES_HELP_NOKEEPER_BENCH"));
     EXPECT_FALSE(game.IsEnabled("doneButton"));
 
+    Player* keeper = side.substitutePlayers[0];
+    ASSERT_EQ(keeper->Position(), PlayerPosition::Keeper);
+    Player* leaving = OnPitch(10);
+    if (GetParam() == KeeperComesOn::PlayerDroppedOnKeeper) {
+        game.Drag("pitch/10", "bench/0");
+    } else {
+        if (GetParam() == KeeperComesOn::EmptyGoalDroppedOnKeeper) {
+            game.Drag("pitch/0", "bench/0");
+        } else {
+            game.Press("pitch/0");
+            game.Press("bench/0");
+        }
+        EXPECT_EQ(OnPitch(0), nullptr);
+        EXPECT_EQ(game.Property("bench/0", "selected"), "true");
+        game.Press("pitch/10");
+    }
+    EXPECT_TRUE(game.Shows("Off: " + leaving->GetName()));
+    game.Press("yesButton");
+    EXPECT_EQ(OnPitch(0), keeper);
+    EXPECT_EQ(OnPitch(10), nullptr);
+    EXPECT_EQ(side.NumPlayersOnPitch(), 10);
+    EXPECT_EQ(side.numSubstitutionsAvailable, 4);
+    EXPECT_TRUE(game.IsEnabled("doneButton"));
+    EXPECT_EQ(game.Text("help"), Translate("SUBSTITUTES_HELP_STANDARD"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LineUpScreen, SentOffKeeper,
+                         testing::Values(KeeperComesOn::EmptyGoalThenKeeperThenPlayer,
+                                         KeeperComesOn::EmptyGoalDroppedOnKeeper,
+                                         KeeperComesOn::PlayerDroppedOnKeeper));
+
+TEST_F(LineUpScreen, WithNoSubstitutionLeftAPlayerOnThePitchMustGoInGoal) {
+    KickOff();
+    side.numSubstitutionsAvailable = 0;
+    side.SetPlayer(PlayerList::Selected, 0, nullptr);
+    StopForSubstitutions();
+    EXPECT_EQ(game.Text("reason"), Translate("SUBSTITUTES_HELP_NOKEEPER"));
     game.Press("pitch/0");
     game.Press("bench/0");
     EXPECT_EQ(OnPitch(0), nullptr);
+    Player* stopgap = OnPitch(10);
     game.Press("pitch/10");
-    EXPECT_EQ(side.NumPlayersOnPitch(), 10);
+    EXPECT_EQ(OnPitch(0), stopgap);
     EXPECT_TRUE(game.IsEnabled("doneButton"));
+    EXPECT_EQ(game.Text("help"), Translate("SUBSTITUTES_HELP_NOMORESUBSTITUTIONS"));
 }
 
 TEST_F(LineUpScreen, TheComputersSideCanOnlyBeLookedAt) {

@@ -61,3 +61,24 @@ TEST_F(Tour, LiveShootout) {
     game.WaitForView("MatchResumeView");
     Shoot("shoot-out");
 }
+
+TEST_F(Tour, LiveSendingOff) {
+    Team* club = game.PrepareCareer();
+    LiveDay day(game);
+    day.WithoutIncidents();
+    day.options.substitutionsAtHalfTime = false;
+    Match* match = day.PairLeagueDay(club);
+    day.KickOff();
+    day.PlayTo(30);
+    Player* keeper = club->teamMatch.GetPlayer(PlayerList::Selected, 0);
+    keeper->SetSuspended(1);
+    keeper->playerMatch.sentOff = true;
+    club->teamMatch.forcedSubstitution = club->teamMatch.hasRedCard = true;
+    club->GenerateMatchEvent(match, MatchEventType::RedCard, keeper, day.Minute());
+    game.WaitForView("SubstitutionsView");
+    game.PassSeconds(5);
+    Shoot("red-card");
+    game.Press("pitch/0");
+    game.PassSeconds(5);
+    Shoot("no-keeper");
+}

@@ -4,6 +4,16 @@
 
 using enum SubstitutionModeStatus;
 
+namespace {
+
+constexpr LineUpPlace GOAL{PlayerList::Selected, 0};
+
+bool IsKeeper(const Player* player) {
+    return player != nullptr && player->Position() == PlayerPosition::Keeper;
+}
+
+}  // namespace
+
 SubstitutionModeStatus ComputeSubstitutionModeStatus(const TeamMatch& side, bool substituting) {
     if (substituting && side.HasAnyPlayerSuspended()) {
         return RedCard;
@@ -31,6 +41,24 @@ bool CanPick(const TeamMatch& side, SubstitutionModeStatus status, std::optional
     if (!first || first->list == place.list) {
         return true;
     }
-    return side.HasSubstitutionsAvailable() && player != nullptr &&
-           side.GetPlayer(first->list, first->index) != nullptr;
+    return side.HasSubstitutionsAvailable() &&
+           ((player != nullptr && side.GetPlayer(first->list, first->index) != nullptr) ||
+            PicksKeeperForGoal(side, *first, place));
+}
+
+bool PicksKeeperForGoal(const TeamMatch& side, LineUpPlace first, LineUpPlace second) {
+    if (side.HasGKFilled() || (first != GOAL && second != GOAL)) {
+        return false;
+    }
+    const LineUpPlace other = first == GOAL ? second : first;
+    return other.list != PlayerList::Selected && IsKeeper(side.GetPlayer(other.list, other.index));
+}
+
+bool MayBringKeeperOn(const TeamMatch& side) {
+    return !side.HasGKFilled() && side.HasSubstitutionsAvailable() && side.NumPlayersOnPitch() > 0 &&
+           side.substitutePlayers.GetFirstPlayerByPosition(PlayerPosition::Keeper) != nullptr;
+}
+
+bool GoesInGoal(const TeamMatch& side, int spot) {
+    return !side.HasGKFilled() && IsKeeper(side.GetPlayer(PlayerList::Selected, spot));
 }

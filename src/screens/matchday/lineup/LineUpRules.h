@@ -37,3 +37,13 @@ constexpr bool TakesPlayerOff(SubstitutionModeStatus status) {
 
 /// Whether the place may be picked: on its own, or as the partner of the one picked `first`.
 bool CanPick(const TeamMatch& side, SubstitutionModeStatus status, std::optional<LineUpPlace> first, LineUpPlace place);
+
+/// The two places are the empty goal and a keeper off the pitch who may come on. Nobody takes the place of a player
+/// who was sent off, so the keeper stays picked until the coach names the player who makes way for him.
+bool PicksKeeperForGoal(const TeamMatch& side, LineUpPlace first, LineUpPlace second);
+
+/// A keeper off the pitch could come on for someone and go straight into the empty goal.
+bool MayBringKeeperOn(const TeamMatch& side);
+
+/// A keeper has just come onto the pitch at this spot while the goal stands empty, and so goes on into it.
+bool GoesInGoal(const TeamMatch& side, int spot);

@@ -67,12 +67,19 @@ void SubstitutionsView::OnPlayerSelected(LineUpPlace place) {
     } else if (TakesPlayerOff(*modeStatus)) {
         Side().SetPlayer(place.list, place.index, nullptr);
         LineUpChanged();
+    } else if (firstSelectedPlayer && PicksKeeperForGoal(Side(), *firstSelectedPlayer, place)) {
+        PickKeeper(*firstSelectedPlayer, place);
     } else if (firstSelectedPlayer) {
         SubstitutePlayer(*firstSelectedPlayer, place);
     } else {
         firstSelectedPlayer = place;
         ResetView();
     }
+}
+
+void SubstitutionsView::PickKeeper(LineUpPlace first, LineUpPlace second) {
+    firstSelectedPlayer = first.list == PlayerList::Selected ? second : first;
+    ResetView();
 }
 
 void SubstitutionsView::SubstitutePlayer(LineUpPlace first, LineUpPlace second) {
@@ -93,10 +100,17 @@ void SubstitutionsView::SubstitutePlayer(LineUpPlace first, LineUpPlace second) 
 }
 
 void SubstitutionsView::SwapPlayers(LineUpPlace first, LineUpPlace second) {
-    if (IsBeforeMatch()) {
-        myTeam->SubstitutePlayers(first.list, second.list, first.index, second.index);
-    } else {
-        myTeam->SubstitutePlayersInMatch(currentMatch, first.list, second.list, first.index, second.index, gameTime);
+    const auto swap = [this](LineUpPlace one, LineUpPlace other) {
+        if (IsBeforeMatch()) {
+            myTeam->SubstitutePlayers(one.list, other.list, one.index, other.index);
+        } else {
+            myTeam->SubstitutePlayersInMatch(currentMatch, one.list, other.list, one.index, other.index, gameTime);
+        }
+    };
+    swap(first, second);
+    const LineUpPlace arrival = second.list == PlayerList::Selected ? second : first;
+    if (first.list != second.list && arrival.list == PlayerList::Selected && GoesInGoal(Side(), arrival.index)) {
+        swap({PlayerList::Selected, 0}, arrival);
     }
     LineUpChanged();
 }
@@ -122,6 +136,8 @@ void SubstitutionsView::PlayerDropped(int from, LineUpPlace target) {
         }
     } else if (takenOff) {
         OnPlayerSelected(dragged);
+    } else if (PicksKeeperForGoal(Side(), dragged, target)) {
+        PickKeeper(dragged, target);
     } else {
         SubstitutePlayer(dragged, target);
     }
@@ -159,11 +175,22 @@ void SubstitutionsView::LineUpChanged() {
     ResetView();
 }
 
-void SubstitutionsView::ShowHelp() const {
+std::string SubstitutionsView::HelpKey() const {
+    if (!IsEditable()) {
+        return "";
+    }
     if (IsBeforeMatch() && modeStatus == SubstitutionModeStatus::Standard) {
-        Screens().ShowHint(*this, "SUBSTITUTES_HELP_SELECTPLAYERS");
-    } else if (IsEditable()) {
-        Screens().ShowHint(*this, "SUBSTITUTES_HELP_" + Text::ToUpper(EnumName(*modeStatus)));
+        return "SUBSTITUTES_HELP_SELECTPLAYERS";
+    }
+    if (modeStatus == SubstitutionModeStatus::NoKeeper && MayBringKeeperOn(Side())) {
+        return "SUBSTITUTES_HELP_NOKEEPER_BENCH";
+    }
+    return "SUBSTITUTES_HELP_" + Text::ToUpper(EnumName(*modeStatus));
+}
+
+void SubstitutionsView::ShowHelp() const {
+    if (const std::string key = HelpKey(); !key.empty()) {
+        Screens().ShowHint(*this, key);
     }
 }
 

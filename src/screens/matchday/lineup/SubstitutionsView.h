@@ -28,6 +28,8 @@ private:
     void ShowTeam(Team* team, RunMode mode);
     void TeamSelected(Team* team);
     void OnPlayerSelected(LineUpPlace place);
+    /// Of the empty goal and a keeper off the pitch, the keeper stays picked.
+    void PickKeeper(LineUpPlace first, LineUpPlace second);
     void SubstitutePlayer(LineUpPlace first, LineUpPlace second);
     void SwapPlayers(LineUpPlace first, LineUpPlace second);
     void ReorderSelectedPlayers(int from, int to);
@@ -36,6 +38,8 @@ private:
     void RefreshPlayingPlayersCheckbox(bool on);
     void RefreshPlayersIfWanted();
     void LineUpChanged();
+    /// What the coach is asked to do next; empty where he can change nothing.
+    std::string HelpKey() const;
     void ShowHelp() const;
     void PlayPressed();
 

@@ -55,6 +55,21 @@ Page {
             }
         }
     }
+    // What the coach may do next; while the side cannot play on, it says why, for as long as it cannot.
+    RowLayout {
+        Layout.fillHeight: false
+        visible: view.help !== ""
+        spacing: Theme.gap
+
+        Icon { name: view.settled ? "info" : "warning"; color: view.settled ? Theme.quiet : Theme.human }
+        ZubLabel {
+            objectName: view.settled ? "help" : "reason"
+            Layout.fillWidth: true
+            labelStyle: view.settled ? "Quiet" : "Caption"
+            wrap: true
+            text: view.help
+        }
+    }
     Item {
         id: lists
 

@@ -67,6 +67,7 @@ void SubstitutionsView::ResetView() {
          {"beforeMatch", IsBeforeMatch()},
          {"editable", IsEditable()},
          {"settled", MayLeave()},
+         {"help", HelpKey().empty() ? "" : Translate(HelpKey())},
          {"home", ClubHeader(currentMatch->homeTeam)},
          {"away", ClubHeader(currentMatch->awayTeam)},
          {"formations", formations},

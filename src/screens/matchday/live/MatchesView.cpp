@@ -118,13 +118,16 @@ void MatchesView::OnTeamClick(Team* team, Match* match) {
 }
 
 Routine MatchesView::WaitForUnpause(Routine screen) {
-    if (std::exchange(clock->gamePaused, true)) {
-        co_return;
-    }
+    // Each open screen holds the clock on its own, so that it runs again only once the last of them has closed, in
+    // whichever order they go.
+    ++holds;
+    clock->gamePaused = true;
     co_await screen;
-    RefreshRows("matches");
-    clock->ComputeActiveSpeed();
-    clock->gamePaused = false;
+    if (--holds == 0) {
+        RefreshRows("matches");
+        clock->ComputeActiveSpeed();
+        clock->gamePaused = false;
+    }
 }
 
 void MatchesView::UpdateClock() {

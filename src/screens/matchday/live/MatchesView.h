@@ -26,7 +26,7 @@ public:
 private:
     void PausePressed();
     void OnTeamClick(Team* team, Match* match);
-    /// Holds the clock for as long as the screen is open.
+    /// Holds the clock for as long as the screen is open, and as long as any other that holds it.
     Routine WaitForUnpause(Routine screen);
 
     void ShowPages(const Match* preSelectedMatch);
@@ -49,4 +49,5 @@ private:
     std::vector<MatchPage> matchPages;
     std::vector<MatchRow> rows;  ///< Of the page in sight.
     ViewPointer<PenaltyView> penaltyView;
+    int holds = 0;  ///< Screens and questions open over the day that hold its clock.
 };
