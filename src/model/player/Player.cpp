@@ -93,7 +93,10 @@ void Player::PostMatch(Competition* competition, int targetPlayerSkill, bool ski
     if (!ZubafonOptions::instance->repeatSameCalendarDay) {
         ChangeSkillAfterMatch(targetPlayerSkill + (isStar ? PLAYER_SKILL_STAR_INCREASE : 0), skillChangeRestricted);
     }
-    SetSuspended(Suspended() - 1);
+    // The match he was sent off in is not one of those he must sit out.
+    if (!playerMatch.sentOff) {
+        SetSuspended(Suspended() - 1);
+    }
 }
 
 void Player::ChangeSkillAfterMatch(int targetPlayerSkill, bool skillChangeRestricted) {

@@ -37,14 +37,30 @@ TEST_F(Players, AMatchIsAddedToHisRecordsAndCountsDownHisLockAndBan) {
     player->SetSuspended(1);
     player->playerMatch.goalsScored = 2;
     player->playerMatch.played = true;
-    player->playerMatch.SetYellowCards(2);
+    player->playerMatch.SetYellowCards(1);
 
     player->PostMatch(cup, 50, true);
 
     EXPECT_EQ(player->LockedFor(), NUM_MATCHES_BLOCKED_BY_SALARY - 1);
     EXPECT_TRUE(player->Available());
     EXPECT_EQ(player->playerSeason.GetGoals(cup), 2);
-    EXPECT_THAT(player->history, testing::FieldsAre(2, 0, 2, 0, 1));
+    EXPECT_THAT(player->history, testing::FieldsAre(2, 0, 1, 0, 1));
+}
+
+TEST_F(Players, TheMatchHeIsSentOffInDoesNotCountTowardsHisBan) {
+    for (const bool secondYellow : {false, true}) {
+        Player* player = NewPlayer();
+        player->playerMatch.played = true;
+        secondYellow ? player->playerMatch.SetYellowCards(2) : player->playerMatch.SetRedCard(true);
+        player->SetSuspended(1);
+
+        player->PostMatch(nullptr, 50, true);
+        EXPECT_EQ(player->Suspended(), 1) << secondYellow;
+
+        player->playerMatch.Reset();
+        player->PostMatch(nullptr, 50, true);
+        EXPECT_TRUE(player->Available()) << secondYellow;
+    }
 }
 
 TEST_F(Players, SkillLeavesItsBandOnlyWhenUnrestricted) {
