@@ -24,7 +24,7 @@ struct Picture {
 /// on any thread.
 namespace Pictures {
 
-constexpr int MAX_SIDE = 4096;  ///< Pixels. A larger image is decoded shrunk to this.
+constexpr int MAX_SIDE = 4096;  ///< Pixels. A larger image is shown shrunk to this.
 /// An image file of more pixels is not decoded at all: that would take seconds. A 50-megapixel photo still is.
 constexpr std::int64_t MAX_SOURCE_PIXELS = 50'000'000;
 
@@ -36,7 +36,10 @@ std::pair<int, int> DecodedSize(int width, int height, int maxSide = MAX_SIDE);
 /// False for a damaged image, one of too many pixels, and for any format but PNG and JPEG.
 bool Decodes(const std::vector<std::uint8_t>& bytes);
 
-/// True when both are absent, or both have the same size and the same colour in every pixel.
+/// True when both are absent, or both have the same size and the same colour in every pixel. Each image is decoded
+/// once for all its comparisons, at its full size, and only a fingerprint of its pixels is kept.
 bool HaveSamePixels(const Picture& a, const Picture& b);
+/// The same for the contents of two image files; an empty one stands for none.
+bool HaveSamePixels(std::string_view a, std::string_view b);
 
 }  // namespace Pictures

@@ -1,11 +1,14 @@
 #include "platform/Picture.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QImageReader>
 
@@ -17,6 +20,7 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+/// At the image's full size, so that two images with the same pixels, and only those, have the same fingerprint.
 QImage Decode(std::string_view encoded) {
     const bool isPng = encoded.starts_with("\x89PNG");
     if (!isPng && !encoded.starts_with("\xFF\xD8")) {
@@ -29,29 +33,34 @@ QImage Decode(std::string_view encoded) {
     if (size.isEmpty() || !Pictures::IsDecodable(size.width(), size.height())) {
         return {};
     }
-    // Read at the shrunk size, so that a large photo never takes its full size in memory.
-    const auto [width, height] = Pictures::DecodedSize(size.width(), size.height());
-    if (QSize(width, height) != size) {
-        reader.setScaledSize({width, height});
-    }
     return reader.read().convertToFormat(QImage::Format_RGBA8888);
 }
 
-/// A hash of an image's width and pixels; nothing when it does not decode. Safe on any thread: the decoding, which
+/// A SHA-256 of an image's size and pixels: two images have the same one exactly when their pixels are the same.
+using Fingerprint = QByteArray;
+
+/// Nothing when the image does not decode. Each image is decoded once, and safely on any thread: the decoding, which
 /// may take a while, is done outside the lock.
-std::optional<std::size_t> Fingerprint(std::string_view encoded) {
+std::optional<Fingerprint> FingerprintOf(std::string_view encoded) {
     static std::mutex lock;
-    static std::unordered_map<std::size_t, std::optional<std::size_t>> byContent;
-    const std::size_t content = qHashBits(encoded.data(), encoded.size());
+    static std::unordered_map<QByteArray, std::optional<Fingerprint>> byContent;
+    const QByteArray content =
+        QCryptographicHash::hash(QByteArrayView(encoded.data(), std::ssize(encoded)), QCryptographicHash::Sha256);
     {
         const std::scoped_lock known(lock);
         if (const auto entry = byContent.find(content); entry != byContent.end()) {
             return entry->second;
         }
     }
-    std::optional<std::size_t> pixels;
+    std::optional<Fingerprint> pixels;
     if (const QImage image = Decode(encoded); !image.isNull()) {
-        pixels = qHashBits(image.constBits(), image.sizeInBytes(), image.width());
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        const std::array<std::int32_t, 2> size{image.width(), image.height()};
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(size.data()), sizeof(size)));
+        for (int y = 0; y < image.height(); ++y) {
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), 4LL * image.width()));
+        }
+        pixels = hash.result();
     }
     const std::scoped_lock learnt(lock);
     byContent.try_emplace(content, pixels);
@@ -79,26 +88,22 @@ std::pair<int, int> DecodedSize(int width, int height, int maxSide) {
 }
 
 bool Decodes(const std::vector<std::uint8_t>& bytes) {
-    return !bytes.empty() && Fingerprint(AsText(bytes)).has_value();
+    return !bytes.empty() && FingerprintOf(AsText(bytes)).has_value();
 }
 
 bool HaveSamePixels(const Picture& a, const Picture& b) {
     if (!a || !b) {
         return !a && !b;
     }
-    if (a.Encoded() == b.Encoded()) {
-        return true;
+    return HaveSamePixels(a.Encoded(), b.Encoded());
+}
+
+bool HaveSamePixels(std::string_view a, std::string_view b) {
+    if (a.empty() || b.empty() || a == b) {
+        return a == b;
     }
-    const std::optional<std::size_t> pixels = Fingerprint(a.Encoded());
-    if (!pixels || pixels != Fingerprint(b.Encoded())) {
-        return false;
-    }
-    // Equal hashes may still hide different pixels.
-    const QImage first = Decode(a.Encoded());
-    const QImage second = Decode(b.Encoded());
-    return first.size() == second.size() && first.format() == second.format() &&
-           std::equal(first.constBits(), first.constBits() + first.sizeInBytes(), second.constBits(),
-                      second.constBits() + second.sizeInBytes());
+    const std::optional<Fingerprint> pixels = FingerprintOf(a);
+    return pixels && pixels == FingerprintOf(b);
 }
 
 }  // namespace Pictures
