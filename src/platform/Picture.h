@@ -41,5 +41,8 @@ bool Decodes(const std::vector<std::uint8_t>& bytes);
 bool HaveSamePixels(const Picture& a, const Picture& b);
 /// The same for the contents of two image files; an empty one stands for none.
 bool HaveSamePixels(std::string_view a, std::string_view b);
+/// What stands for the pixels of an image file: two images have the same one exactly when they have the same size and
+/// the same colour in every pixel. Empty for one that does not decode.
+std::string PixelsFingerprint(std::string_view encoded);
 
 }  // namespace Pictures

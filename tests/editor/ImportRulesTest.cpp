@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportReview.h"
 #include "editor/import/TeamSimilarity.h"
@@ -416,8 +419,18 @@ float PlainSimilarity(const DbTeam& a, const DbTeam& b) {
     return score();
 }
 
-/// Clubs of one country whose names and squads are drawn from small pools, so that many pairs are alike.
-std::vector<DbTeam> Lookalikes(const DbTeam& model, int count, std::mt19937& random) {
+/// The same image in other bytes.
+std::vector<std::uint8_t> Repacked(std::string_view png) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage::fromData(QByteArrayView(png.data(), std::ssize(png))).save(&buffer, "PNG", 100);
+    return {bytes.begin(), bytes.end()};
+}
+
+/// Clubs of one country whose names, logos and squads are drawn from small pools, so that many pairs are alike.
+std::vector<DbTeam> Lookalikes(const DbTeam& model, int count, std::mt19937& random,
+                               const std::vector<std::vector<std::uint8_t>>& logos) {
     const std::vector<std::string> names{"Ana Lima", "Ana Lina", "Bo Berg", "Bo Borg", "Cid", "Cida", "Dario Dias",
                                          "Dario Diaz", "Ed", "Eddy", "Fé", "Fe", ""};
     std::vector<DbTeam> clubs;
@@ -429,6 +442,7 @@ std::vector<DbTeam> Lookalikes(const DbTeam& model, int count, std::mt19937& ran
         club.coach = names[random() % names.size()];
         club.level = static_cast<int>(random() % 2);
         club.usesStandardShirt = random() % 4 != 0;
+        club.savedLogoBytes = logos[random() % logos.size()];
         club.players.resize(random() % 7);
         for (DbPlayer& player : club.players) {
             player.name = names[random() % names.size()];
@@ -445,9 +459,12 @@ TEST_F(ImportRules, TheSearchFindsWhatThePlainRulesFindOnThreadsAndInFrames) {
     std::mt19937 random(11);
     DbTeam model = first;
     model.previousTeamIDs.clear();
-    for (int round = 0; round < 4; ++round) {
-        clubs = Lookalikes(model, 25, random);
-        std::vector<DbTeam> incoming = Lookalikes(model, 40, random);
+    const std::string_view png = first.Logo().Encoded();
+    const std::vector<std::vector<std::uint8_t>> logos{{}, {png.begin(), png.end()}, Repacked(png)};
+    ASSERT_NE(logos[1], logos[2]);
+    for (int round = 0; round < 3; ++round) {
+        clubs = Lookalikes(model, 25, random, logos);
+        std::vector<DbTeam> incoming = Lookalikes(model, 40, random, logos);
         for (int i = 0; i < 8; ++i) {
             incoming.push_back(clubs[random() % clubs.size()]);  // Same, or an ID that is there already.
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/database/LoadLogosAndShirts.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 
@@ -61,7 +60,12 @@ bool ShirtIsEqual(const ComparableTeam& a, const ComparableTeam& b) {
     if (a.record.usesStandardShirt || b.record.usesStandardShirt) {
         return a.record.usesStandardShirt && b.record.usesStandardShirt;
     }
-    return Pictures::HaveSamePixels(a.shirt, b.shirt);
+    return !a.shirt.empty() && a.shirt == b.shirt;
+}
+
+/// Both without a logo, or both with the same pixels; a logo that does not decode equals no other.
+bool LogoIsEqual(const ComparableTeam& a, const ComparableTeam& b) {
+    return a.logo && b.logo ? !a.logo->empty() && a.logo == b.logo : !a.logo && !b.logo;
 }
 
 /// Scores this far below a score to beat cannot reach it, however the single-precision sums round.
@@ -77,11 +81,10 @@ ComparableTeam::ComparableTeam(const DbTeam& record)
       longName(record.longName),
       shortName(record.shortName),
       coach(record.coach),
-      logo(Pictures::Decodes(record.savedLogoBytes)
-               ? std::string_view(reinterpret_cast<const char*>(record.savedLogoBytes.data()),
-                                  record.savedLogoBytes.size())
-               : LoadLogosAndShirts::LoadLogo(record).Encoded()),
-      shirt(record.Shirt().Encoded()) {
+      shirt(Pictures::PixelsFingerprint(record.Shirt().Encoded())) {
+    if (const Picture picture = record.Logo()) {
+        logo = Pictures::PixelsFingerprint(picture.Encoded());
+    }
     playerNames.reserve(record.players.size());
     for (const DbPlayer& player : record.players) {
         playerNames.emplace_back(player.name);
@@ -89,7 +92,8 @@ ComparableTeam::ComparableTeam(const DbTeam& record)
 }
 
 std::int64_t ComparableTeam::WorkToMake(const DbTeam& record) {
-    std::size_t bytes = record.longName.size() + record.shortName.size() + record.coach.size();
+    std::size_t bytes = record.longName.size() + record.shortName.size() + record.coach.size() +
+                        record.savedLogoBytes.size();
     for (const DbPlayer& player : record.players) {
         bytes += player.name.size();
     }
@@ -148,7 +152,7 @@ std::optional<float> TeamComparison::Advance(std::int64_t& budget) {
                 break;
             }
             case Stage::Logo:
-                points += PointsIf(Pictures::HaveSamePixels(newTeam.logo, oldTeam.logo), LOGO);
+                points += PointsIf(LogoIsEqual(newTeam, oldTeam), LOGO);
                 budget -= LEAST_WORK;
                 IsOutOfReach(SHIRT + PLAYERS) || CannotBeat(SHIRT + PLAYERS) ? Finish(Score()) : void(stage = Stage::Shirt);
                 break;

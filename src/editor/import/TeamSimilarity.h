@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "editor/import/TextSimilarity.h"
@@ -26,8 +26,9 @@ struct ComparableTeam {
     ComparableText longName;
     ComparableText shortName;
     ComparableText coach;
-    std::string_view logo;   ///< The image file; empty for none.
-    std::string_view shirt;  ///< The club's own shirt file, else the standard one.
+    /// Of the logo's and the shirt's pixels (Pictures::PixelsFingerprint); nothing for no logo.
+    std::optional<std::string> logo;
+    std::string shirt;
     std::vector<ComparableText> playerNames;
 };
 

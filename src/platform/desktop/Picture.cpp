@@ -106,4 +106,8 @@ bool HaveSamePixels(std::string_view a, std::string_view b) {
     return pixels && pixels == FingerprintOf(b);
 }
 
+std::string PixelsFingerprint(std::string_view encoded) {
+    return FingerprintOf(encoded).value_or(QByteArray()).toStdString();
+}
+
 }  // namespace Pictures

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include "model/database/GeographyLoaders.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/LoadLogosAndShirts.h"
@@ -100,6 +103,31 @@ TEST_F(DatabaseRecords, PicturesFollowAClubsIdsAndASavedLogoComesFirst) {
 
     club.savedLogoBytes.resize(40);
     EXPECT_EQ(club.Logo(), builtIn.Logo());
+}
+
+/// An image file of these pixels, packed as tightly or as loosely as asked.
+std::string PngOf(const QImage& image, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", quality);
+    return bytes.toStdString();
+}
+
+TEST(Pictures, AreEqualByEveryPixelWhateverTheirBytesAndSize) {
+    // Wider than any image is shown, so that a difference in one pixel could be lost in shrinking.
+    for (const int width : {40, Pictures::MAX_SIDE + 100}) {
+        QImage image(width, 8, QImage::Format_RGBA8888);
+        image.fill(QColor(10, 120, 200));
+        QImage changed = image;
+        changed.setPixelColor(width / 2, 3, QColor(10, 121, 200));
+        const std::string packed = PngOf(image, 0);
+        const std::string loose = PngOf(image, 100);
+        ASSERT_NE(packed, loose);
+        EXPECT_TRUE(Pictures::HaveSamePixels(packed, loose)) << width;
+        EXPECT_FALSE(Pictures::HaveSamePixels(packed, PngOf(changed, 100))) << width;
+        EXPECT_FALSE(Pictures::HaveSamePixels(packed, "")) << width;
+    }
 }
 
 TEST(GeographyLoaders, LinkWhatIsSoundAndPassOverTheRest) {
