@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/database/LoadLogosAndShirts.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 
@@ -60,12 +61,7 @@ bool ShirtIsEqual(const ComparableTeam& a, const ComparableTeam& b) {
     if (a.record.usesStandardShirt || b.record.usesStandardShirt) {
         return a.record.usesStandardShirt && b.record.usesStandardShirt;
     }
-    return !a.shirt.empty() && a.shirt == b.shirt;
-}
-
-/// Both without a logo, or both with the same pixels; a logo that does not decode equals no other.
-bool LogoIsEqual(const ComparableTeam& a, const ComparableTeam& b) {
-    return a.logo && b.logo ? !a.logo->empty() && a.logo == b.logo : !a.logo && !b.logo;
+    return ComparableTeam::HaveSamePixels(a, b, true);
 }
 
 /// Scores this far below a score to beat cannot reach it, however the single-precision sums round.
@@ -81,14 +77,31 @@ ComparableTeam::ComparableTeam(const DbTeam& record)
       longName(record.longName),
       shortName(record.shortName),
       coach(record.coach),
-      shirt(Pictures::PixelsFingerprint(record.Shirt().Encoded())) {
-    if (const Picture picture = record.Logo()) {
-        logo = Pictures::PixelsFingerprint(picture.Encoded());
-    }
+      logo(Pictures::Decodes(record.savedLogoBytes)
+               ? std::string_view(reinterpret_cast<const char*>(record.savedLogoBytes.data()),
+                                  record.savedLogoBytes.size())
+               : LoadLogosAndShirts::LoadLogo(record).Encoded()),
+      shirt(record.Shirt().Encoded()) {
     playerNames.reserve(record.players.size());
     for (const DbPlayer& player : record.players) {
         playerNames.emplace_back(player.name);
     }
+}
+
+bool ComparableTeam::HaveSamePixels(const ComparableTeam& a, const ComparableTeam& b, bool shirts) {
+    const std::string_view first = shirts ? a.shirt : a.logo;
+    const std::string_view second = shirts ? b.shirt : b.logo;
+    if (first.empty() || second.empty() || first == second) {
+        return first == second;
+    }
+    const std::string& pixels = a.Fingerprint(shirts);
+    return !pixels.empty() && pixels == b.Fingerprint(shirts);
+}
+
+const std::string& ComparableTeam::Fingerprint(bool ofShirt) const {
+    Pixels& pixels = ofShirt ? shirtPixels : logoPixels;
+    std::call_once(pixels.made, [&] { pixels.fingerprint = Pictures::PixelsFingerprint(ofShirt ? shirt : logo); });
+    return pixels.fingerprint;
 }
 
 std::int64_t ComparableTeam::WorkToMake(const DbTeam& record) {
@@ -152,7 +165,7 @@ std::optional<float> TeamComparison::Advance(std::int64_t& budget) {
                 break;
             }
             case Stage::Logo:
-                points += PointsIf(LogoIsEqual(newTeam, oldTeam), LOGO);
+                points += PointsIf(ComparableTeam::HaveSamePixels(newTeam, oldTeam, false), LOGO);
                 budget -= LEAST_WORK;
                 IsOutOfReach(SHIRT + PLAYERS) || CannotBeat(SHIRT + PLAYERS) ? Finish(Score()) : void(stage = Stage::Shirt);
                 break;

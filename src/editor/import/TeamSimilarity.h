@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/import/TextSimilarity.h"
@@ -26,10 +28,24 @@ struct ComparableTeam {
     ComparableText longName;
     ComparableText shortName;
     ComparableText coach;
-    /// Of the logo's and the shirt's pixels (Pictures::PixelsFingerprint); nothing for no logo.
-    std::optional<std::string> logo;
-    std::string shirt;
+    std::string_view logo;   ///< The image file; empty for none.
+    std::string_view shirt;  ///< The club's own shirt file, else the standard one.
     std::vector<ComparableText> playerNames;
+
+    /// Whether the two images have the same pixels. Each image is decoded at most once, however many it meets.
+    static bool HaveSamePixels(const ComparableTeam& a, const ComparableTeam& b, bool shirts);
+
+private:
+    /// Of an image's pixels (Pictures::PixelsFingerprint), made the first time it is needed.
+    struct Pixels {
+        std::once_flag made;
+        std::string fingerprint;
+    };
+
+    const std::string& Fingerprint(bool ofShirt) const;
+
+    mutable Pixels logoPixels;
+    mutable Pixels shirtPixels;
 };
 
 /// How alike two clubs are by their colours, place, level, names, pictures and squads: from 0 to exactly 1 for clubs
