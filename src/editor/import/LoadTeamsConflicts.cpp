@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 #include "editor/import/BackgroundWork.h"
 #include "editor/import/TeamSearch.h"
@@ -69,6 +70,14 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     Log::Info("FindSimilarTeams: {0}/{0}", incoming.size());
     showProgress(100);
 
+    std::set<const DbTeam*> withoutPlayers;
+    for (const TeamSearch& search : searches) {
+        for (const DbTeam* team : search.WithoutPlayers()) {
+            if (withoutPlayers.insert(team).second) {
+                Log::Warning("GetPlayersSimilarity: team '{}' has no players", team->shortName);
+            }
+        }
+    }
     std::vector<DbTeam> toReview;
     for (std::size_t k = 0; k < searches.size(); ++k) {
         TeamsResolution resolution = searches[k].Result();

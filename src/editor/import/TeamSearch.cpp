@@ -90,6 +90,9 @@ std::optional<float> TeamSearch::Similarity(int teamsIndex, float toBeat, std::i
     }
     const std::optional<float> score = comparison->Advance(budget);
     if (score) {
+        if (const DbTeam* team = comparison->WithoutPlayers(); team && !std::ranges::count(withoutPlayers, team)) {
+            withoutPlayers.push_back(team);
+        }
         comparison.reset();
     }
     return score;

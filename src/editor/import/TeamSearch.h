@@ -45,6 +45,8 @@ public:
     /// Whether the result is known.
     bool Advance(std::int64_t& budget);
     const TeamsResolution& Result() const { return *result; }
+    /// Clubs met without players, incoming or local.
+    const std::vector<const DbTeam*>& WithoutPlayers() const { return withoutPlayers; }
 
 private:
     enum class Stage { Identity, SameID, MostSimilar, Done };
@@ -67,4 +69,5 @@ private:
     std::unique_ptr<ComparableTeam> stranger;
     std::unique_ptr<TeamComparison> comparison;
     std::optional<TeamsResolution> result;
+    std::vector<const DbTeam*> withoutPlayers;
 };

@@ -191,7 +191,7 @@ void TeamComparison::ComparePlayers(std::int64_t& budget) {
     if (ofNew.empty()) {
         for (const DbTeam* team : {&a, &b}) {
             if (team->players.empty()) {
-                Log::Warning("GetPlayersSimilarity: team '{}' has no players", team->shortName);
+                withoutPlayers = team;
                 return Finish(Score());
             }
         }
@@ -247,6 +247,9 @@ float GetTeamsSimilarityPercentage(const ComparableTeam& newTeam, const Comparab
     for (;;) {
         std::int64_t budget = std::numeric_limits<std::int64_t>::max();
         if (const std::optional<float> score = comparison.Advance(budget)) {
+            if (const DbTeam* team = comparison.WithoutPlayers()) {
+                Log::Warning("GetPlayersSimilarity: team '{}' has no players", team->shortName);
+            }
             return *score;
         }
     }

@@ -62,6 +62,9 @@ public:
     /// Works on until done or `budget` (steps of 64 table cells) is spent, and takes what it spent from it. Returns
     /// the score once it is known.
     std::optional<float> Advance(std::int64_t& budget);
+    /// The club of the two that has no players, whose squad then counts for nothing; it is left to the caller to say
+    /// so, since the measure may run on any thread.
+    const DbTeam* WithoutPlayers() const { return withoutPlayers; }
 
 private:
     enum class Stage { Names, Logo, Shirt, Players, Done };
@@ -92,6 +95,7 @@ private:
     std::vector<Counterpart> ofOld;
     double rowsPoints = 0;  ///< Of the rows of `ofNew` that are complete.
     std::optional<float> result;
+    const DbTeam* withoutPlayers = nullptr;
 };
 
 /// The whole measure at once.
