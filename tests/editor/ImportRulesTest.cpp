@@ -1,10 +1,9 @@
 #include <numeric>
 #include <random>
 
-#include <gmock/gmock.h>
-
 #include <QBuffer>
 #include <QImage>
+#include <gmock/gmock.h>
 
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportReview.h"
@@ -232,7 +231,8 @@ TEST_F(ImportRules, KeepingBothLeavesTheLocalClubAndItsIdAlone) {
 }
 
 TEST_F(ImportRules, TheFirstClubOfTheCountryWithTheIdentityIsTheMatch) {
-    const DbTeam linked = Changed(first, [this](DbTeam& c) { c.teamID = "linked", c.previousTeamIDs = {first.teamID}; });
+    const DbTeam linked =
+        Changed(first, [this](DbTeam& c) { c.teamID = "linked", c.previousTeamIDs = {first.teamID}; });
     const DbTeam theirs = Changed(first, [](DbTeam& c) { c.coach = "#"; });
     const DbTeam abroad = Changed(first, [](DbTeam& c) { c.countryCode = "BRA", c.shortName = "Abroad"; });
     // Whether the club with the very ID or one linked to it comes first, the first of the country is taken.
@@ -379,7 +379,7 @@ float PlainSimilarity(const DbTeam& a, const DbTeam& b) {
         return score();
     }
     const bool sameShirt = a.usesStandardShirt || b.usesStandardShirt ? a.usesStandardShirt && b.usesStandardShirt
-                                                                     : Pictures::HaveSamePixels(a.Shirt(), b.Shirt());
+                                                                      : Pictures::HaveSamePixels(a.Shirt(), b.Shirt());
     points += sameShirt ? 15 : 0;
     if (score() < SIMILARITY_SEARCH - static_cast<float>(40.0 / 136)) {
         return score();
@@ -431,8 +431,8 @@ std::vector<std::uint8_t> Repacked(std::string_view png) {
 /// Clubs of one country whose names, logos and squads are drawn from small pools, so that many pairs are alike.
 std::vector<DbTeam> Lookalikes(const DbTeam& model, int count, std::mt19937& random,
                                const std::vector<std::vector<std::uint8_t>>& logos) {
-    const std::vector<std::string> names{"Ana Lima", "Ana Lina", "Bo Berg", "Bo Borg", "Cid", "Cida", "Dario Dias",
-                                         "Dario Diaz", "Ed", "Eddy", "Fé", "Fe", ""};
+    const std::vector<std::string> names{"Ana Lima",   "Ana Lina", "Bo Berg", "Bo Borg", "Cid", "Cida", "Dario Dias",
+                                         "Dario Diaz", "Ed",       "Eddy",    "Fé",      "Fe",  ""};
     std::vector<DbTeam> clubs;
     for (int i = 0; i < count; ++i) {
         DbTeam club = model;

@@ -47,7 +47,7 @@ private:
     std::atomic<std::size_t> tasksDone{0};
     std::atomic<bool> stopped{false};
     std::mutex failureLock;
-    std::exception_ptr failure;  ///< Guarded by failureLock.
+    std::exception_ptr failure;   ///< Guarded by failureLock.
     std::size_t currentTask = 0;  ///< Without threads.
     std::int64_t stepsWorkedHere = 0;
     std::vector<std::jthread> threads;

@@ -18,9 +18,8 @@ using Status = TeamsResolution::Status;
 std::vector<std::size_t> ByShortName(const std::vector<DbTeam>& teams) {
     std::vector<std::size_t> order(teams.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, Text::Precedes, [&teams](std::size_t i) -> const std::string& {
-        return teams[i].shortName;
-    });
+    std::ranges::stable_sort(order, Text::Precedes,
+                             [&teams](std::size_t i) -> const std::string& { return teams[i].shortName; });
     return order;
 }
 

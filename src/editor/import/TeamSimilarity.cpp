@@ -105,8 +105,8 @@ const std::string& ComparableTeam::Fingerprint(bool ofShirt) const {
 }
 
 std::int64_t ComparableTeam::WorkToMake(const DbTeam& record) {
-    std::size_t bytes = record.longName.size() + record.shortName.size() + record.coach.size() +
-                        record.savedLogoBytes.size();
+    std::size_t bytes =
+        record.longName.size() + record.shortName.size() + record.coach.size() + record.savedLogoBytes.size();
     for (const DbPlayer& player : record.players) {
         bytes += player.name.size();
     }
@@ -136,6 +136,14 @@ bool TeamComparison::CannotBeat(double toCome) const {
     return (points + toCome) / ClubPoints::TOTAL + ROUNDING_MARGIN < toBeat;
 }
 
+void TeamComparison::GoOnTo(Stage next, double toCome) {
+    if (IsOutOfReach(toCome) || CannotBeat(toCome)) {
+        Finish(Score());
+    } else {
+        stage = next;
+    }
+}
+
 void TeamComparison::Finish(float score) {
     result = score;
     stage = Stage::Done;
@@ -149,30 +157,26 @@ std::optional<float> TeamComparison::Advance(std::int64_t& budget) {
         switch (stage) {
             case Stage::Names: {
                 const bool sameCountry = a.countryCode == b.countryCode;
-                points = PointsIf(AreEqual(a.textColor, b.textColor) && AreEqual(a.backColor, b.backColor), COLOURS) +
-                         PointsIf(sameCountry, COUNTRY) +
-                         PointsIf(sameCountry && a.regionCode == b.regionCode, REGION) + PointsIf(a.level == b.level, LEVEL) +
-                         EACH_NAME * newTeam.longName.SimilarityTo(oldTeam.longName) +
-                         EACH_NAME * newTeam.shortName.SimilarityTo(oldTeam.shortName) +
-                         EACH_NAME * newTeam.coach.SimilarityTo(oldTeam.coach);
+                points =
+                    PointsIf(AreEqual(a.textColor, b.textColor) && AreEqual(a.backColor, b.backColor), COLOURS) +
+                    PointsIf(sameCountry, COUNTRY) + PointsIf(sameCountry && a.regionCode == b.regionCode, REGION) +
+                    PointsIf(a.level == b.level, LEVEL) + EACH_NAME * newTeam.longName.SimilarityTo(oldTeam.longName) +
+                    EACH_NAME * newTeam.shortName.SimilarityTo(oldTeam.shortName) +
+                    EACH_NAME * newTeam.coach.SimilarityTo(oldTeam.coach);
                 budget -= newTeam.longName.WorkAgainst(oldTeam.longName) +
                           newTeam.shortName.WorkAgainst(oldTeam.shortName) + newTeam.coach.WorkAgainst(oldTeam.coach);
-                if (IsOutOfReach(LOGO + SHIRT + PLAYERS) || CannotBeat(LOGO + SHIRT + PLAYERS)) {
-                    Finish(Score());
-                } else {
-                    stage = Stage::Logo;
-                }
+                GoOnTo(Stage::Logo, LOGO + SHIRT + PLAYERS);
                 break;
             }
             case Stage::Logo:
                 points += PointsIf(ComparableTeam::HaveSamePixels(newTeam, oldTeam, false), LOGO);
                 budget -= LEAST_WORK;
-                IsOutOfReach(SHIRT + PLAYERS) || CannotBeat(SHIRT + PLAYERS) ? Finish(Score()) : void(stage = Stage::Shirt);
+                GoOnTo(Stage::Shirt, SHIRT + PLAYERS);
                 break;
             case Stage::Shirt:
                 points += PointsIf(ShirtIsEqual(newTeam, oldTeam), SHIRT);
                 budget -= LEAST_WORK;
-                IsOutOfReach(PLAYERS) || CannotBeat(PLAYERS) ? Finish(Score()) : void(stage = Stage::Players);
+                GoOnTo(Stage::Players, PLAYERS);
                 break;
             case Stage::Players:
                 ComparePlayers(budget);

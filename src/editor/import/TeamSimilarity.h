@@ -80,6 +80,8 @@ private:
     float Score() const;
     bool IsOutOfReach(double toCome) const;
     bool CannotBeat(double toCome) const;
+    /// To the next stage, unless the points still to come cannot matter.
+    void GoOnTo(Stage next, double toCome);
     void Finish(float score);
     /// Fills the table of player likeness, both ways at once, a row at a time.
     void ComparePlayers(std::int64_t& budget);

@@ -120,7 +120,7 @@ void TeamsMerge::Take(const TeamsResolution& resolution) {
     } else {
         const auto place = places.find(resolution.teamsIndex);
         place != places.end() && place->second == &resolution ? ReplaceTeam(resolution.teamsIndex, team)
-                                                               : AppendTeam(team);
+                                                              : AppendTeam(team);
     }
 }
 

@@ -1,7 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <QBuffer>
 #include <QImage>
+#include <gmock/gmock.h>
 
 #include "model/database/GeographyLoaders.h"
 #include "model/database/LoadAndSavingTeams.h"
