@@ -207,4 +207,15 @@ TEST_F(ImportJourney, BackWhileTheClubsAreComparedStopsAndChangesNothing) {
     EXPECT_THAT(Column("areas", "count"), ElementsAre("1/4"));
 }
 
+TEST_F(ImportJourney, AFileOfFarTooMuchComparingIsTurnedAwayBeforeItStarts) {
+    const std::vector<DbTeam> clubs = OneClubOfEachKind();
+    const std::string before = LocalClubs();
+    LoadTeamsConflicts::instance->mostWorkSteps = 1000;
+    OpenTeamFile(game, TeamFile::Write(SharedFile(clubs)));
+    game.WaitUntil([this] { return game.Shows("EDITOR_FILE_TOO_MUCH_WORK_TEXT"); });
+    game.Press("okButton");
+    EXPECT_EQ(game.TopView(), "");
+    EXPECT_EQ(LocalClubs(), before);
+}
+
 }  // namespace

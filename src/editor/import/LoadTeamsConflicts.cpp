@@ -9,6 +9,7 @@
 #include "model/database/LoadAndSavingTeams.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "services/Dialogs.h"
 
 namespace {
 
@@ -41,8 +42,18 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     sameTeamIDs.clear();
     isStopping = wasStopped = false;
     stepsWorkedInFrames = 0;
-    const std::vector<std::size_t> order = ByShortName(incoming);
     LocalTeams local(store.teams.AllTeams, store.isAppUpdate);
+    double mostWork = 0;
+    for (const DbTeam& team : incoming) {
+        mostWork += local.MostWorkToSearch(team);
+    }
+    if (mostWork > mostWorkSteps) {
+        Log::Warning("FindSimilarTeams: refused, up to {0} steps of comparing", mostWork);
+        Dialogs::instance->ShowInfoPopUp("EDITOR_FILE_DAMAGED_TITLE", "EDITOR_FILE_TOO_MUCH_WORK_TEXT");
+        wasStopped = true;
+        co_return;
+    }
+    const std::vector<std::size_t> order = ByShortName(incoming);
     std::vector<TeamSearch> searches;
     searches.reserve(order.size());
     for (const std::size_t i : order) {

@@ -20,6 +20,9 @@ public:
     static constexpr int NO_TEAM = -1;
     /// Where no core is spare, the frame's own thread compares this much a frame (steps of 64 table cells).
     static constexpr std::int64_t STEPS_PER_FRAME = 2'000'000;
+    /// A file that could take more steps than this to compare, some hundred times what a thousand clubs made in the
+    /// editor take against a thousand others of their country, is turned away before the comparing starts.
+    static constexpr double MOST_WORK_STEPS = 1e12;
 
     // What stands in place of a score when a club's ID or version decided.
     static constexpr float UPDATED_TEAM_CASE = 1;
@@ -44,7 +47,7 @@ public:
     Routine SolveConflicts(ProgressAction showProgress);
     /// Ends the run at its next frame, with no resolutions.
     void Stop() { isStopping = true; }
-    /// The last run was stopped before it ended.
+    /// The last run was stopped before it ended, or turned away as too much work with a message that says so.
     bool WasStopped() const { return wasStopped; }
 
     std::vector<TeamsResolution> teamsResolution;  ///< In the order of the incoming clubs.
@@ -52,6 +55,7 @@ public:
     int threads;                                   ///< That compare beside the frames; with none, the frames do.
     std::int64_t stepsPerFrame = STEPS_PER_FRAME;  ///< Without threads.
     std::int64_t stepsWorkedInFrames = 0;          ///< Without threads, in the last run.
+    double mostWorkSteps = MOST_WORK_STEPS;
 
 private:
     bool isStopping = false;

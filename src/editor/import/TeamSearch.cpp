@@ -17,13 +17,42 @@ TeamsResolution Same(int teamsIndex) {
 /// Looking at one local club's ID costs about this.
 constexpr std::int64_t IDENTITY_WORK = 1;
 
+/// A text of so many bytes has at most so many 16-bit units.
+double Blocks(std::size_t bytes) {
+    return static_cast<double>((bytes + 63) / 64);
+}
+
 }  // namespace
 
 LocalTeams::LocalTeams(const std::vector<DbTeam>& teams, bool evaluateByVersion)
     : evaluateByVersion(evaluateByVersion), teams(teams), prepared(teams.size()) {
     for (int i = 0; i < std::ssize(teams); ++i) {
         byCountry[teams[i].countryCode].push_back(i);
+        Size& size = sizeByCountry[teams[i].countryCode];
+        size.textBytes += static_cast<double>(teams[i].longName.size() + teams[i].shortName.size() +
+                                              teams[i].coach.size() + teams[i].previousTeamIDs.size());
+        size.players += static_cast<double>(teams[i].players.size());
+        for (const DbPlayer& player : teams[i].players) {
+            size.textBytes += static_cast<double>(player.name.size());
+        }
     }
+}
+
+double LocalTeams::MostWorkToSearch(const DbTeam& incoming) const {
+    const auto country = sizeByCountry.find(incoming.countryCode);
+    if (country == sizeByCountry.end()) {
+        return 0;
+    }
+    // Each text of the club measured against every text of every club of its country.
+    double blocks =
+        Blocks(incoming.longName.size()) + Blocks(incoming.shortName.size()) + Blocks(incoming.coach.size());
+    for (const DbPlayer& player : incoming.players) {
+        blocks += Blocks(player.name.size());
+    }
+    const double candidates = static_cast<double>(OfCountry(incoming.countryCode).size());
+    return blocks * country->second.textBytes +
+           static_cast<double>(incoming.players.size() + incoming.previousTeamIDs.size() + 3) *
+               (country->second.players + 4 * candidates);
 }
 
 const std::vector<int>& LocalTeams::OfCountry(const std::string& countryCode) const {

@@ -18,6 +18,8 @@ public:
     LocalTeams(const std::vector<DbTeam>& teams, bool evaluateByVersion);
 
     const std::vector<DbTeam>& Records() const { return teams; }
+    /// A bound on the steps that the search for the club's counterpart can take, whatever it finds and skips.
+    double MostWorkToSearch(const DbTeam& incoming) const;
     const std::vector<int>& OfCountry(const std::string& countryCode) const;
     /// Takes the work of making it from the budget when this is the first time.
     const ComparableTeam& Comparable(int teamsIndex, std::int64_t& budget);
@@ -30,8 +32,15 @@ private:
         std::unique_ptr<ComparableTeam> team;
     };
 
+    /// What measuring against the clubs of a country can cost at most, summed over its clubs.
+    struct Size {
+        double textBytes = 0;
+        double players = 0;
+    };
+
     const std::vector<DbTeam>& teams;
     std::unordered_map<std::string, std::vector<int>> byCountry;
+    std::unordered_map<std::string, Size> sizeByCountry;
     std::vector<Slot> prepared;
 };
 
