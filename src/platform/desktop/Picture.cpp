@@ -20,24 +20,43 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-/// At the image's full size, so that two images with the same pixels, and only those, have the same fingerprint.
-QImage Decode(std::string_view encoded) {
+constexpr std::int64_t LARGE_PIXELS = std::int64_t{Pictures::MAX_SIDE} * Pictures::MAX_SIDE;
+
+/// A SHA-256 of an image's size and pixels: two images have the same one exactly when their pixels are the same.
+using Fingerprint = QByteArray;
+
+/// Decodes at the image's full size, so that two images with the same pixels, and only those, have the same
+/// fingerprint. Nothing when the image does not decode.
+std::optional<Fingerprint> FingerprintOfPixels(std::string_view encoded) {
     const bool isPng = encoded.starts_with("\x89PNG");
     if (!isPng && !encoded.starts_with("\xFF\xD8")) {
-        return {};
+        return std::nullopt;
     }
     QByteArray data = QByteArray::fromRawData(encoded.data(), std::ssize(encoded));
     QBuffer buffer(&data);
     QImageReader reader(&buffer, isPng ? "png" : "jpeg");
     const QSize size = reader.size();
     if (size.isEmpty() || !Pictures::IsDecodable(size.width(), size.height())) {
-        return {};
+        return std::nullopt;
     }
-    return reader.read().convertToFormat(QImage::Format_RGBA8888);
+    // A large image takes hundreds of megabytes while it is decoded: only one such at a time, on whatever thread.
+    static std::mutex largeDecoding;
+    std::unique_lock<std::mutex> oneAtATime(largeDecoding, std::defer_lock);
+    if (std::int64_t{size.width()} * size.height() > LARGE_PIXELS) {
+        oneAtATime.lock();
+    }
+    const QImage image = reader.read().convertToFormat(QImage::Format_RGBA8888);
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const std::array<std::int32_t, 2> sides{image.width(), image.height()};
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(sides.data()), sizeof(sides)));
+    for (int y = 0; y < image.height(); ++y) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), 4LL * image.width()));
+    }
+    return hash.result();
 }
-
-/// A SHA-256 of an image's size and pixels: two images have the same one exactly when their pixels are the same.
-using Fingerprint = QByteArray;
 
 /// Nothing when the image does not decode. Each image is decoded once, and safely on any thread: the decoding, which
 /// may take a while, is done outside the lock.
@@ -52,16 +71,7 @@ std::optional<Fingerprint> FingerprintOf(std::string_view encoded) {
             return entry->second;
         }
     }
-    std::optional<Fingerprint> pixels;
-    if (const QImage image = Decode(encoded); !image.isNull()) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        const std::array<std::int32_t, 2> size{image.width(), image.height()};
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(size.data()), sizeof(size)));
-        for (int y = 0; y < image.height(); ++y) {
-            hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), 4LL * image.width()));
-        }
-        pixels = hash.result();
-    }
+    const std::optional<Fingerprint> pixels = FingerprintOfPixels(encoded);
     const std::scoped_lock learnt(lock);
     byContent.try_emplace(content, pixels);
     return pixels;
