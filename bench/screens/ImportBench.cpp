@@ -39,8 +39,8 @@ std::vector<DbTeam> Strangers(std::vector<DbTeam> clubs, bool withLogos) {
 }
 
 /// The texts with which the game may turn a file away.
-constexpr std::array REFUSALS{"EDITOR_FILE_DAMAGED_TEXT", "EDITOR_FILE_TOO_LARGE_TEXT",
-                              "EDITOR_FILE_INCOMPATIBLE_TEXT", "EDITOR_FILE_TOO_MUCH_WORK_TEXT"};
+constexpr std::array REFUSALS{"EDITOR_FILE_DAMAGED_TEXT", "EDITOR_FILE_TOO_LARGE_TEXT", "EDITOR_FILE_INCOMPATIBLE_TEXT",
+                              "EDITOR_FILE_TOO_MUCH_WORK_TEXT"};
 
 constexpr double MOST_SECONDS = 600;
 
