@@ -4,6 +4,7 @@
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/LoadTeamsConflicts.h"
 #include "model/database/TeamsImporter.h"
+#include "platform/Application.h"
 #include "services/LanguageController.h"
 
 using testing::ElementsAre;
@@ -157,6 +158,13 @@ TEST_F(ImportJourney, AnApplicationUpdateOffersOnlyWhatChanged) {
     Store().DoAppUpdate();
     game.WaitUntil([] { return !Store().HasAppUpdate(); });
     EXPECT_TRUE(game.Shows("EDITOR_TEAMS_UPDATED"));
+    game.Press("okButton");
+
+    // A file brings the database to the game's version too, also when there is nothing in it to review.
+    Store().teams.appVersion = "0.9";
+    Review({});
+    game.WaitUntil([] { return !Store().HasAppUpdate(); });
+    EXPECT_EQ(Store().teams.appVersion, Application::Version());
 }
 
 TEST_F(ImportJourney, DuplicatesAreAskedAboutAfterAnImportAndADeclineIsRemembered) {
