@@ -40,8 +40,9 @@ std::vector<DbTeam> Strangers(std::vector<DbTeam> clubs, bool withLogos) {
 }
 
 /// The texts with which the game may turn a file away.
-constexpr std::array REFUSALS{"EDITOR_FILE_DAMAGED_TEXT", "EDITOR_FILE_TOO_LARGE_TEXT", "EDITOR_FILE_OVER_SIZE_TEXT",
-                              "EDITOR_FILE_TOO_MUCH_TEXT", "EDITOR_FILE_INCOMPATIBLE_TEXT"};
+constexpr std::array REFUSALS{"EDITOR_FILE_DAMAGED_TEXT",       "EDITOR_FILE_TOO_LARGE_TEXT",
+                              "EDITOR_FILE_OVER_SIZE_TEXT",     "EDITOR_FILE_TOO_MUCH_TEXT",
+                              "EDITOR_FILE_TOO_MUCH_WORK_TEXT", "EDITOR_FILE_INCOMPATIBLE_TEXT"};
 
 constexpr double MOST_SECONDS = 600;
 

@@ -41,8 +41,13 @@ std::pair<int, int> DecodedSize(int width, int height, int maxSide = MAX_SIDE);
 /// decoding ends soon, and a false answer is then not remembered.
 bool Decodes(const std::vector<std::uint8_t>& bytes, const std::atomic<bool>* stop = nullptr);
 
-/// True when both are absent, or both have, shrunk to `CREST_SIDE`, the same size and the same colour in every pixel.
-/// Images that Decodes has seen are not decoded again.
+/// True when both are absent, or both have the same size in their files and, shrunk to `CREST_SIDE`, the same colour
+/// in every pixel. Each image is decoded once for all its comparisons, and only a fingerprint of its pixels is kept.
 bool HaveSamePixels(const Picture& a, const Picture& b);
+/// The same for the contents of two image files; an empty one stands for none.
+bool HaveSamePixels(std::string_view a, std::string_view b);
+/// What stands for the pixels of an image file, equal exactly when HaveSamePixels holds. Empty for one that does not
+/// decode.
+std::string PixelsFingerprint(std::string_view encoded);
 
 }  // namespace Pictures

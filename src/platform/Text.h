@@ -27,7 +27,7 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 
 /// Takes a language code such as "PT-BR".
 void SetCulture(std::string_view language);
-/// Negative, zero or positive, in the dictionary order of the culture.
+/// Negative, zero or positive, in the dictionary order of the culture. May be asked on any thread.
 int Compare(std::string_view a, std::string_view b);
 
 inline bool Precedes(std::string_view a, std::string_view b) {

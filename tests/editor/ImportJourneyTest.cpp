@@ -2,6 +2,9 @@
 
 #include "editor/IncomingFile.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
+#include "editor/import/LoadTeamsConflicts.h"
+#include "model/database/TeamsImporter.h"
+#include "platform/Application.h"
 #include "services/LanguageController.h"
 
 using testing::ElementsAre;
@@ -59,6 +62,7 @@ TEST_F(ImportJourney, OnlyTheTickedClubsComeInAndTheyAreThereAfterARestart) {
     EXPECT_THAT(Column("areas", "count"), ElementsAre("3/4"));
     Apply();
 
+    EXPECT_EQ(game.Toast(), Translate("IMPORT_DONE_TEXT", 1, 1));  // Barby joined, Danby took its place.
     EXPECT_EQ(game.TopView(), "");
     game.Restart();
     EXPECT_EQ(Store().teams.AllTeams.size(), count + 1);
@@ -154,6 +158,13 @@ TEST_F(ImportJourney, AnApplicationUpdateOffersOnlyWhatChanged) {
     Store().DoAppUpdate();
     game.WaitUntil([] { return !Store().HasAppUpdate(); });
     EXPECT_TRUE(game.Shows("EDITOR_TEAMS_UPDATED"));
+    game.Press("okButton");
+
+    // A file brings the database to the game's version too, also when there is nothing in it to review.
+    Store().teams.appVersion = "0.9";
+    Review({});
+    game.WaitUntil([] { return !Store().HasAppUpdate(); });
+    EXPECT_EQ(Store().teams.appVersion, Application::Version());
 }
 
 TEST_F(ImportJourney, DuplicatesAreAskedAboutAfterAnImportAndADeclineIsRemembered) {
@@ -178,6 +189,41 @@ TEST_F(ImportJourney, DuplicatesAreAskedAboutAfterAnImportAndADeclineIsRemembere
     EXPECT_EQ(redraws, 1);
     DuplicateTeamsCleaner::CheckAndAsk(true, {}, true);
     EXPECT_TRUE(game.Shows("EDITOR_DUPLICATES_NONE"));
+}
+
+TEST_F(ImportJourney, BackWhileTheClubsAreComparedStopsAndChangesNothing) {
+    const std::string before = LocalClubs();
+    std::vector<DbTeam> strangers(40, *LocalClubsOf("ENG")[0]);
+    for (std::size_t i = 0; i < strangers.size(); ++i) {
+        strangers[i].teamID = "stranger" + std::to_string(i);
+    }
+    const Path path = game.Folders().cache / "incoming.qk71";
+    Files::WriteSafely(path, TeamFile::Write(SharedFile(strangers)));
+    LoadTeamsConflicts& matcher = *LoadTeamsConflicts::instance;
+    matcher.threads = 0;
+    matcher.stepsPerFrame = 1;  // So that the comparing lasts many frames.
+    Store().LoadSharedFile(path);
+    game.WaitUntil([&matcher] { return matcher.stepsWorkedInFrames > 0; });
+    EXPECT_TRUE(game.IsVisible("closeButton")) << game.TopView();
+    game.Back();
+    game.WaitUntil([] { return !TeamsImporter::instance->IsUnderWay(); });
+    EXPECT_EQ(game.TopView(), "");
+    EXPECT_EQ(LocalClubs(), before);
+
+    matcher.stepsPerFrame = LoadTeamsConflicts::STEPS_PER_FRAME;
+    Review(OneClubOfEachKind());
+    EXPECT_THAT(Column("areas", "count"), ElementsAre("1/4"));
+}
+
+TEST_F(ImportJourney, AFileOfFarTooMuchComparingIsTurnedAwayBeforeItStarts) {
+    const std::vector<DbTeam> clubs = OneClubOfEachKind();
+    const std::string before = LocalClubs();
+    LoadTeamsConflicts::instance->mostWorkSteps = 1000;
+    OpenTeamFile(game, TeamFile::Write(SharedFile(clubs)));
+    game.WaitUntil([this] { return game.Shows("EDITOR_FILE_TOO_MUCH_WORK_TEXT"); });
+    game.Press("okButton");
+    EXPECT_EQ(game.TopView(), "");
+    EXPECT_EQ(LocalClubs(), before);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <numeric>
 #include <random>
 
+#include <QBuffer>
+#include <QImage>
 #include <gmock/gmock.h>
 
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportReview.h"
 #include "editor/import/TeamSimilarity.h"
 #include "model/database/LoadAndSavingTeams.h"
+#include "platform/Application.h"
+#include "platform/Picture.h"
 #include "platform/Text.h"
 #include "support/SmallWorld.h"
 #include "support/TestServices.h"
@@ -130,6 +134,8 @@ TEST_F(ImportRules, EachDifferenceCostsItsPoints) {
         {[](DbTeam& c) { c.players[5].countryCode = "X"; }, 40 * 0.3 / 20},
         {[](DbTeam& c) { c.players.push_back({"#"}); }, 40.0 / 21},
         {[](DbTeam& c) { c.players.clear(); }, 40},
+        // The standard shirt is told by the flag, whatever shirt the ID has.
+        {[](DbTeam& c) { c.usesStandardShirt = !c.usesStandardShirt; }, 15},
         // Out of reach after the names, so the equal pictures and squad count for nothing.
         {[](DbTeam& c) {
              c.countryCode = c.coach = "";
@@ -222,8 +228,23 @@ TEST_F(ImportRules, KeepingBothLeavesTheLocalClubAndItsIdAlone) {
     EXPECT_EQ(clubs[0].shortName, "AAA");
     EXPECT_THAT(clubs[0].previousTeamIDs, ElementsAre(first.teamID));
     EXPECT_EQ(Local(first.teamID).shortName, first.shortName);
-    Match({theirs});
-    EXPECT_EQ(review.LocalTeam(0).teamID, first.teamID);
+}
+
+TEST_F(ImportRules, TheFirstClubOfTheCountryWithTheIdentityIsTheMatch) {
+    const DbTeam linked =
+        Changed(first, [this](DbTeam& c) { c.teamID = "linked", c.previousTeamIDs = {first.teamID}; });
+    const DbTeam theirs = Changed(first, [](DbTeam& c) { c.coach = "#"; });
+    const DbTeam abroad = Changed(first, [](DbTeam& c) { c.countryCode = "BRA", c.shortName = "Abroad"; });
+    // Whether the club with the very ID or one linked to it comes first, the first of the country is taken.
+    const std::vector<std::pair<std::vector<DbTeam>, std::string>> cases{
+        {{linked, first}, "linked"}, {{first, linked}, first.teamID}, {{abroad, linked, first}, "linked"}};
+    for (const auto& [locals, matched] : cases) {
+        clubs = locals;
+        Match({theirs});
+        ASSERT_EQ(matcher.teamsResolution.size(), 1U);
+        EXPECT_EQ(matcher.teamsResolution[0].similarity, LoadTeamsConflicts::UPDATED_TEAM_CASE);
+        EXPECT_EQ(review.LocalTeam(0).teamID, matched);
+    }
 }
 
 TEST_F(ImportRules, OfTwoClubsForOnePlaceTheOneWithItsIdGetsIt) {
@@ -239,7 +260,7 @@ TEST_F(ImportRules, OfTwoClubsForOnePlaceTheOneWithItsIdGetsIt) {
     EXPECT_EQ(Local("alike").shortName, lookAlike.shortName);
     EXPECT_EQ(Local(last.teamID).countryCode, last.countryCode);
     EXPECT_FALSE(store.teams.CheckDuplicateTeamIDs());
-    EXPECT_EQ(store.teams.appVersion, "old");
+    EXPECT_EQ(store.teams.appVersion, Application::Version());
 }
 
 TEST_F(ImportRules, AnUnchangedCopyLeavesTheTickedLookAlikeItsPlace) {
@@ -333,6 +354,223 @@ TEST_F(ImportRules, DuplicatesAreNamesakesOfOneRegionAndTheNewerIsKept) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(DuplicateTeamsCleaner::FindDuplicates({.AllTeams = cases[i].first}, false), cases[i].second) << i;
     }
+}
+
+/// The similarity as the rules give it, step by step and with nothing skipped.
+float PlainSimilarity(const DbTeam& a, const DbTeam& b) {
+    const auto text = [](const std::string& x, const std::string& y) {
+        return ComparableText(x).SimilarityTo(ComparableText(y));
+    };
+    const auto colour = [](const Color& x, const Color& y) {
+        const auto square = [](float v) { return v * v; };
+        return square(x.r - y.r) + square(x.g - y.g) + square(x.b - y.b) + square(x.a - y.a) < 9.9999994e-11F;
+    };
+    double points = (colour(a.textColor, b.textColor) && colour(a.backColor, b.backColor) ? 4 : 0) +
+                    (a.countryCode == b.countryCode ? 20 : 0) +
+                    (a.countryCode == b.countryCode && a.regionCode == b.regionCode ? 10 : 0) +
+                    (a.level == b.level ? 2 : 0) + 10 * text(a.longName, b.longName) +
+                    10 * text(a.shortName, b.shortName) + 10 * text(a.coach, b.coach);
+    const auto score = [&points] { return static_cast<float>(points / 136); };
+    if (score() < SIMILARITY_SEARCH - static_cast<float>(70.0 / 136)) {
+        return score();
+    }
+    points += Pictures::HaveSamePixels(a.Logo(), b.Logo()) ? 15 : 0;
+    if (score() < SIMILARITY_SEARCH - static_cast<float>(55.0 / 136)) {
+        return score();
+    }
+    const bool sameShirt = a.usesStandardShirt || b.usesStandardShirt ? a.usesStandardShirt && b.usesStandardShirt
+                                                                      : Pictures::HaveSamePixels(a.Shirt(), b.Shirt());
+    points += sameShirt ? 15 : 0;
+    if (score() < SIMILARITY_SEARCH - static_cast<float>(40.0 / 136)) {
+        return score();
+    }
+    const auto oneWay = [&text](const DbTeam& x, const DbTeam& y) {
+        if (x.players.empty() || y.players.empty()) {
+            return 0.0;
+        }
+        double sum = 0;
+        for (const DbPlayer& p : x.players) {
+            double best = 0;
+            std::vector<const DbPlayer*> candidates;
+            for (const DbPlayer& q : y.players) {
+                const double name = text(p.name, q.name);
+                if (name >= 1) {
+                    if (best < 1) {
+                        candidates.clear();
+                    }
+                    candidates.push_back(&q);
+                    best = name;
+                } else if (name > best) {
+                    candidates = {&q};
+                    best = name;
+                }
+            }
+            double most = 0;
+            for (const DbPlayer* c : candidates) {
+                most = std::max(most, 46 * best + (p.isStar == c->isStar ? 2 : 0) +
+                                          (p.countryCode == c->countryCode ? 30 : 0) +
+                                          (p.position == c->position ? 20 : 0) + (p.behaviour == c->behaviour ? 2 : 0));
+            }
+            sum += most;
+        }
+        return sum / static_cast<double>(x.players.size()) / 100;
+    };
+    points += 40 * std::min(oneWay(a, b), oneWay(b, a));
+    return score();
+}
+
+/// The same image in other bytes.
+std::vector<std::uint8_t> Repacked(std::string_view png) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage::fromData(QByteArrayView(png.data(), std::ssize(png))).save(&buffer, "PNG", 100);
+    return {bytes.begin(), bytes.end()};
+}
+
+/// Clubs of one country whose names, logos and squads are drawn from small pools, so that many pairs are alike.
+std::vector<DbTeam> Lookalikes(const DbTeam& model, int count, std::mt19937& random,
+                               const std::vector<std::vector<std::uint8_t>>& logos) {
+    const std::vector<std::string> names{"Ana Lima",   "Ana Lina", "Bo Berg", "Bo Borg", "Cid", "Cida", "Dario Dias",
+                                         "Dario Diaz", "Ed",       "Eddy",    "Fé",      "Fe",  ""};
+    std::vector<DbTeam> clubs;
+    for (int i = 0; i < count; ++i) {
+        DbTeam club = model;
+        club.teamID = "club" + std::to_string(random() % 1000);
+        club.shortName = names[random() % names.size()];
+        club.longName = club.shortName + " FC";
+        club.coach = names[random() % names.size()];
+        club.level = static_cast<int>(random() % 2);
+        club.usesStandardShirt = random() % 4 != 0;
+        club.savedLogoBytes = logos[random() % logos.size()];
+        club.players.resize(random() % 7);
+        for (DbPlayer& player : club.players) {
+            player.name = names[random() % names.size()];
+            player.isStar = random() % 2 == 0;
+            player.countryCode = random() % 3 == 0 ? "" : "ENG";
+            player.position = static_cast<PlayerPosition>(random() % 3);
+        }
+        clubs.push_back(std::move(club));
+    }
+    return clubs;
+}
+
+TEST_F(ImportRules, TheSearchFindsWhatThePlainRulesFindOnThreadsAndInFrames) {
+    std::mt19937 random(11);
+    DbTeam model = first;
+    model.previousTeamIDs.clear();
+    const std::string_view png = first.Logo().Encoded();
+    const std::vector<std::vector<std::uint8_t>> logos{{}, {png.begin(), png.end()}, Repacked(png)};
+    ASSERT_NE(logos[1], logos[2]);
+    for (int round = 0; round < 3; ++round) {
+        clubs = Lookalikes(model, 25, random, logos);
+        std::vector<DbTeam> incoming = Lookalikes(model, 40, random, logos);
+        for (int i = 0; i < 8; ++i) {
+            incoming.push_back(clubs[random() % clubs.size()]);  // Same, or an ID that is there already.
+        }
+        std::vector<DbTeam> sorted = incoming;
+        std::ranges::stable_sort(sorted, Text::Precedes, &DbTeam::shortName);
+        for (const int threads : {matcher.threads, 0}) {
+            matcher.threads = threads;
+            matcher.stepsPerFrame = 50;
+            Match(incoming);
+            ASSERT_EQ(matcher.teamsResolution.size(), sorted.size());
+            for (std::size_t k = 0; k < sorted.size(); ++k) {
+                const TeamsResolution& found = matcher.teamsResolution[k];
+                const DbTeam& club = sorted[k];
+                const auto same = std::ranges::find_if(clubs, [&](const DbTeam& own) {
+                    return own.countryCode == club.countryCode && (own.teamID == club.teamID || own.IsLinkedTo(club));
+                });
+                int best = -1;
+                float bestScore = 0;
+                if (same != clubs.end()) {
+                    best = static_cast<int>(same - clubs.begin());
+                    bestScore = PlainSimilarity(club, *same) == 1 ? -1 : 1;
+                } else {
+                    for (int i = 0; i < std::ssize(clubs) && bestScore != -1; ++i) {
+                        const float score = PlainSimilarity(club, clubs[i]);
+                        if (score == 1) {
+                            best = i, bestScore = -1;
+                        } else if (score > bestScore) {
+                            best = i, bestScore = score;
+                        }
+                    }
+                }
+                EXPECT_EQ(found.similarity, bestScore) << round << " " << threads << " " << k;
+                EXPECT_EQ(found.teamsIndex, bestScore < SIMILARITY_SEARCH && bestScore > 0 ? -1 : best)
+                    << round << " " << threads << " " << k;
+                EXPECT_EQ(store.teamsUpdate.AllTeams[found.teamsUpdateIndex].shortName, club.shortName);
+            }
+        }
+    }
+}
+
+TEST_F(ImportRules, AHugeSquadIsComparedAFewStepsAFrame) {
+    DbTeam huge = Renumbered(first, "huge");
+    huge.players.resize(60);
+    for (std::size_t i = 0; i < huge.players.size(); ++i) {
+        huge.players[i].name = std::string(400 + i, static_cast<char>('a' + i % 26));
+    }
+    clubs[0] = huge;
+    DbTeam theirs = huge;
+    theirs.players[7].name += "b";
+    matcher.threads = 0;
+    matcher.stepsPerFrame = 20'000;
+    // The most that one measure of two names takes, on top of the frame's share.
+    const std::int64_t mostPerStep = matcher.stepsPerFrame + 500 / 64 * 500 + 1000;
+    store.teamsUpdate.AllTeams = {theirs};
+    const RoutineHandle running = store.routines.Start(matcher.SolveConflicts([](float) {}));
+    int frames = 0;
+    for (std::int64_t worked = matcher.stepsWorkedInFrames; running.IsRunning(); ++frames) {
+        EXPECT_LE(worked, (frames + 1) * mostPerStep);
+        services.clock.Step();
+        EXPECT_LE(matcher.stepsWorkedInFrames - worked, mostPerStep);
+        worked = matcher.stepsWorkedInFrames;
+    }
+    EXPECT_GT(frames, 20);
+    ASSERT_EQ(matcher.teamsResolution.size(), 1U);
+    EXPECT_EQ(matcher.teamsResolution[0].status, Status::Updated);
+}
+
+TEST_F(ImportRules, AStoppedRunLeavesNoResolutionsAndTheIncomingClubsAsTheyWere) {
+    Match({first});
+    std::vector<DbTeam> incoming(30, last);
+    for (std::size_t i = 0; i < incoming.size(); ++i) {
+        incoming[i].shortName = std::to_string(incoming.size() - i);
+    }
+    store.teamsUpdate.AllTeams = incoming;
+    matcher.threads = 0;
+    matcher.stepsPerFrame = 1;
+    const RoutineHandle running = store.routines.Start(matcher.SolveConflicts([](float) {}));
+    services.clock.Step();
+    ASSERT_TRUE(running.IsRunning());
+    matcher.Stop();
+    while (running.IsRunning()) {
+        services.clock.Step();
+    }
+    EXPECT_TRUE(matcher.WasStopped());
+    EXPECT_THAT(matcher.teamsResolution, IsEmpty());
+    EXPECT_THAT(matcher.sameTeamIDs, IsEmpty());
+    const auto names = [](const std::vector<DbTeam>& teams) {
+        std::vector<std::string> shortNames;
+        std::ranges::transform(teams, std::back_inserter(shortNames), &DbTeam::shortName);
+        return shortNames;
+    };
+    EXPECT_EQ(names(store.teamsUpdate.AllTeams), names(incoming));
+}
+
+TEST_F(ImportRules, AnApplicationUpdateKeepsTheClubItStillHasFromALookAlike) {
+    const DbTeam lookAlike = Changed(first, [](DbTeam& c) { c.teamID = "alike", c.coach = "New Coach"; });
+    store.isAppUpdate = true;
+    Match({first, lookAlike});
+    ASSERT_EQ(matcher.teamsResolution.size(), 1U);
+    ASSERT_EQ(matcher.teamsResolution[0].teamsIndex, 0);
+    review.SetTicked(ImportReview::Scope(), true);
+    Apply();
+
+    EXPECT_EQ(Local(first.teamID).coach, first.coach);
+    EXPECT_EQ(Local("alike").coach, "New Coach");
+    EXPECT_EQ(clubs.size(), 13U);
 }
 
 }  // namespace

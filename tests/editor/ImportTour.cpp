@@ -1,6 +1,7 @@
 #include "driver/Tour.h"
 #include "editor/IncomingFile.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
+#include "editor/import/LoadTeamsConflicts.h"
 
 TEST_F(Tour, Import) {
     std::vector<DbTeam> clubs = OneClubOfEachKind();
@@ -29,6 +30,18 @@ TEST_F(Tour, Import) {
     Shoot("clubs");
     game.Press("applyButton");
     ShootAs("ImportConfirmation");
+}
+
+TEST_F(Tour, ImportComparing) {
+    LoadTeamsConflicts& matcher = *LoadTeamsConflicts::instance;
+    matcher.threads = 0;
+    matcher.stepsPerFrame = 1;  // So that the progress stands still for the picture.
+    const Path path = game.Folders().cache / "incoming.qk71";
+    Files::WriteSafely(path, TeamFile::Write(SharedFile(OneClubOfEachKind())));
+    LoadAndSavingTeams::instance->LoadSharedFile(path);
+    game.WaitUntil([&matcher] { return matcher.stepsWorkedInFrames > 0; });
+    ShootAs("ImportComparing");
+    game.Back();
 }
 
 TEST_F(Tour, ImportDuplicates) {

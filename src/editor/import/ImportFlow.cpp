@@ -7,8 +7,9 @@
 #include "ui/ViewStack.h"
 #include "ui/dialogs/LoadingView.h"
 
-Routine RunWithProgress(std::string description, std::function<Routine(ProgressAction)> job) {
-    const auto view = Screens().ShowLoadingWithProgressView(description);
+Routine RunWithProgress(std::string description, std::function<Routine(ProgressAction)> job, Action stop) {
+    const bool canStop = static_cast<bool>(stop);
+    const auto view = Screens().ShowLoadingWithProgressView(description, canStop, std::move(stop));
     co_await NextFrame();
     co_await job([view](float percent) {
         if (view) {
@@ -20,7 +21,8 @@ Routine RunWithProgress(std::string description, std::function<Routine(ProgressA
 
 RoutineOf<bool> ImportFlow::MatchIncomingTeams() {
     isMatching = true;
-    co_await RunWithProgress("WAIT_OPEN_TEAMS_PACKAGE", std::bind_front(&LoadTeamsConflicts::SolveConflicts, &matcher));
+    co_await RunWithProgress("WAIT_OPEN_TEAMS_PACKAGE", std::bind_front(&LoadTeamsConflicts::SolveConflicts, &matcher),
+                             [this] { matcher.Stop(); });
     isMatching = false;
     co_return !matcher.teamsResolution.empty();
 }

@@ -2,6 +2,7 @@
 
 #include "editor/import/LoadTeamsConflicts.h"
 #include "model/database/TeamsImporter.h"
+#include "services/Dialogs.h"
 
 /// A screen that shows something of the local clubs and may lie under an import: the team editor, the package list.
 class ImportListener {
@@ -17,7 +18,7 @@ protected:
 class ImportFlow final : public TeamsImporter {
 public:
     RoutineOf<bool> MatchIncomingTeams() override;
-    bool GaveUp() const override { return matcher.gaveUp; }
+    bool WasStopped() const override { return matcher.WasStopped(); }
     void ShowFileInformation(const std::string& countryCodes) override;
     void ShowReview() override;
     bool IsUnderWay() const override;
@@ -27,5 +28,6 @@ private:
     bool isMatching = false;
 };
 
-/// Covers the screen with a progress bar for as long as the job runs.
-Routine RunWithProgress(std::string description, std::function<Routine(ProgressAction)> job);
+/// Covers the screen with a progress bar for as long as the job runs. With a stop action, Back and the bar's cancel
+/// button run it.
+Routine RunWithProgress(std::string description, std::function<Routine(ProgressAction)> job, Action stop = {});

@@ -142,9 +142,11 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
         }
     }
     store.teams = merge.TakeResult();
+    clubsAdded = merge.ClubsAdded();
+    clubsReplaced = merge.ClubsReplaced();
     SavePreSelectedCountryAndRegion();
+    store.teams.appVersion = Application::Version();
     if (store.isAppUpdate) {
-        store.teams.appVersion = Application::Version();
         store.teams.isFullyUpdated = std::ranges::all_of(resolutions, &TeamsResolution::isVerifiedToChange);
     }
     store.CommitTeams();

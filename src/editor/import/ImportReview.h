@@ -48,6 +48,9 @@ public:
 
     /// Puts the ticked clubs into the local database, all at once at the end, and saves it.
     Routine UpdateSelectedTeams(ProgressAction showProgress);
+    /// By the last UpdateSelectedTeams: clubs that joined the list, and clubs that took a local one's place.
+    int clubsAdded = 0;
+    int clubsReplaced = 0;
 
 private:
     void PreSelectCountriesAndRegions();

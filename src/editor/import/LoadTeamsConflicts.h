@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,15 +12,17 @@
 using ProgressAction = std::function<void(float percent)>;
 
 /// The import matcher. It sets each of the store's incoming clubs against the local clubs of its country, first by ID
-/// and then by likeness, and notes what taking it in would mean. It never changes the local clubs.
+/// and then by likeness, and notes what taking it in would mean. It never changes the local clubs. The clubs are
+/// compared on threads beside the frames, which read the two lists and nothing else; neither list may change until
+/// the run has ended.
 class LoadTeamsConflicts : public Instance<LoadTeamsConflicts> {
 public:
-    /// Clubs are compared for this long in each frame, as many pairs as fit.
-    static constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
-    /// A file that takes longer than this to compare is given up, leaving no resolutions. The clubs of a new version
-    /// of the game are always compared to the end.
-    static constexpr std::chrono::milliseconds MOST_WORK{2500};
     static constexpr int NO_TEAM = -1;
+    /// Where no core is spare, the frame's own thread compares this much a frame (steps of 64 table cells).
+    static constexpr std::int64_t STEPS_PER_FRAME = 2'000'000;
+    /// A file that could take more steps than this to compare, some hundred times what a thousand clubs made in the
+    /// editor take against a thousand others of their country, is turned away before the comparing starts.
+    static constexpr double MOST_WORK_STEPS = 1e12;
 
     // What stands in place of a score when a club's ID or version decided.
     static constexpr float UPDATED_TEAM_CASE = 1;
@@ -38,15 +40,26 @@ public:
         bool isVerifiedToChange = false;  ///< The player's tick in the review.
     };
 
-    LoadTeamsConflicts() = default;
+    LoadTeamsConflicts();
 
     /// Sorts the incoming clubs by name and matches them. In an application update, those that the local database
-    /// already has are dropped and get no resolution.
+    /// already has are dropped and get no resolution. A run that is stopped leaves the incoming clubs as they were.
     Routine SolveConflicts(ProgressAction showProgress);
+    /// Ends the run at its next frame, with no resolutions.
+    void Stop() { isStopping = true; }
+    /// The last run was stopped before it ended, or turned away as too much work with a message that says so.
+    bool WasStopped() const { return wasStopped; }
 
     std::vector<TeamsResolution> teamsResolution;  ///< In the order of the incoming clubs.
     std::vector<std::string> sameTeamIDs;          ///< Of the local clubs that an incoming one equals.
-    bool gaveUp = false;                           ///< The last run took too long and has no results.
+    int threads;                                   ///< That compare beside the frames; with none, the frames do.
+    std::int64_t stepsPerFrame = STEPS_PER_FRAME;  ///< Without threads.
+    std::int64_t stepsWorkedInFrames = 0;          ///< Without threads, in the last run.
+    double mostWorkSteps = MOST_WORK_STEPS;
+
+private:
+    bool isStopping = false;
+    bool wasStopped = false;
 };
 
 using TeamsResolution = LoadTeamsConflicts::TeamsResolution;

@@ -181,6 +181,8 @@ Routine NewTeamsPopUp::UpdateSelectedTeams() {
     // Rows point into the local clubs, which are about to be reordered.
     Show(Scope());
     co_await RunWithProgress("IMPORT_APPLYING", std::bind_front(&ImportReview::UpdateSelectedTeams, &review));
+    Screens().ShowToastMessage("IMPORT_DONE_TEXT",
+                               {std::to_string(review.clubsAdded), std::to_string(review.clubsReplaced)});
     Close();
     DuplicateTeamsCleaner::CheckAndAsk(false, onClose, false);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/database/LoadLogosAndShirts.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 
@@ -46,20 +47,7 @@ double AttributePoints(const DbPlayer& a, const DbPlayer& b) {
            PointsIf(a.position == b.position, POSITION) + PointsIf(a.behaviour == b.behaviour, BEHAVIOUR);
 }
 
-/// A player's counterpart in the other squad: the best of his namesakes, else the first with the nearest name.
-struct Counterpart {
-    void Consider(double candidateName, double attributePoints) {
-        const double candidatePoints = PlayerPoints::NAME * candidateName + attributePoints;
-        if (candidateName > nameSimilarity || (candidateName >= 1 && candidatePoints > points)) {
-            nameSimilarity = candidateName;
-            points = candidatePoints;
-        }
-    }
-
-    double nameSimilarity = 0;
-    double points = 0;
-};
-
+template <class Counterpart>
 double ShareOfPoints(const std::vector<Counterpart>& counterparts) {
     double points = 0;
     for (const Counterpart& counterpart : counterparts) {
@@ -68,29 +56,19 @@ double ShareOfPoints(const std::vector<Counterpart>& counterparts) {
     return points / static_cast<double>(counterparts.size()) / PlayerPoints::TOTAL;
 }
 
-/// How well each squad is found in the other, whichever is less.
-double GetPlayersSimilarity(const ComparableTeam& a, const ComparableTeam& b) {
-    for (const DbTeam* team : {&a.record, &b.record}) {
-        if (team->players.empty()) {
-            Log::Warning("GetPlayersSimilarity: team '{}' has no players", team->shortName);
-            return 0;
-        }
+/// A standard shirt equals only another one; two others are compared by their pictures.
+bool ShirtIsEqual(const ComparableTeam& a, const ComparableTeam& b) {
+    if (a.record.usesStandardShirt || b.record.usesStandardShirt) {
+        return a.record.usesStandardShirt && b.record.usesStandardShirt;
     }
-    if (a.record.players == b.record.players) {
-        return 1;
-    }
-    std::vector<Counterpart> ofA(a.playerNames.size());
-    std::vector<Counterpart> ofB(b.playerNames.size());
-    for (std::size_t i = 0; i < ofA.size(); ++i) {
-        for (std::size_t j = 0; j < ofB.size(); ++j) {
-            const double name = a.playerNames[i].SimilarityTo(b.playerNames[j]);
-            const double attributePoints = AttributePoints(a.record.players[i], b.record.players[j]);
-            ofA[i].Consider(name, attributePoints);
-            ofB[j].Consider(name, attributePoints);
-        }
-    }
-    return std::min(ShareOfPoints(ofA), ShareOfPoints(ofB));
+    return ComparableTeam::HaveSamePixels(a, b, true);
 }
+
+/// Scores this far below a score to beat cannot reach it, however the single-precision sums round.
+constexpr double ROUNDING_MARGIN = 1e-5;
+
+/// A step of work in which nothing is measured, so that every step counts.
+constexpr std::int64_t LEAST_WORK = 1;
 
 }  // namespace
 
@@ -99,39 +77,184 @@ ComparableTeam::ComparableTeam(const DbTeam& record)
       longName(record.longName),
       shortName(record.shortName),
       coach(record.coach),
-      logo(record.Logo()),
-      shirt(record.HasShirtFile() ? record.Shirt() : Picture()) {
+      logo(Pictures::Decodes(record.savedLogoBytes)
+               ? std::string_view(reinterpret_cast<const char*>(record.savedLogoBytes.data()),
+                                  record.savedLogoBytes.size())
+               : LoadLogosAndShirts::LoadLogo(record).Encoded()),
+      shirt(record.Shirt().Encoded()) {
     playerNames.reserve(record.players.size());
     for (const DbPlayer& player : record.players) {
         playerNames.emplace_back(player.name);
     }
 }
 
-float GetTeamsSimilarityPercentage(const ComparableTeam& newTeam, const ComparableTeam& oldTeam) {
+bool ComparableTeam::HaveSamePixels(const ComparableTeam& a, const ComparableTeam& b, bool shirts) {
+    const std::string_view first = shirts ? a.shirt : a.logo;
+    const std::string_view second = shirts ? b.shirt : b.logo;
+    if (first.empty() || second.empty() || first == second) {
+        return first == second;
+    }
+    const std::string& pixels = a.Fingerprint(shirts);
+    return !pixels.empty() && pixels == b.Fingerprint(shirts);
+}
+
+const std::string& ComparableTeam::Fingerprint(bool ofShirt) const {
+    Pixels& pixels = ofShirt ? shirtPixels : logoPixels;
+    std::call_once(pixels.made, [&] { pixels.fingerprint = Pictures::PixelsFingerprint(ofShirt ? shirt : logo); });
+    return pixels.fingerprint;
+}
+
+std::int64_t ComparableTeam::WorkToMake(const DbTeam& record) {
+    std::size_t bytes =
+        record.longName.size() + record.shortName.size() + record.coach.size() + record.savedLogoBytes.size();
+    for (const DbPlayer& player : record.players) {
+        bytes += player.name.size();
+    }
+    return LEAST_WORK + static_cast<std::int64_t>(bytes / 64 + record.players.size());
+}
+
+void TeamComparison::Counterpart::Consider(double candidateName, double attributePoints) {
+    const double candidatePoints = PlayerPoints::NAME * candidateName + attributePoints;
+    if (candidateName > nameSimilarity || (candidateName >= 1 && candidatePoints > points)) {
+        nameSimilarity = candidateName;
+        points = candidatePoints;
+    }
+}
+
+TeamComparison::TeamComparison(const ComparableTeam& newTeam, const ComparableTeam& oldTeam, float toBeat)
+    : newTeam(newTeam), oldTeam(oldTeam), toBeat(toBeat) {}
+
+float TeamComparison::Score() const {
+    return Single(points / ClubPoints::TOTAL);
+}
+
+bool TeamComparison::IsOutOfReach(double toCome) const {
+    return Score() < SIMILARITY_SEARCH - Single(toCome / ClubPoints::TOTAL);
+}
+
+bool TeamComparison::CannotBeat(double toCome) const {
+    return (points + toCome) / ClubPoints::TOTAL + ROUNDING_MARGIN < toBeat;
+}
+
+void TeamComparison::GoOnTo(Stage next, double toCome) {
+    if (IsOutOfReach(toCome) || CannotBeat(toCome)) {
+        Finish(Score());
+    } else {
+        stage = next;
+    }
+}
+
+void TeamComparison::Finish(float score) {
+    result = score;
+    stage = Stage::Done;
+}
+
+std::optional<float> TeamComparison::Advance(std::int64_t& budget) {
     using namespace ClubPoints;
     const DbTeam& a = newTeam.record;
     const DbTeam& b = oldTeam.record;
-    const bool sameCountry = a.countryCode == b.countryCode;
-
-    double points = PointsIf(AreEqual(a.textColor, b.textColor) && AreEqual(a.backColor, b.backColor), COLOURS) +
+    while (budget > 0 && stage != Stage::Done) {
+        switch (stage) {
+            case Stage::Names: {
+                const bool sameCountry = a.countryCode == b.countryCode;
+                points =
+                    PointsIf(AreEqual(a.textColor, b.textColor) && AreEqual(a.backColor, b.backColor), COLOURS) +
                     PointsIf(sameCountry, COUNTRY) + PointsIf(sameCountry && a.regionCode == b.regionCode, REGION) +
                     PointsIf(a.level == b.level, LEVEL) + EACH_NAME * newTeam.longName.SimilarityTo(oldTeam.longName) +
                     EACH_NAME * newTeam.shortName.SimilarityTo(oldTeam.shortName) +
                     EACH_NAME * newTeam.coach.SimilarityTo(oldTeam.coach);
-    const auto score = [&points] { return Single(points / TOTAL); };
-    const auto isOutOfReach = [&](double toCome) { return score() < SIMILARITY_SEARCH - Single(toCome / TOTAL); };
+                budget -= newTeam.longName.WorkAgainst(oldTeam.longName) +
+                          newTeam.shortName.WorkAgainst(oldTeam.shortName) + newTeam.coach.WorkAgainst(oldTeam.coach);
+                GoOnTo(Stage::Logo, LOGO + SHIRT + PLAYERS);
+                break;
+            }
+            case Stage::Logo:
+                points += PointsIf(ComparableTeam::HaveSamePixels(newTeam, oldTeam, false), LOGO);
+                budget -= LEAST_WORK;
+                GoOnTo(Stage::Shirt, SHIRT + PLAYERS);
+                break;
+            case Stage::Shirt:
+                points += PointsIf(ShirtIsEqual(newTeam, oldTeam), SHIRT);
+                budget -= LEAST_WORK;
+                GoOnTo(Stage::Players, PLAYERS);
+                break;
+            case Stage::Players:
+                ComparePlayers(budget);
+                break;
+            case Stage::Done:
+                break;
+        }
+    }
+    return result;
+}
 
-    if (isOutOfReach(LOGO + SHIRT + PLAYERS)) {
-        return score();
+void TeamComparison::ComparePlayers(std::int64_t& budget) {
+    using namespace ClubPoints;
+    const DbTeam& a = newTeam.record;
+    const DbTeam& b = oldTeam.record;
+    if (ofNew.empty()) {
+        for (const DbTeam* team : {&a, &b}) {
+            if (team->players.empty()) {
+                withoutPlayers = team;
+                return Finish(Score());
+            }
+        }
+        budget -= static_cast<std::int64_t>(a.players.size());
+        if (a.players == b.players) {
+            points += PLAYERS;
+            return Finish(Score());
+        }
+        ofNew.resize(a.players.size());
+        ofOld.resize(b.players.size());
     }
-    points += PointsIf(Pictures::HaveSamePixels(newTeam.logo, oldTeam.logo), LOGO);
-    if (isOutOfReach(SHIRT + PLAYERS)) {
-        return score();
+    const std::size_t rows = ofNew.size();
+    while (budget > 0 && row < rows) {
+        const TextMeasure name(newTeam.playerNames[row]);
+        Counterpart& mine = ofNew[row];
+        for (; budget > 0 && column < ofOld.size(); ++column) {
+            const ComparableText& otherName = oldTeam.playerNames[column];
+            Counterpart& theirs = ofOld[column];
+            // The distance is at least the difference in length; a name that cannot come nearer than both players'
+            // counterparts so far changes neither.
+            const double most = newTeam.playerNames[row].MostSimilarityTo(otherName);
+            if (most < 1 && most <= mine.nameSimilarity && most <= theirs.nameSimilarity) {
+                budget -= LEAST_WORK;
+                continue;
+            }
+            const double similarity = name.SimilarityTo(otherName);
+            const double attributePoints = AttributePoints(a.players[row], b.players[column]);
+            mine.Consider(similarity, attributePoints);
+            theirs.Consider(similarity, attributePoints);
+            budget -= newTeam.playerNames[row].WorkAgainst(otherName);
+        }
+        if (column < ofOld.size()) {
+            return;
+        }
+        rowsPoints += mine.points;
+        column = 0;
+        ++row;
+        // However well the rest of this squad is found, the pair may already be out of the running.
+        const double rest = static_cast<double>(rows - row) * PlayerPoints::TOTAL;
+        const double mostShare = (rowsPoints + rest) / static_cast<double>(rows) / PlayerPoints::TOTAL;
+        if (row < rows && CannotBeat(PLAYERS * mostShare)) {
+            return Finish(Score());
+        }
     }
-    points += PointsIf(Pictures::HaveSamePixels(newTeam.shirt, oldTeam.shirt), SHIRT);
-    if (isOutOfReach(PLAYERS)) {
-        return score();
+    if (row == rows) {
+        points += PLAYERS * std::min(ShareOfPoints(ofNew), ShareOfPoints(ofOld));
+        Finish(Score());
     }
-    points += PLAYERS * GetPlayersSimilarity(newTeam, oldTeam);
-    return score();
+}
+
+float GetTeamsSimilarityPercentage(const ComparableTeam& newTeam, const ComparableTeam& oldTeam) {
+    TeamComparison comparison(newTeam, oldTeam);
+    for (;;) {
+        std::int64_t budget = std::numeric_limits<std::int64_t>::max();
+        if (const std::optional<float> score = comparison.Advance(budget)) {
+            if (const DbTeam* team = comparison.WithoutPlayers()) {
+                Log::Warning("GetPlayersSimilarity: team '{}' has no players", team->shortName);
+            }
+            return *score;
+        }
+    }
 }

@@ -25,10 +25,25 @@ std::map<int, std::vector<int>> Claimants(const DbTeams& local, const DbTeams& i
                                           const LoadTeamsConflicts& matcher) {
     std::map<int, std::vector<int>> claimants;
     const std::vector<TeamsResolution>& resolutions = matcher.teamsResolution;
+    // An application update drops the clubs that it still has unchanged; a look-alike must not push those out.
+    std::set<int> heldBySame;
+    for (const TeamsResolution& resolution : resolutions) {
+        if (resolution.status == Status::Same) {
+            heldBySame.insert(resolution.teamsIndex);
+        }
+    }
+    const auto isKeptByUpdate = [&](int place) {
+        return !heldBySame.contains(place) && std::ranges::count(matcher.sameTeamIDs, local.AllTeams[place].teamID) > 0;
+    };
     for (int i = 0; i < std::ssize(resolutions); ++i) {
         const TeamsResolution& resolution = resolutions[i];
-        if (resolution.isVerifiedToChange && resolution.status != Status::New && resolution.status != Status::Same) {
-            claimants[resolution.teamsIndex].push_back(i);
+        if (!resolution.isVerifiedToChange || resolution.status == Status::New || resolution.status == Status::Same) {
+            continue;
+        }
+        const int place = resolution.teamsIndex;
+        if (ClaimOf(incoming.AllTeams[resolution.teamsUpdateIndex], local.AllTeams[place]) != Claim::Likeness ||
+            !isKeptByUpdate(place)) {
+            claimants[place].push_back(i);
         }
     }
     for (auto& [place, indexes] : claimants) {
@@ -103,7 +118,9 @@ void TeamsMerge::Take(const TeamsResolution& resolution) {
         });
         earlier >= 0 ? ReplaceTeam(earlier, team) : AppendTeam(team);
     } else {
-        places.at(resolution.teamsIndex) == &resolution ? ReplaceTeam(resolution.teamsIndex, team) : AppendTeam(team);
+        const auto place = places.find(resolution.teamsIndex);
+        place != places.end() && place->second == &resolution ? ReplaceTeam(resolution.teamsIndex, team)
+                                                              : AppendTeam(team);
     }
 }
 
@@ -122,6 +139,7 @@ void TeamsMerge::ReplaceTeam(int teamsIndex, DbTeam team) {
         team.savedLogoBytes.assign(file.begin(), file.end());
     }
     replacedIDs.push_back(team.teamID);
+    ++replaced;
     takenIDs.erase(old.teamID);
     takenIDs.insert(team.teamID);
     old = std::move(team);
@@ -132,5 +150,6 @@ void TeamsMerge::AppendTeam(DbTeam team) {
         team.TakeNewTeamID();
     }
     takenIDs.insert(team.teamID);
+    ++added;
     teams.AllTeams.push_back(std::move(team));
 }

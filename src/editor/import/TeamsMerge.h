@@ -31,6 +31,8 @@ public:
     float PercentDone() const;
     /// In the order of the short names.
     DbTeams TakeResult();
+    int ClubsAdded() const { return added; }
+    int ClubsReplaced() const { return replaced; }
 
 private:
     void AwardPlaces();
@@ -47,4 +49,6 @@ private:
     std::set<std::string> takenIDs;  ///< Of the ticked clubs, as they stand in the list.
     std::size_t resolutionsDone = 0;
     std::size_t cleanUpsDone = 0;
+    int added = 0;
+    int replaced = 0;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Text.h"
@@ -15,6 +16,8 @@ bool IsPlainLatin(char16_t unit) {
 }
 
 constexpr std::size_t WORD_BITS = 64;
+
+}  // namespace
 
 /// For each stretch of 64 units of a text, where each unit occurs in it: bit i of a mask stands for the unit i of the
 /// stretch. Units below 256 are looked up directly; the few others of a stretch are kept in a small open table. The
@@ -113,24 +116,19 @@ private:
     std::uint64_t* otherMasks;
 };
 
-/// The Levenshtein distance: how many units must be inserted, deleted or replaced to turn one text into the other.
-/// The column of the distance table that belongs to each unit of `text` is worked out 64 cells at a time, from the
-/// vertical differences between neighbouring cells, which are kept as bits.
-int CompareStrings(std::u16string_view pattern, std::u16string_view text) {
-    if (pattern.size() > text.size()) {
-        std::swap(pattern, text);
-    }
-    if (pattern.empty()) {
-        return static_cast<int>(text.size());
-    }
-    const UnitPositions positions(pattern);
+namespace {
+
+/// The Levenshtein distance from the pattern: how many units must be inserted, deleted or replaced to turn it into
+/// the text. The column of the distance table that belongs to each unit of the text is worked out 64 cells at a time,
+/// from the vertical differences between neighbouring cells, which are kept as bits.
+int Distance(const UnitPositions& positions, std::size_t patternLength, std::u16string_view text) {
     const std::size_t blocks = positions.Blocks();
     thread_local std::vector<std::uint64_t> up;    // The cell below is one more than this one.
     thread_local std::vector<std::uint64_t> down;  // The cell below is one less.
     up.assign(blocks, ~std::uint64_t{0});
     down.assign(blocks, 0);
-    const std::uint64_t lastBit = std::uint64_t{1} << ((pattern.size() - 1) % WORD_BITS);
-    int distance = static_cast<int>(pattern.size());
+    const std::uint64_t lastBit = std::uint64_t{1} << ((patternLength - 1) % WORD_BITS);
+    int distance = static_cast<int>(patternLength);
     for (const char16_t unit : text) {
         std::uint64_t rightUpCarry = 1;  // The top row of the table counts up by one a unit.
         std::uint64_t rightDownCarry = 0;
@@ -166,16 +164,39 @@ int CompareStrings(std::u16string_view pattern, std::u16string_view text) {
 ComparableText::ComparableText(std::string_view text)
     : text(text), units(Text::ToUtf16(this->text)), isPlainLatin(std::ranges::all_of(units, IsPlainLatin)) {}
 
-double ComparableText::SimilarityTo(const ComparableText& other) const {
-    if (units == other.units) {
+double ComparableText::MostSimilarityTo(const ComparableText& other) const {
+    if (units == other.units || !(isPlainLatin && other.isPlainLatin)) {
         return 1;
     }
-    if (units.empty() || other.units.empty()) {
+    const std::size_t longer = std::max(units.size(), other.units.size());
+    const std::size_t shorter = std::min(units.size(), other.units.size());
+    // The distance is at least the difference in length.
+    return 1 - static_cast<double>(longer - shorter) / static_cast<double>(longer);
+}
+
+std::int64_t ComparableText::WorkAgainst(const ComparableText& other) const {
+    return static_cast<std::int64_t>(UnitPositions::BlocksOf(units.size()) * other.units.size() + 1);
+}
+
+double ComparableText::SimilarityTo(const ComparableText& other) const {
+    return TextMeasure(*this).SimilarityTo(other);
+}
+
+TextMeasure::TextMeasure(const ComparableText& pattern)
+    : pattern(pattern), positions(pattern.units.empty() ? nullptr : std::make_unique<UnitPositions>(pattern.units)) {}
+
+TextMeasure::~TextMeasure() = default;
+
+double TextMeasure::SimilarityTo(const ComparableText& other) const {
+    if (pattern.units == other.units) {
+        return 1;
+    }
+    if (pattern.units.empty() || other.units.empty()) {
         return 0;
     }
-    if (!(isPlainLatin && other.isPlainLatin) && Text::Compare(text, other.text) == 0) {
+    if (!(pattern.isPlainLatin && other.isPlainLatin) && Text::Compare(pattern.text, other.text) == 0) {
         return 1;
     }
-    const auto longerLength = static_cast<double>(std::max(units.size(), other.units.size()));
-    return 1 - CompareStrings(units, other.units) / longerLength;
+    const auto longerLength = static_cast<double>(std::max(pattern.units.size(), other.units.size()));
+    return 1 - Distance(*positions, pattern.units.size(), other.units) / longerLength;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,9 +12,35 @@ public:
 
     /// 1 for texts that the game's language holds equal, else 1 less the edit distance's share of the longer text.
     double SimilarityTo(const ComparableText& other) const;
+    /// A bound that SimilarityTo never exceeds, found without measuring.
+    double MostSimilarityTo(const ComparableText& other) const;
+    /// What measuring against the other costs, in steps of 64 table cells.
+    std::int64_t WorkAgainst(const ComparableText& other) const;
+    std::size_t Units() const { return units.size(); }
 
 private:
+    friend class TextMeasure;
+
     std::string text;
     std::u16string units;
     bool isPlainLatin;  ///< Two such texts are equal in every language only when they are identical.
+};
+
+class UnitPositions;
+
+/// One text measured against many others in a row: what the measure needs of it is worked out once. A thread holds
+/// one at a time.
+class TextMeasure {
+public:
+    explicit TextMeasure(const ComparableText& pattern);
+    TextMeasure(const TextMeasure&) = delete;
+    TextMeasure& operator=(const TextMeasure&) = delete;
+    ~TextMeasure();
+
+    /// As ComparableText::SimilarityTo.
+    double SimilarityTo(const ComparableText& other) const;
+
+private:
+    const ComparableText& pattern;
+    std::unique_ptr<UnitPositions> positions;  ///< None for an empty text.
 };

@@ -157,8 +157,7 @@ Routine LoadAndSavingTeams::CheckSolveConflicts() {
     }
     isAppUpdate = false;
     co_await TeamsImporter::instance->MatchIncomingTeams();
-    if (TeamsImporter::instance->GaveUp()) {
-        ShowRefusal("EDITOR_FILE_TOO_LARGE_TEXT");
+    if (TeamsImporter::instance->WasStopped()) {
         co_return;
     }
     SetTeamsUpdateCountryCodes();
@@ -224,16 +223,16 @@ Routine LoadAndSavingTeams::DoAppUpdateInvoke() {
     if (co_await TeamsImporter::instance->MatchIncomingTeams()) {
         RedoValidTeamFlags(false);
         TeamsImporter::instance->ShowReview();
-    } else {
+    } else if (!TeamsImporter::instance->WasStopped()) {
         FinishEmptyImport();
     }
 }
 
 void LoadAndSavingTeams::FinishEmptyImport() {
     Dialogs::instance->ShowInfoPopUp("EDITOR_TEAMS_UPDATE_TITLE", "EDITOR_TEAMS_UPDATED");
+    teams.appVersion = Application::Version();
     if (isAppUpdate) {
         teams.isFullyUpdated = true;
-        teams.appVersion = Application::Version();
     }
     CommitTeams();
 }

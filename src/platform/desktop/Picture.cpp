@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -33,8 +34,8 @@ private:
     const std::atomic<bool>* stop;
 };
 
-/// At most crest size, as the picture will be drawn.
-QImage Decode(std::string_view encoded, const std::atomic<bool>* stop) {
+/// At most crest size, as the picture will be drawn. `source` is the size of the image in the file.
+QImage Decode(std::string_view encoded, const std::atomic<bool>* stop, QSize& source) {
     const bool isPng = encoded.starts_with("\x89PNG");
     if (!isPng && !encoded.starts_with("\xFF\xD8")) {
         return {};
@@ -42,7 +43,7 @@ QImage Decode(std::string_view encoded, const std::atomic<bool>* stop) {
     QByteArray data = QByteArray::fromRawData(encoded.data(), std::ssize(encoded));
     StoppableBuffer buffer(&data, stop);
     QImageReader reader(&buffer, isPng ? "png" : "jpeg");
-    const QSize size = reader.size();
+    const QSize size = source = reader.size();
     if (size.isEmpty() || !Pictures::IsDecodable(size.width(), size.height())) {
         return {};
     }
@@ -54,15 +55,17 @@ QImage Decode(std::string_view encoded, const std::atomic<bool>* stop) {
     return reader.read().convertToFormat(QImage::Format_RGBA8888);
 }
 
-/// A digest of an image's size and pixels, strong enough that equal ones mean equal pixels.
+/// A digest of an image's size in its file and of its pixels at crest size: equal ones mean images of one size that
+/// look the same wherever the game draws them.
 using Digest = QByteArray;
 
-/// The digest of an image file; nothing when it does not decode. Safe on any thread: the decoding, which may take a
-/// while, is done outside the lock.
+/// The digest of an image file; nothing when it does not decode. Each file is decoded once, and safely on any thread:
+/// the decoding, which may take a while, is done outside the lock.
 std::optional<Digest> Fingerprint(std::string_view encoded, const std::atomic<bool>* stop = nullptr) {
     static std::mutex lock;
-    static std::unordered_map<std::size_t, std::optional<Digest>> byContent;
-    const std::size_t content = qHashBits(encoded.data(), encoded.size());
+    static std::unordered_map<QByteArray, std::optional<Digest>> byContent;
+    const QByteArray content =
+        QCryptographicHash::hash(QByteArrayView(encoded.data(), std::ssize(encoded)), QCryptographicHash::Sha256);
     {
         const std::scoped_lock known(lock);
         if (const auto entry = byContent.find(content); entry != byContent.end()) {
@@ -70,11 +73,14 @@ std::optional<Digest> Fingerprint(std::string_view encoded, const std::atomic<bo
         }
     }
     std::optional<Digest> pixels;
-    if (const QImage image = Decode(encoded, stop); !image.isNull()) {
+    QSize source;
+    if (const QImage image = Decode(encoded, stop, source); !image.isNull()) {
         QCryptographicHash digest(QCryptographicHash::Sha256);
-        const std::array<int, 2> size{image.width(), image.height()};
+        const std::array<std::int32_t, 2> size{source.width(), source.height()};
         digest.addData(QByteArrayView(reinterpret_cast<const char*>(size.data()), sizeof(size)));
-        digest.addData(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+        for (int y = 0; y < image.height(); ++y) {
+            digest.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), 4LL * image.width()));
+        }
         pixels = digest.result();
     } else if (stop && stop->load()) {
         return pixels;
@@ -112,11 +118,19 @@ bool HaveSamePixels(const Picture& a, const Picture& b) {
     if (!a || !b) {
         return !a && !b;
     }
-    if (a.Encoded() == b.Encoded()) {
-        return true;
+    return HaveSamePixels(a.Encoded(), b.Encoded());
+}
+
+bool HaveSamePixels(std::string_view a, std::string_view b) {
+    if (a.empty() || b.empty() || a == b) {
+        return a == b;
     }
-    const std::optional<Digest> pixels = Fingerprint(a.Encoded());
-    return pixels && pixels == Fingerprint(b.Encoded());
+    const std::optional<Digest> pixels = Fingerprint(a);
+    return pixels && pixels == Fingerprint(b);
+}
+
+std::string PixelsFingerprint(std::string_view encoded) {
+    return Fingerprint(encoded).value_or(QByteArray()).toStdString();
 }
 
 }  // namespace Pictures

@@ -1,6 +1,8 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #include <QCollator>
 
@@ -8,8 +10,19 @@
 
 namespace {
 
+std::mutex cultureLock;
+QLocale culture{QLocale::English};  ///< Guarded by cultureLock.
+std::atomic<int> cultureChanges{0};
+
+/// Each thread compares with a collator of its own, which follows the culture as it changes.
 QCollator& Collator() {
-    static QCollator collator{QLocale(QLocale::English)};
+    thread_local QCollator collator{QLocale(QLocale::English)};
+    thread_local int changesSeen = 0;
+    if (const int changes = cultureChanges.load(std::memory_order_acquire); changes != changesSeen) {
+        const std::scoped_lock reading(cultureLock);
+        collator.setLocale(culture);
+        changesSeen = changes;
+    }
     return collator;
 }
 
@@ -91,7 +104,9 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 
 void SetCulture(std::string_view language) {
     const QLocale locale(ToQt(language));
-    Collator().setLocale(locale == QLocale::c() ? QLocale(QLocale::English) : locale);
+    const std::scoped_lock writing(cultureLock);
+    culture = locale == QLocale::c() ? QLocale(QLocale::English) : locale;
+    cultureChanges.fetch_add(1, std::memory_order_release);
 }
 
 int Compare(std::string_view a, std::string_view b) {

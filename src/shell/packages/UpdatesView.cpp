@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/database/LoadAndSavingTeams.h"
+#include "model/database/TeamsImporter.h"
 #include "online/UpdatesRecorder.h"
 #include "online/ZubafonUrlManager.h"
 #include "platform/Enums.h"
@@ -153,12 +154,16 @@ void UpdatesView::GetFileFromServer(const UpdateFile& file) {
 
 void UpdatesView::Downloaded(const UpdateFile& file, DbTeams teams) {
     Log::Info("LoadSuccess: received {0} teams, databaseVersion='{1}'", teams.AllTeams.size(), teams.databaseVersion);
-    LoadAndSavingTeams& store = *LoadAndSavingTeams::instance;
-    store.teamsUpdate.SetEqualTo(std::move(teams));
     UpdatesRecorder::instance->AddRecordedFile({file.fileGuid, file.dateAvailable, file.fileVersion});
     RefreshRows("packages");
     loadingWithProgressView.Close();
-    store.routines.Start(store.CheckSolveConflicts());
+    // An import that is under way works on the store's incoming clubs until its review closes: the package waits.
+    LoadAndSavingTeams& store = *LoadAndSavingTeams::instance;
+    store.routines.Start([&store, teams = std::move(teams)]() mutable -> Routine {
+        co_await Until([] { return !TeamsImporter::instance->IsUnderWay(); });
+        store.teamsUpdate.SetEqualTo(std::move(teams));
+        co_await store.CheckSolveConflicts();
+    });
 }
 
 void UpdatesView::StopLoad() {

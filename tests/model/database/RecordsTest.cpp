@@ -1,3 +1,5 @@
+#include <QBuffer>
+#include <QImage>
 #include <gmock/gmock.h>
 
 #include "model/database/GeographyLoaders.h"
@@ -100,6 +102,39 @@ TEST_F(DatabaseRecords, PicturesFollowAClubsIdsAndASavedLogoComesFirst) {
 
     club.savedLogoBytes.resize(40);
     EXPECT_EQ(club.Logo(), builtIn.Logo());
+}
+
+/// An image file of these pixels, packed as tightly or as loosely as asked.
+std::string PngOf(const QImage& image, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", quality);
+    return bytes.toStdString();
+}
+
+TEST(Pictures, AreEqualByTheirSizeAndPixelsWhateverTheirBytes) {
+    // Also wider than any image is decoded, where only a difference that shows at crest size counts.
+    for (const int width : {40, Pictures::MAX_SIDE + 100}) {
+        QImage image(width, 8, QImage::Format_RGBA8888);
+        image.fill(QColor(10, 120, 200));
+        QImage changed = image;
+        for (int x = 0; x < width / 2; ++x) {
+            changed.setPixelColor(x, 3, QColor(200, 20, 10));
+        }
+        const std::string packed = PngOf(image, 0);
+        const std::string loose = PngOf(image, 100);
+        ASSERT_NE(packed, loose);
+        EXPECT_TRUE(Pictures::HaveSamePixels(packed, loose)) << width;
+        EXPECT_FALSE(Pictures::HaveSamePixels(packed, PngOf(changed, 100))) << width;
+        EXPECT_FALSE(Pictures::HaveSamePixels(packed, PngOf(image.copy(0, 0, width - 1, 8), 100))) << width;
+        EXPECT_FALSE(Pictures::HaveSamePixels(packed, "")) << width;
+    }
+    QImage small(40, 8, QImage::Format_RGBA8888);
+    small.fill(QColor(10, 120, 200));
+    QImage dot = small;
+    dot.setPixelColor(20, 3, QColor(10, 121, 200));
+    EXPECT_FALSE(Pictures::HaveSamePixels(PngOf(small, 0), PngOf(dot, 0)));
 }
 
 TEST(GeographyLoaders, LinkWhatIsSoundAndPassOverTheRest) {

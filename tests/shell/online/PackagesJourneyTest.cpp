@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "editor/IncomingFile.h"
 #include "online/UpdatesRecorder.h"
 #include "services/ZubafonOptions.h"
 #include "shell/online/OnlineSteps.h"
@@ -80,6 +81,27 @@ TEST_F(PackagesJourney, ARecordThatCannotBeWrittenDoesNotStopTheImport) {
     game.Press("packages/1/downloadButton");
     PressAndWait(game, "yesButton");
     game.WaitForView("PackageLoadedPopUp");
+}
+
+TEST_F(PackagesJourney, APackageThatArrivesDuringAnImportWaitsUntilItHasClosed) {
+    OpenPackages(game);
+    game.Press("packages/1/downloadButton");
+    game.Press("yesButton");
+    DbTeam own = *LocalClubsOf("ENG")[0];
+    own.shortName = "Zanby";
+    OpenTeamFile(game, TeamFile::Write(SharedFile(std::vector<DbTeam>(30, own))));
+    game.WaitInRealTime([] { return UpdatesRecorder::instance->CheckAlreadyDownloaded("winter", 3); }, "download");
+    game.WaitForView("PackageLoadedPopUp");
+    const std::vector<DbTeam>& incoming = LoadAndSavingTeams::instance->teamsUpdate.AllTeams;
+    ASSERT_EQ(incoming.size(), 30U);
+    EXPECT_EQ(incoming[0].shortName, "Zanby");
+    game.Press("yesButton");
+    game.Back();
+    game.Press("yesButton");
+
+    game.WaitForView("PackageLoadedPopUp");
+    ASSERT_EQ(incoming.size(), 1U);
+    EXPECT_EQ(incoming[0].shortName, "Barby");
 }
 
 }  // namespace

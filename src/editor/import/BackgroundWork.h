@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+/// A long job of many tasks, each of which advances by steps of bounded work. The tasks are worked through on threads
+/// beside the frames; where the processor has no core to spare, the frame's own thread works a bounded share of them
+/// in each Step. The tasks may touch only what stays unchanged while the job runs, and their own results.
+class BackgroundWork {
+public:
+    /// Advances the task by at most about `budget` steps, takes what it spent from the budget, and says whether the
+    /// task is finished.
+    using Advance = std::function<bool(std::size_t task, std::int64_t& budget)>;
+
+    /// Steps of work between two looks at whether the job was stopped.
+    static constexpr std::int64_t STEPS_BETWEEN_LOOKS = 200'000;
+
+    /// With no threads, every Step works up to `stepsPerFrame`.
+    BackgroundWork(std::size_t tasks, Advance advance, int threads, std::int64_t stepsPerFrame);
+    BackgroundWork(const BackgroundWork&) = delete;
+    BackgroundWork& operator=(const BackgroundWork&) = delete;
+    /// Stops, and waits for the threads.
+    ~BackgroundWork();
+
+    /// The threads a job gets on this machine: all cores but the frame's, and none on a single core.
+    static int ThreadsOfThisMachine();
+
+    /// Called once a frame. Whether every task is finished; a failure of a task is passed on here.
+    bool Step();
+    std::size_t TasksDone() const { return tasksDone.load(); }
+    /// Of the frame's own thread, all steps so far.
+    std::int64_t StepsWorkedHere() const { return stepsWorkedHere; }
+
+private:
+    void Work();
+    bool AdvanceTask(std::size_t task, std::int64_t& budget);
+
+    const std::size_t tasks;
+    const Advance advance;
+    const std::int64_t stepsPerFrame;
+    std::atomic<std::size_t> nextTask{0};
+    std::atomic<std::size_t> tasksDone{0};
+    std::atomic<bool> stopped{false};
+    std::mutex failureLock;
+    std::exception_ptr failure;   ///< Guarded by failureLock.
+    std::size_t currentTask = 0;  ///< Without threads.
+    std::int64_t stepsWorkedHere = 0;
+    std::vector<std::jthread> threads;
+};
