@@ -158,7 +158,8 @@ TEST(TeamFiles, ManyFilesAtOnceWaitInABoundedQueueAndWhatIsLostIsToldOnce) {
     ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
     WaitForQuestion(game, "last.qk71");
     const std::string most = std::to_string(IntentReceiver::MOST_WAITING);
-    EXPECT_EQ(game.Toast(), Translate("EDITOR_FILES_LOST", std::to_string(IntentReceiver::MOST_WAITING - 1), "1001", most));
+    EXPECT_EQ(game.Toast(),
+              Translate("EDITOR_FILES_LOST", std::to_string(IntentReceiver::MOST_WAITING - 1), "1001", most));
     game.Press("noButton");
 
     IntentReceiver::instance->ReceiveHandedOver({folder.path / "gone.qk71", folder.path / "gone too.qk71"});

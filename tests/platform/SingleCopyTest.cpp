@@ -22,9 +22,7 @@ struct RuntimeFolder {
         saved = before ? std::optional<std::string>(before) : std::nullopt;
         setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     }
-    ~RuntimeFolder() {
-        saved ? setenv("XDG_RUNTIME_DIR", saved->c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
-    }
+    ~RuntimeFolder() { saved ? setenv("XDG_RUNTIME_DIR", saved->c_str(), 1) : unsetenv("XDG_RUNTIME_DIR"); }
 
     std::optional<std::string> saved;
 };

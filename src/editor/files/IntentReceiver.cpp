@@ -147,7 +147,8 @@ void IntentReceiver::TellWhatWasLost() {
     } else if (unreadable.empty() && leftOut > 0) {
         Screens().ShowToastMessage("EDITOR_FILES_LEFT_OUT", {std::to_string(leftOut), most});
     } else if (!unreadable.empty()) {
-        Screens().ShowToastMessage("EDITOR_FILES_LOST", {std::to_string(unreadable.size()), std::to_string(leftOut), most});
+        Screens().ShowToastMessage("EDITOR_FILES_LOST",
+                                   {std::to_string(unreadable.size()), std::to_string(leftOut), most});
     }
     unreadable.clear();
     leftOut = 0;

@@ -66,7 +66,7 @@ private:
     std::string problem;
     int listener = -1;
     std::unique_ptr<QSocketNotifier> incoming;
-    QTimer acceptAgain;  ///< After an accept failed, as when the process had no descriptor left.
+    QTimer acceptAgain;                 ///< After an accept failed, as when the process had no descriptor left.
     std::list<Connection> connections;  ///< Oldest first.
     Handler handler;
     std::vector<HandOver> undelivered;

@@ -31,7 +31,7 @@ bool SingleCopyLock::Open() {
     if (descriptor < 0 && errno == EACCES) {
         // A lock file of ours that was made unreadable is put right; one of another user can still be locked when
         // it may be read.
-        struct stat status {};
+        struct stat status{};
         if (::lstat(name, &status) == 0 && status.st_uid == ::geteuid() && ::chmod(name, 0644) == 0) {
             descriptor = ::open(name, O_RDWR | O_CLOEXEC | O_NOFOLLOW);
         } else {

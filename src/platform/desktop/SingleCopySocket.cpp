@@ -35,7 +35,7 @@ bool MakePrivateFolder(const Path& folder, std::string& problem) {
         problem = "cannot make " + folder.string() + ": " + std::strerror(errno);
         return false;
     }
-    struct stat status {};
+    struct stat status{};
     if (::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
         (status.st_mode & 077) != 0) {
         ::chmod(folder.c_str(), 0700);
@@ -52,13 +52,13 @@ bool MakePrivateFolder(const Path& folder, std::string& problem) {
 namespace SingleCopySocket {
 
 bool IsPrivateFolder(const Path& folder, uid_t user) {
-    struct stat status {};
+    struct stat status{};
     return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == user &&
            (status.st_mode & 077) == 0;
 }
 
 bool IsUsersSocket(const Path& file, uid_t user) {
-    struct stat status {};
+    struct stat status{};
     return ::lstat(file.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == user;
 }
 
