@@ -10,40 +10,59 @@ namespace {
 
 const QByteArray WINDOW = R"(
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Window
 
-ApplicationWindow {
+Window {
     objectName: "startProblem"
     title: "Zubafon"
     visible: true
-    width: 480
-    height: Math.max(180, column.implicitHeight + 40)
+    width: 520
+    height: column.implicitHeight + 48
+    color: "#f4f4f4"
     onClosing: Qt.quit()
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 20
+        anchors.margins: 24
         spacing: 16
 
-        Label {
+        Text {
             Layout.fillWidth: true
             text: "The game cannot start."
             font.bold: true
+            font.pixelSize: 16
         }
-        Label {
+        Text {
             Layout.fillWidth: true
-            Layout.fillHeight: true
             text: problem
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            font.pixelSize: 14
         }
-        Button {
+        Rectangle {
             objectName: "close"
             Layout.alignment: Qt.AlignRight
-            text: "OK"
-            onClicked: Qt.quit()
+            implicitWidth: 96
+            implicitHeight: 36
+            radius: 4
+            color: area.pressed ? "#d0d0d0" : "#e2e2e2"
+            border.color: "#a0a0a0"
+            focus: true
+            Keys.onReturnPressed: Qt.quit()
+            Keys.onEscapePressed: Qt.quit()
+
+            Text {
+                anchors.centerIn: parent
+                text: "OK"
+                font.pixelSize: 14
+            }
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                onClicked: Qt.quit()
+            }
         }
     }
 }
