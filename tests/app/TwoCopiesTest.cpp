@@ -57,7 +57,7 @@ struct TwoCopies : testing::Test {
 
     bool HoldsTheFolder(const QProcess& copy) const {
         const std::optional<std::string> holder = Files::Read(lockFile);
-        return holder == std::to_string(copy.processId()) + "\n" && !Socket().empty();
+        return holder == std::to_string(copy.processId()) + "\n" + Socket().string() + "\n" && !Socket().empty();
     }
 
     /// The running copy's socket, in the user's runtime folder.

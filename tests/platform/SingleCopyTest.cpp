@@ -47,10 +47,11 @@ TEST(SingleCopy, ALockFileThatNoProcessHoldsIsTakenWhateverItHolds) {
         Files::WriteSafely(file, content);
         std::filesystem::permissions(file, mode);
         SingleCopyLock lock(file);
-        EXPECT_EQ(lock.TryTake(), SingleCopyLock::State::Held) << what;
-        EXPECT_EQ(Files::Read(file), std::to_string(getpid()) + "\n") << what;
+        EXPECT_EQ(lock.TryTake("here"), SingleCopyLock::State::Held) << what;
+        EXPECT_EQ(Files::Read(file), std::to_string(getpid()) + "\nhere\n") << what;
         SingleCopyLock another(file);
-        EXPECT_EQ(another.TryTake(), SingleCopyLock::State::HeldElsewhere) << what;
+        EXPECT_EQ(another.TryTake("there"), SingleCopyLock::State::HeldElsewhere) << what;
+        EXPECT_EQ(another.HoldersNote(), "here") << what;
     }
 }
 
@@ -96,12 +97,13 @@ TEST(SingleCopy, APeerIsKnownByItsUser) {
 }
 
 /// A later start within this process: its blocking hand-over runs on a thread while the running copy's events are
-/// handled here.
+/// handled here. It sees another runtime folder, and finds the socket all the same.
 TEST(SingleCopy, AHandOverBringsItsFirstPathsAndCountsTheRest) {
     const TemporaryFolder folder;
-    const RuntimeFolder runtime(MakeFolder(folder.path / "runtime", perms::owner_all));
+    std::optional<RuntimeFolder> runtime(std::in_place, MakeFolder(folder.path / "runtime", perms::owner_all));
     SingleCopy running(folder.path / "data");
     ASSERT_EQ(running.RunOrHandOver({}), SingleCopy::Outcome::Running);
+    runtime.emplace(MakeFolder(folder.path / "another runtime", perms::owner_all));
     std::vector<SingleCopy::HandOver> received;
     running.OnHandedOver([&received](SingleCopy::HandOver handOver) { received.push_back(std::move(handOver)); });
 

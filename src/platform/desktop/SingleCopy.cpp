@@ -126,7 +126,7 @@ SingleCopy::Outcome SingleCopy::RunOrHandOver(const std::vector<Path>& files) {
     waiting.start();
     // Between the checks the copy that runs may be starting, or ending and giving the folder up.
     while (true) {
-        switch (lock.TryTake()) {
+        switch (lock.TryTake(socketPath ? socketPath->string() : "")) {
             case SingleCopyLock::State::Held:
                 if (socketPath) {
                     Listen();
@@ -145,7 +145,10 @@ SingleCopy::Outcome SingleCopy::RunOrHandOver(const std::vector<Path>& files) {
             case SingleCopyLock::State::HeldElsewhere:
                 break;
         }
-        const Sent sent = socketPath ? Send(files) : Sent::NoListener;
+        // Another start may see another runtime folder, so the holder's note says where it listens.
+        const std::string holders = lock.HoldersNote();
+        const std::optional<Path> target = holders.empty() ? socketPath : Path(holders);
+        const Sent sent = target ? Send(*target, files) : Sent::NoListener;
         if (sent == Sent::Delivered) {
             return Outcome::HandedOver;
         }
@@ -193,18 +196,18 @@ void SingleCopy::StopReceiving() {
     }
 }
 
-SingleCopy::Sent SingleCopy::Send(const std::vector<Path>& files) const {
+SingleCopy::Sent SingleCopy::Send(const Path& target, const std::vector<Path>& files) const {
     const uid_t user = ::geteuid();
-    if (!SingleCopySocket::IsUsersSocket(*socketPath, user)) {
+    if (!SingleCopySocket::IsPrivateFolder(target.parent_path(), user) || !SingleCopySocket::IsUsersSocket(target, user)) {
         return Sent::NoListener;
     }
     QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString(socketPath->string()));
+    socket.connectToServer(QString::fromStdString(target.string()));
     if (!socket.waitForConnected(CONNECT_MILLISECONDS)) {
         return Sent::NoListener;
     }
     if (SingleCopySocket::PeerOf(int(socket.socketDescriptor())) != user) {
-        Log::Warning("The game's local socket {0} is held by another user", socketPath->string());
+        Log::Warning("The game's local socket {0} is held by another user", target.string());
         return Sent::NoListener;
     }
     socket.write(MessageOf(files));

@@ -54,7 +54,7 @@ private:
 
     void Listen();
     void CloseListener();
-    Sent Send(const std::vector<Path>& files) const;
+    Sent Send(const Path& target, const std::vector<Path>& files) const;
     void Accept();
     void Read(std::list<Connection>::iterator connection);
     void Drop(std::list<Connection>::iterator connection);

@@ -11,6 +11,9 @@
 
 namespace {
 
+/// What a later start reads of the file.
+constexpr std::size_t LONGEST_NOTE_BYTES = 4096;
+
 std::string LastError() {
     return std::strerror(errno);
 }
@@ -46,7 +49,7 @@ bool SingleCopyLock::Open() {
     return true;
 }
 
-SingleCopyLock::State SingleCopyLock::TryTake() {
+SingleCopyLock::State SingleCopyLock::TryTake(const std::string& note) {
     if (descriptor < 0 && !Open()) {
         // Without the file in a folder that cannot take one, there are no saves either; the game tells when it tries.
         return Files::Exists(file) ? State::Unusable : State::Unsupported;
@@ -59,10 +62,17 @@ SingleCopyLock::State SingleCopyLock::TryTake() {
         return State::Unsupported;
     }
     if (writable) {
-        const std::string line = std::to_string(::getpid()) + "\n";
+        const std::string line = std::to_string(::getpid()) + "\n" + note + "\n";
         if (::ftruncate(descriptor, 0) != 0 || ::pwrite(descriptor, line.data(), line.size(), 0) < 0) {
             problem = LastError();
         }
     }
     return State::Held;
+}
+
+std::string SingleCopyLock::HoldersNote() const {
+    const std::string held = Files::Read(file, LONGEST_NOTE_BYTES).value_or("");
+    const std::size_t start = held.find('\n');
+    const std::size_t end = held.find('\n', start + 1);
+    return start == std::string::npos || end == std::string::npos ? "" : held.substr(start + 1, end - start - 1);
 }

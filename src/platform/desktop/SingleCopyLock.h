@@ -5,8 +5,8 @@
 #include "platform/Files.h"
 
 /// The claim of one running copy on its data folder: the kernel's advisory lock on a file of the folder. The kernel
-/// drops it the moment the process ends, however it ends, so what the file holds never matters; the process line
-/// written into it is only for people who look.
+/// drops it the moment the process ends, however it ends, so what the file holds never decides who has the folder.
+/// The holder writes its process and a note into it: for people who look, and for later starts, to find it.
 class SingleCopyLock {
 public:
     enum class State {
@@ -20,7 +20,10 @@ public:
     SingleCopyLock(const SingleCopyLock&) = delete;
     ~SingleCopyLock();
 
-    State TryTake();
+    /// Once held, the file holds the process and the note, a line each.
+    State TryTake(const std::string& note);
+    /// The note of the process that holds the file; empty when there is none yet.
+    std::string HoldersNote() const;
     const std::string& Problem() const { return problem; }
 
 private:
