@@ -198,7 +198,8 @@ void SingleCopy::StopReceiving() {
 
 SingleCopy::Sent SingleCopy::Send(const Path& target, const std::vector<Path>& files) const {
     const uid_t user = ::geteuid();
-    if (!SingleCopySocket::IsPrivateFolder(target.parent_path(), user) || !SingleCopySocket::IsUsersSocket(target, user)) {
+    if (!SingleCopySocket::IsPrivateFolder(target.parent_path(), user) ||
+        !SingleCopySocket::IsUsersSocket(target, user)) {
         return Sent::NoListener;
     }
     QLocalSocket socket;
