@@ -21,11 +21,12 @@ constexpr const char* TEMPORARY_FILE_NAME = "teamsImported.data";
 constexpr std::size_t COPY_STEP_BYTES = std::size_t{4} << 20;
 
 /// The sender may delete its file at any time, so the game works on a copy. A file longer than a team file may be is
-/// copied only so far that the import can say so. Runs on a worker thread: it touches nothing but the two files.
-bool CopyFile(const Path& received, const Path& copy, const std::stop_token& stop) {
+/// copied only so far that the import can say so. Runs on a worker thread: it touches nothing but the two files, and
+/// gives the reason of a failure back.
+std::optional<std::string> CopyFile(const Path& received, const Path& copy, const std::stop_token& stop) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(received, error)) {
-        return false;
+        return "cannot read " + received.string();
     }
     std::ifstream in(received, std::ios::binary);
     std::string bytes;
@@ -36,14 +37,13 @@ bool CopyFile(const Path& received, const Path& copy, const std::stop_token& sto
         bytes.resize(before + static_cast<std::size_t>(in.gcount()));
     }
     if (!in.is_open() || in.bad() || stop.stop_requested()) {
-        return false;
+        return "cannot read " + received.string();
     }
     try {
         Files::WriteSafely(copy, bytes);
-        return true;
+        return std::nullopt;
     } catch (const Files::WriteError& failure) {
-        Log::Warning("CheckFileOpenIntent failed: {0}", failure.what());
-        return false;
+        return failure.what();
     }
 }
 
@@ -70,7 +70,7 @@ Routine LoadFile(Path copy) {
 
 struct IntentReceiver::Copy {
     std::atomic<bool> done = false;
-    bool copied = false;  ///< Valid once done.
+    std::optional<std::string> failure;  ///< Valid once done.
 };
 
 void IntentReceiver::Take(std::vector<Path>& files, std::size_t left) {
@@ -107,11 +107,14 @@ RoutineOf<bool> IntentReceiver::CopyToCache(Path received, Path copy) {
     const auto state = std::make_shared<Copy>();
     // A copy that a change of scene left behind is stopped and waited for first.
     copying = std::jthread([state, received, copy](const std::stop_token& stop) {
-        state->copied = CopyFile(received, copy, stop);
+        state->failure = CopyFile(received, copy, stop);
         state->done = true;
     });
     co_await Until([state] { return state->done.load(); });
-    co_return state->copied;
+    if (state->failure) {
+        Log::Warning("CheckFileOpenIntent failed: {0}", *state->failure);
+    }
+    co_return !state->failure;
 }
 
 Routine IntentReceiver::OfferWaitingFiles() {
@@ -121,7 +124,6 @@ Routine IntentReceiver::OfferWaitingFiles() {
     while (!waiting.empty()) {
         const Path received = waiting.front();
         if (!co_await CopyToCache(received, copy)) {
-            Log::Warning("CheckFileOpenIntent failed: cannot read {0}", received.string());
             unreadable.push_back(received);
             waiting.pop_front();
             continue;
