@@ -145,10 +145,13 @@ SingleCopy::Outcome SingleCopy::RunOrHandOver(const std::vector<Path>& files) {
             case SingleCopyLock::State::HeldElsewhere:
                 break;
         }
-        // Another start may see another runtime folder, so the holder's note says where it listens.
-        const std::string holders = lock.HoldersNote();
-        const std::optional<Path> target = holders.empty() ? socketPath : Path(holders);
-        const Sent sent = target ? Send(*target, files) : Sent::NoListener;
+        // Another start may see another runtime folder, so the holder's note says where it listens; a holder that
+        // could not write its note listens where this start would.
+        const Path noted = lock.HoldersNote();
+        Sent sent = noted.is_absolute() ? Send(noted, files) : Sent::NoListener;
+        if (sent == Sent::NoListener && socketPath && *socketPath != noted) {
+            sent = Send(*socketPath, files);
+        }
         if (sent == Sent::Delivered) {
             return Outcome::HandedOver;
         }
