@@ -3,6 +3,8 @@
 #include <atomic>
 #include <fstream>
 
+#include <QCoreApplication>
+
 #include "editor/files/SharedFilePopUp.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
@@ -109,6 +111,8 @@ RoutineOf<bool> IntentReceiver::CopyToCache(Path received, Path copy) {
     copying = std::jthread([state, received, copy](const std::stop_token& stop) {
         state->failure = CopyFile(received, copy, stop);
         state->done = true;
+        // A waiting routine looks again after an event; without one an idle window would sleep on.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
     });
     co_await Until([state] { return state->done.load(); });
     if (state->failure) {
