@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 
 #include "app/Zubafon.h"
+#include "app/ZubafonStartProblem.h"
 #include "editor/files/IntentReceiver.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         case SingleCopy::Outcome::HandedOver:
             return EXIT_SUCCESS;
         case SingleCopy::Outcome::Failed:
+            ShowStartProblem(copy.Problem());
             return EXIT_FAILURE;
         case SingleCopy::Outcome::Running:
             break;
@@ -47,23 +49,27 @@ int main(int argc, char** argv) {
 
     try {
         Zubafon game(folders);
-        const Subscription quitting = Application::instance->quitRequested.Subscribe(
-            [&qt] { QMetaObject::invokeMethod(qt.instance(), [] { QGuiApplication::exit(); }, Qt::QueuedConnection); });
+        // A start while the game ends waits for the folder and becomes the next copy, instead of handing its files to
+        // a window that is going away.
+        const Subscription quitting = Application::instance->quitRequested.Subscribe([&qt, &copy] {
+            copy.StopReceiving();
+            QMetaObject::invokeMethod(qt.instance(), [] { QGuiApplication::exit(); }, Qt::QueuedConnection);
+        });
         const auto firstFrameOnly = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
         QObject::connect(
             GameWindow::instance, &QQuickWindow::frameSwapped, GameWindow::instance,
             [] { Templates::instance->CompileInBackground(); }, firstFrameOnly);
         const FramePump pump;
         AudioOutput audio;
-        for (const Path& teamFile : teamFiles) {
-            IntentReceiver::instance->Receive(teamFile);
-        }
-        copy.OnHandedOver([](std::vector<Path> files) {
+        IntentReceiver::instance->Receive(std::move(teamFiles));
+        copy.OnHandedOver([](SingleCopy::HandOver handOver) {
             ComeToFront(*GameWindow::instance);
-            IntentReceiver::instance->ReceiveHandedOver(std::move(files));
+            IntentReceiver::instance->ReceiveHandedOver(std::move(handOver.files), handOver.leftOut);
         });
         game.Start();
-        return QGuiApplication::exec();
+        const int status = QGuiApplication::exec();
+        copy.StopReceiving();
+        return status;
     } catch (const std::exception& failure) {
         Log::Error("The game could not start: {0}", failure.what());
         return EXIT_FAILURE;

@@ -15,11 +15,11 @@ constexpr int NO_ERROR_CODE = 0;
 
 /// The answer to any of the commands; each fills the fields that concern it.
 struct Reply {
-    std::optional<int> errorCode;  ///< A reply without one is no answer at all.
-    std::string errorMsg;          ///< A text key or a finished text.
-    std::string coachName;         ///< After a login.
-    std::string coachGuid;         ///< After a login.
-    std::string hiddenEmail;       ///< Of a coach who has an account, with most letters starred out.
+    std::optional<int> errorCode;          ///< A reply without one is no answer at all.
+    std::string errorMsg;                  ///< A text key or a finished text.
+    std::optional<std::string> coachName;  ///< After a login; only a JSON string counts.
+    std::string coachGuid;                 ///< After a login.
+    std::string hiddenEmail;               ///< Of a coach who has an account, with most letters starred out.
 
     bool Succeeded() const { return errorCode == NO_ERROR_CODE; }
 

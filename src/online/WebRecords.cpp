@@ -26,12 +26,13 @@ Util::ReplyFields ScalarMembers(const nlohmann::json& element) {
     }
     Util::ReplyFields members;
     for (const auto& [name, value] : element.items()) {
+        using enum Util::ReplyMember::Kind;
         if (value.is_string()) {
-            members[name] = value.get<std::string>();
+            members[name] = {value.get<std::string>(), Text};
         } else if (value.is_boolean()) {
-            members[name] = value.get<bool>() ? "1" : "0";
+            members[name] = {value.get<bool>() ? "1" : "0", Boolean};
         } else if (value.is_number()) {
-            members[name] = value.dump();
+            members[name] = {value.dump(), Number};
         }
     }
     return members;

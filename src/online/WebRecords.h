@@ -20,8 +20,16 @@ struct ReplyError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// The members of one object in a reply, each as text.
-using ReplyFields = std::map<std::string, std::string, std::less<>>;
+/// One member of an object in a reply, as text, and whether the reply wrote it as a JSON string or number.
+struct ReplyMember {
+    enum class Kind { Text, Number, Boolean };
+
+    std::string text;
+    Kind kind = Kind::Text;
+};
+
+/// The members of one object in a reply.
+using ReplyFields = std::map<std::string, ReplyMember, std::less<>>;
 
 std::string EscapeUrl(std::string_view text);
 
@@ -57,25 +65,32 @@ constexpr bool IS_OPTIONAL_NUMBER = false;
 template <std::integral T>
 constexpr bool IS_OPTIONAL_NUMBER<std::optional<T>> = true;
 
-/// A field that the reply lacks keeps its default; an optional number stays empty also when the reply writes it as
-/// absent. Throws ReplyError.
+/// A field that the reply lacks keeps its default. Other numbers and texts are read from either kind of member, but
+/// an optional field carries what the game decides by, such as an error code or a name: it must come as a JSON number
+/// or a JSON string, and stays empty when the reply writes it as null. Throws ReplyError.
 template <class Reply>
 std::vector<Reply> ReadRecords(std::string_view json) {
     std::vector<Reply> records;
     for (const ReplyFields& members : ReadReplyFields(json)) {
         auto fill = [&members]<class T>(std::string_view name, T& value) {
             if (const auto member = members.find(name); member != members.end()) {
+                const auto& [text, kind] = member->second;
                 if constexpr (IS_OPTIONAL_NUMBER<T>) {
                     using Limits = std::numeric_limits<typename T::value_type>;
-                    if (!IsAbsentText(member->second)) {
-                        value = static_cast<typename T::value_type>(
-                            ReadReplyInteger(member->second, Limits::min(), Limits::max()));
+                    if (kind != ReplyMember::Kind::Number) {
+                        throw ReplyError(std::string(name) + " is no number");
                     }
+                    value = static_cast<typename T::value_type>(ReadReplyInteger(text, Limits::min(), Limits::max()));
+                } else if constexpr (std::same_as<T, std::optional<std::string>>) {
+                    if (kind != ReplyMember::Kind::Text) {
+                        throw ReplyError(std::string(name) + " is no text");
+                    }
+                    value = text;
                 } else if constexpr (std::integral<T>) {
                     using Limits = std::numeric_limits<T>;
-                    value = static_cast<T>(ReadReplyInteger(member->second, Limits::min(), Limits::max()));
+                    value = static_cast<T>(ReadReplyInteger(text, Limits::min(), Limits::max()));
                 } else {
-                    value = member->second;
+                    value = text;
                 }
             }
         };

@@ -19,6 +19,8 @@ std::string Left(std::string_view text, std::size_t length);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string Trim(std::string_view text);
+/// True when some character of the text leaves a mark: not a space, a control or format character, nor unassigned.
+bool HasVisibleCharacter(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
 enum class EmptyPieces { Keep, Drop };

@@ -2,6 +2,10 @@
 #include <QProcess>
 #include <QThread>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "model/database/TeamFile.h"
 #include "platform/desktop/QtText.h"
@@ -43,11 +47,27 @@ struct TwoCopies : testing::Test {
         return program;
     }
 
-    /// Starts the copy that holds the folder and waits until it does.
+    /// Starts the copy that holds the folder and waits until it does: it writes its process into the lock file once
+    /// it has the lock, and then listens.
     std::unique_ptr<QProcess> StartFirst() {
         std::unique_ptr<QProcess> first = Start();
-        EXPECT_TRUE(WaitFor([&] { return Files::Exists(lockFile); })) << "no lock file";
+        EXPECT_TRUE(WaitFor([&] { return HoldsTheFolder(*first); })) << "the first copy does not hold the folder";
         return first;
+    }
+
+    bool HoldsTheFolder(const QProcess& copy) const {
+        const std::optional<std::string> holder = Files::Read(lockFile);
+        return holder == std::to_string(copy.processId()) + "\n" + Socket().string() + "\n" && !Socket().empty();
+    }
+
+    /// The running copy's socket, in the user's runtime folder.
+    Path Socket() const {
+        for (const auto& entry : std::filesystem::directory_iterator(user.path / "RUNTIME")) {
+            if (entry.is_socket()) {
+                return entry.path();
+            }
+        }
+        return {};
     }
 
     static bool WaitFor(const std::function<bool()>& condition, int milliseconds = START_MILLISECONDS) {
@@ -85,7 +105,12 @@ TEST_F(TwoCopies, ALaterStartHandsItsTeamFileToTheRunningCopyAndLeaves) {
 
     const std::string teamFile = TeamFile::Write(SmallWorld({"ITA"}, 2));
     Files::WriteSafely(user.path / "Italia.qk71", teamFile);
-    const std::unique_ptr<QProcess> withFile = Start({"Italia.qk71"}, user.path);
+    // Thousands of paths at once go over as a bounded message, the first of them in full.
+    QStringList arguments{"Italia.qk71"};
+    for (int i = 0; i < 3000; ++i) {
+        arguments.push_back(QString("missing%1.qk71").arg(i));
+    }
+    const std::unique_ptr<QProcess> withFile = Start(arguments, user.path);
     ExpectToLeaveAtOnce(*withFile);
 
     EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
@@ -96,16 +121,50 @@ TEST_F(TwoCopies, ALaterStartHandsItsTeamFileToTheRunningCopyAndLeaves) {
 TEST_F(TwoCopies, TheLockOfAKilledCopyIsTakenOver) {
     End(*StartFirst());
     ASSERT_TRUE(Files::Exists(lockFile));
+    ASSERT_TRUE(Files::Exists(Socket())) << "a killed copy leaves its socket file";
 
     const std::unique_ptr<QProcess> successor = Start();
-    EXPECT_TRUE(WaitFor([&] {
-        const std::optional<std::string> holder = Files::Read(lockFile);
-        return holder && holder->starts_with(std::to_string(successor->processId()) + "\n");
-    })) << "the lock was not taken over";
+    EXPECT_TRUE(WaitFor([&] { return HoldsTheFolder(*successor); })) << "the lock was not taken over";
     const std::unique_ptr<QProcess> later = Start();
     ExpectToLeaveAtOnce(*later);
     EXPECT_EQ(successor->state(), QProcess::Running);
     End(*successor);
+}
+
+/// Connections that are held open, more than the running copy has descriptors, neither close its socket nor keep a
+/// later start out.
+TEST_F(TwoCopies, HeldConnectionsDoNotShutOutALaterStart) {
+    constexpr rlim_t FEW_DESCRIPTORS = 256;
+    rlimit before{};
+    getrlimit(RLIMIT_NOFILE, &before);
+    rlimit few = before;
+    few.rlim_cur = std::min(before.rlim_cur, FEW_DESCRIPTORS);
+    setrlimit(RLIMIT_NOFILE, &few);
+    const std::unique_ptr<QProcess> first = StartFirst();
+    setrlimit(RLIMIT_NOFILE, &before);
+
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string socket = Socket().string();
+    ASSERT_LT(socket.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socket.c_str(), socket.size() + 1);
+    std::vector<int> held;
+    for (rlim_t i = 0; i < 2 * FEW_DESCRIPTORS; ++i) {
+        const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_EQ(::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << i;
+        ASSERT_EQ(::write(descriptor, "\0\0", 2), 2) << "half a message";
+        held.push_back(descriptor);
+    }
+
+    const std::string teamFile = TeamFile::Write(SmallWorld({"ITA"}, 2));
+    Files::WriteSafely(user.path / "Italia.qk71", teamFile);
+    const std::unique_ptr<QProcess> later = Start({"Italia.qk71"}, user.path);
+    ExpectToLeaveAtOnce(*later);
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_EQ(first->state(), QProcess::Running);
+    for (const int descriptor : held) {
+        ::close(descriptor);
+    }
+    End(*first);
 }
 
 }  // namespace

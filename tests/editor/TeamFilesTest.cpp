@@ -7,6 +7,7 @@
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
 #include "platform/Text.h"
+#include "services/LanguageController.h"
 #include "support/SmallWorld.h"
 #include "support/TemporaryFolder.h"
 #include "ui/device/FileDialogView.h"
@@ -115,6 +116,11 @@ TEST(TeamFiles, TheBrowserStaysInTheHomeFolder) {
     EXPECT_EQ(game.Property("currentPathField", "text"), user.home / "Downloads");
 }
 
+/// A received file is read beside the frames, so its question comes a little later.
+void WaitForQuestion(GameDriver& game, const std::string& file) {
+    game.WaitInRealTime([&] { return game.Shows(file); }, file);
+}
+
 TEST(TeamFiles, EachReceivedFileGetsItsOwnQuestion) {
     const TemporaryFolder folder;
     GameDriver game;
@@ -122,17 +128,44 @@ TEST(TeamFiles, EachReceivedFileGetsItsOwnQuestion) {
     Files::WriteSafely(folder.path / "declined.qk71", TeamFile::Write(SmallWorld({"ITA"}, 1)));
     Files::WriteSafely(folder.path / "empty.qk71", "");
     for (const char* name : {"missing.qk71", "declined.qk71", "empty.qk71"}) {
-        IntentReceiver::instance->Receive(folder.path / name);
+        IntentReceiver::instance->Receive({folder.path / name});
     }
     ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
+    WaitForQuestion(game, "declined.qk71");
     EXPECT_THAT(game.Toast(), testing::HasSubstr("missing.qk71"));
     game.Press("noButton");
-    EXPECT_TRUE(game.Shows("empty.qk71"));
+    WaitForQuestion(game, "empty.qk71");
     game.Press("yesButton");
     EXPECT_TRUE(game.Shows("EDITOR_FILE_DAMAGED_TEXT"));
     game.Press("okButton");
     EXPECT_FALSE(IntentReceiver::instance->CheckFileOpen());
     EXPECT_FALSE(Files::Exists(game.Folders().cache / "teamsImported.data"));
+}
+
+/// Thousands of paths at once are no burden: a bounded number wait, and the player hears of the rest in one toast.
+TEST(TeamFiles, ManyFilesAtOnceWaitInABoundedQueueAndWhatIsLostIsToldOnce) {
+    const TemporaryFolder folder;
+    GameDriver game;
+    game.AllowLoggedErrors();
+    Files::WriteSafely(folder.path / "last.qk71", "");
+    std::vector<Path> files;
+    for (std::size_t i = 1; i < IntentReceiver::MOST_WAITING; ++i) {
+        files.push_back(folder.path / ("missing" + std::to_string(i) + ".qk71"));
+    }
+    files.push_back(folder.path / "last.qk71");
+    files.push_back(folder.path / "beyond.qk71");
+    IntentReceiver::instance->Receive(files, 1000);
+    ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
+    WaitForQuestion(game, "last.qk71");
+    const std::string most = std::to_string(IntentReceiver::MOST_WAITING);
+    EXPECT_EQ(game.Toast(),
+              Translate("EDITOR_FILES_LOST", std::to_string(IntentReceiver::MOST_WAITING - 1), "1001", most));
+    game.Press("noButton");
+
+    IntentReceiver::instance->ReceiveHandedOver({folder.path / "gone.qk71", folder.path / "gone too.qk71"});
+    game.WaitInRealTime([&] { return game.Toast().find("gone.qk71") != std::string::npos; }, "a toast");
+    EXPECT_EQ(game.Toast(), Translate("EDITOR_FILES_UNREADABLE", "2", "gone.qk71"));
+    EXPECT_FALSE(IntentReceiver::instance->CheckFileOpen());
 }
 
 TEST(TeamFiles, AFileHandedOverByALaterStartWaitsForTheMenuAndComesAtOnceDuringACareer) {
@@ -144,14 +177,14 @@ TEST(TeamFiles, AFileHandedOverByALaterStartWaitsForTheMenuAndComesAtOnceDuringA
     IntentReceiver::instance->ReceiveHandedOver({folder.path / "early.qk71"});
     Journey player(game);
     player.StartToMenu();
-    EXPECT_TRUE(game.Shows("early.qk71"));
+    WaitForQuestion(game, "early.qk71");
     game.Press("noButton");
 
     player.OpenNewGame();
     player.SetUpCoach("Ana Ribeiro");
     player.BeginCareer();
     IntentReceiver::instance->ReceiveHandedOver({folder.path / "midseason.qk71"});
-    EXPECT_TRUE(game.Shows("midseason.qk71"));
+    WaitForQuestion(game, "midseason.qk71");
     game.Press("yesButton");
     EXPECT_TRUE(game.Shows("EDITOR_FILE_DAMAGED_TEXT"));
     game.Press("okButton");

@@ -15,7 +15,7 @@ GameServer::Response Data(std::vector<Record> records) {
     nlohmann::json data = nlohmann::json::array();
     for (Record& record : records) {
         auto put = [&object = data.emplace_back()]<class T>(const char* name, const T& value) {
-            if constexpr (Util::IS_OPTIONAL_NUMBER<T>) {
+            if constexpr (requires { value.has_value(); }) {
                 if (value) {
                     object[name] = *value;
                 }

@@ -1,5 +1,10 @@
 #include "editor/files/IntentReceiver.h"
 
+#include <atomic>
+#include <fstream>
+
+#include <QCoreApplication>
+
 #include "editor/files/SharedFilePopUp.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
@@ -14,20 +19,33 @@
 namespace {
 
 constexpr const char* TEMPORARY_FILE_NAME = "teamsImported.data";
+/// The copy looks whether it should stop after each piece of this size.
+constexpr std::size_t COPY_STEP_BYTES = std::size_t{4} << 20;
 
-/// The sender may delete its file at any time, so the game works on a copy.
-bool CheckFileOpenIntent(const Path& received, const Path& copy) {
+/// The sender may delete its file at any time, so the game works on a copy. A file longer than a team file may be is
+/// copied only so far that the import can say so. Runs on a worker thread: it touches nothing but the two files, and
+/// gives the reason of a failure back.
+std::optional<std::string> CopyFile(const Path& received, const Path& copy, const std::stop_token& stop) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(received, error)) {
+        return "cannot read " + received.string();
+    }
+    std::ifstream in(received, std::ios::binary);
+    std::string bytes;
+    while (in && bytes.size() <= TeamFile::MAX_BYTES && !stop.stop_requested()) {
+        const std::size_t before = bytes.size();
+        bytes.resize(before + std::min(COPY_STEP_BYTES, TeamFile::MAX_BYTES + 1 - before));
+        in.read(bytes.data() + before, static_cast<std::streamsize>(bytes.size() - before));
+        bytes.resize(before + static_cast<std::size_t>(in.gcount()));
+    }
+    if (!in.is_open() || in.bad() || stop.stop_requested()) {
+        return "cannot read " + received.string();
+    }
     try {
-        const std::optional<std::string> bytes = Files::Read(received, TeamFile::MAX_BYTES + 1);
-        if (!bytes) {
-            throw std::runtime_error("Cannot read " + received.string());
-        }
-        Files::WriteSafely(copy, *bytes);
-        return true;
-    } catch (const std::runtime_error& failure) {
-        Log::Warning("CheckFileOpenIntent failed: {0}", failure.what());
-        Screens().ShowToastMessage("EDITOR_FILE_UNREADABLE", {received.filename().string()});
-        return false;
+        Files::WriteSafely(copy, bytes);
+        return std::nullopt;
+    } catch (const Files::WriteError& failure) {
+        return failure.what();
     }
 }
 
@@ -52,8 +70,28 @@ Routine LoadFile(Path copy) {
 
 }  // namespace
 
-void IntentReceiver::ReceiveHandedOver(std::vector<Path> files) {
-    waiting.insert(waiting.end(), files.begin(), files.end());
+struct IntentReceiver::Copy {
+    std::atomic<bool> done = false;
+    std::optional<std::string> failure;  ///< Valid once done.
+};
+
+void IntentReceiver::Take(std::vector<Path>& files, std::size_t left) {
+    for (Path& file : files) {
+        if (waiting.size() < MOST_WAITING) {
+            waiting.push_back(std::move(file));
+        } else {
+            ++left;
+        }
+    }
+    leftOut += left;
+}
+
+void IntentReceiver::Receive(std::vector<Path> files, std::size_t left) {
+    Take(files, left);
+}
+
+void IntentReceiver::ReceiveHandedOver(std::vector<Path> files, std::size_t left) {
+    Take(files, left);
     if (hasChecked) {
         CheckFileOpen();
     }
@@ -67,16 +105,57 @@ bool IntentReceiver::CheckFileOpen() {
     return offering.IsRunning();
 }
 
+RoutineOf<bool> IntentReceiver::CopyToCache(Path received, Path copy) {
+    const auto state = std::make_shared<Copy>();
+    // A copy that a change of scene left behind is stopped and waited for first.
+    copying = std::jthread([state, received, copy](const std::stop_token& stop) {
+        state->failure = CopyFile(received, copy, stop);
+        state->done = true;
+        // A waiting routine looks again after an event; without one an idle window would sleep on.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+    });
+    co_await Until([state] { return state->done.load(); });
+    if (state->failure) {
+        Log::Warning("CheckFileOpenIntent failed: {0}", *state->failure);
+    }
+    co_return !state->failure;
+}
+
 Routine IntentReceiver::OfferWaitingFiles() {
     const Path copy = Application::instance->folders.cache / TEMPORARY_FILE_NAME;
     // A file leaves the queue only once it is answered, so that one whose question a change of scene closed is
     // offered again at the next check.
     while (!waiting.empty()) {
         const Path received = waiting.front();
-        const bool accepted = CheckFileOpenIntent(received, copy) && co_await CallPopUp(received);
+        if (!co_await CopyToCache(received, copy)) {
+            unreadable.push_back(received);
+            waiting.pop_front();
+            continue;
+        }
+        TellWhatWasLost();
+        const bool accepted = co_await CallPopUp(received);
         waiting.pop_front();
         if (accepted) {
             co_await LoadFile(copy);
         }
     }
+    TellWhatWasLost();
+}
+
+void IntentReceiver::TellWhatWasLost() {
+    // One toast hides another, so all is said in one.
+    const std::string most = std::to_string(MOST_WAITING);
+    if (unreadable.size() == 1 && leftOut == 0) {
+        Screens().ShowToastMessage("EDITOR_FILE_UNREADABLE", {unreadable.front().filename().string()});
+    } else if (!unreadable.empty() && leftOut == 0) {
+        Screens().ShowToastMessage("EDITOR_FILES_UNREADABLE",
+                                   {std::to_string(unreadable.size()), unreadable.front().filename().string()});
+    } else if (unreadable.empty() && leftOut > 0) {
+        Screens().ShowToastMessage("EDITOR_FILES_LEFT_OUT", {std::to_string(leftOut), most});
+    } else if (!unreadable.empty()) {
+        Screens().ShowToastMessage("EDITOR_FILES_LOST",
+                                   {std::to_string(unreadable.size()), std::to_string(leftOut), most});
+    }
+    unreadable.clear();
+    leftOut = 0;
 }

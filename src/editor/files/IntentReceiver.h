@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/Files.h"
@@ -8,21 +11,35 @@
 #include "platform/Routine.h"
 
 /// Takes the team files that another program opens with the game, and offers to import them one after the other.
+/// However many arrive at once, a bounded number wait, each is read beside the frames, and the player hears of what
+/// was left out or could not be read once, not file by file.
 class IntentReceiver : public Instance<IntentReceiver> {
 public:
-    /// A path from the command line. It waits until CheckFileOpen is called.
-    void Receive(Path file) { waiting.push_back(std::move(file)); }
+    /// The most files that wait to be offered; later ones are only counted.
+    static constexpr std::size_t MOST_WAITING = 50;
+
+    /// Paths from the command line, and how many more it had. They wait until CheckFileOpen is called.
+    void Receive(std::vector<Path> files, std::size_t leftOut = 0);
     /// Files that a later start of the game handed to this one. They are offered at once, as when the game comes back
     /// to the front, or at the first check while the game is still starting.
-    void ReceiveHandedOver(std::vector<Path> files);
+    void ReceiveHandedOver(std::vector<Path> files, std::size_t leftOut = 0);
 
     /// True when a file has arrived, about which the player is now being asked.
     bool CheckFileOpen();
 
 private:
+    struct Copy;
+
+    void Take(std::vector<Path>& files, std::size_t leftOut);
+    RoutineOf<bool> CopyToCache(Path received, Path copy);
     Routine OfferWaitingFiles();
+    void TellWhatWasLost();
 
     std::deque<Path> waiting;  ///< The first is the one being offered, until the player has answered.
+    /// What the player has not yet heard of: files that could not be read, and how many were left out.
+    std::vector<Path> unreadable;
+    std::size_t leftOut = 0;
     RoutineHandle offering;
+    std::jthread copying;  ///< Stopped and joined when the game ends.
     bool hasChecked = false;
 };

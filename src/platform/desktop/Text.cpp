@@ -73,6 +73,11 @@ std::string Trim(std::string_view text) {
     return ToQt(text).trimmed().toStdString();
 }
 
+bool HasVisibleCharacter(std::string_view text) {
+    const QList<uint> characters = ToQt(text).toUcs4();
+    return std::ranges::any_of(characters, [](uint c) { return QChar::isPrint(c) && !QChar::isSpace(c); });
+}
+
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     for (std::size_t at = 0; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {

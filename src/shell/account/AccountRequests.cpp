@@ -64,10 +64,11 @@ void AccountView::TryLogin() {
     const LoginForm form{Trimmed("email"), ScramblePassword(Typed("password"))};
     Send(form, [this, form](const Reply& reply) {
         // An answer that does not say who he is would make a coach without a name or a GUID that breaks the lists.
-        if (!Util::IsGuid(reply.coachGuid) || Util::IsAbsentText(Text::Trim(reply.coachName))) {
+        if (!Util::IsGuid(reply.coachGuid) || !reply.coachName || !Text::HasVisibleCharacter(*reply.coachName) ||
+            Util::IsAbsentText(Text::Trim(*reply.coachName))) {
             return ConnectionFailed(Util::serverErrorCode);
         }
-        coachAccount = {reply.coachGuid, reply.coachName, form.email, form.pwd};
+        coachAccount = {reply.coachGuid, *reply.coachName, form.email, form.pwd};
         CompleteWithMessage("LOGIN_SUCCESSFUL");
     });
 }

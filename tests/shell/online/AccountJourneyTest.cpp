@@ -171,8 +171,10 @@ TEST_F(AccountJourney, TheSeasonGoesOnWhetherTheTipIsTurnedDownOrTaken) {
     EXPECT_EQ(server.accounts.at("ana@example.org").guid, club->MyCoach()->MyGUID());
 }
 
-/// The server's word alone makes no coach: an answer that does not say who he is fails, and the player may try again.
+/// The server's word alone makes no coach: an answer that does not say who he is, or says it in the wrong kind of
+/// member, fails, and the player may try again.
 TEST_F(AccountJourney, ALoginAnswerWithoutACodeANameOrAGuidIsAServerError) {
+    game.AllowLoggedErrors();  // A reply that cannot be decoded is logged as an error.
     GameServer server;
     std::string reply;
     server.intercept = [&](const GameServer::Request& request) -> std::optional<GameServer::Response> {
@@ -188,6 +190,11 @@ TEST_F(AccountJourney, ALoginAnswerWithoutACodeANameOrAGuidIsAServerError) {
         R"("errorCode": 0, "coachName": " null ", )" + guid,
         R"("errorCode": 0, "coachName": "Ana", "coachGuid": "a1,b2")",
         R"("errorCode": 0, "coachName": "Ana")",
+        R"("errorCode": "0", "coachName": "Ana", )" + guid,
+        R"("errorCode": false, "coachName": "Ana", )" + guid,
+        R"("errorCode": 0, "coachName": 42, )" + guid,
+        R"("errorCode": 0, "coachName": "\u0000", )" + guid,
+        R"("errorCode": 0, "coachName": "\u200b\t\u00a0", )" + guid,
     };
     for (const std::string& record : lacking) {
         reply = R"({"data": [{)" + record + "}]}";

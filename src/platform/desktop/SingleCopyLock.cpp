@@ -1,0 +1,78 @@
+#include "platform/desktop/SingleCopyLock.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+/// What a later start reads of the file.
+constexpr std::size_t LONGEST_NOTE_BYTES = 4096;
+
+std::string LastError() {
+    return std::strerror(errno);
+}
+
+}  // namespace
+
+SingleCopyLock::SingleCopyLock(Path file) : file(std::move(file)) {}
+
+SingleCopyLock::~SingleCopyLock() {
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
+}
+
+bool SingleCopyLock::Open() {
+    const char* name = file.c_str();
+    descriptor = ::open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (descriptor < 0 && errno == EACCES) {
+        // A lock file of ours that was made unreadable is put right; one of another user can still be locked when
+        // it may be read.
+        struct stat status{};
+        if (::lstat(name, &status) == 0 && status.st_uid == ::geteuid() && ::chmod(name, 0644) == 0) {
+            descriptor = ::open(name, O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        } else {
+            descriptor = ::open(name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        }
+    }
+    if (descriptor < 0) {
+        problem = LastError();
+        return false;
+    }
+    writable = (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDWR;
+    return true;
+}
+
+SingleCopyLock::State SingleCopyLock::TryTake(const std::string& note) {
+    if (descriptor < 0 && !Open()) {
+        // Without the file in a folder that cannot take one, there are no saves either; the game tells when it tries.
+        return Files::Exists(file) ? State::Unusable : State::Unsupported;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK || errno == EINTR) {
+            return State::HeldElsewhere;
+        }
+        problem = LastError();
+        return State::Unsupported;
+    }
+    if (writable) {
+        const std::string line = std::to_string(::getpid()) + "\n" + note + "\n";
+        if (::ftruncate(descriptor, 0) != 0 || ::pwrite(descriptor, line.data(), line.size(), 0) < 0) {
+            problem = LastError();
+        }
+    }
+    return State::Held;
+}
+
+std::string SingleCopyLock::HoldersNote() const {
+    const std::string held = Files::Read(file, LONGEST_NOTE_BYTES).value_or("");
+    const std::size_t start = held.find('\n');
+    const std::size_t end = held.find('\n', start + 1);
+    return start == std::string::npos || end == std::string::npos ? "" : held.substr(start + 1, end - start - 1);
+}

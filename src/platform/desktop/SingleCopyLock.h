@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Files.h"
+
+/// The claim of one running copy on its data folder: the kernel's advisory lock on a file of the folder. The kernel
+/// drops it the moment the process ends, however it ends, so what the file holds never decides who has the folder.
+/// The holder writes its process and a note into it: for people who look, and for later starts, to find it.
+class SingleCopyLock {
+public:
+    enum class State {
+        Held,           ///< This process holds the folder.
+        HeldElsewhere,  ///< A live process holds it.
+        Unusable,       ///< The file exists but cannot be opened; Problem() says why.
+        Unsupported,    ///< The folder cannot hold a lock at all; the game runs without one.
+    };
+
+    explicit SingleCopyLock(Path file);
+    SingleCopyLock(const SingleCopyLock&) = delete;
+    ~SingleCopyLock();
+
+    /// Once held, the file holds the process and the note, a line each.
+    State TryTake(const std::string& note);
+    /// The note of the process that holds the file; empty when there is none yet.
+    std::string HoldersNote() const;
+    const std::string& Problem() const { return problem; }
+
+private:
+    bool Open();
+
+    const Path file;
+    int descriptor = -1;
+    bool writable = false;
+    std::string problem;
+};
