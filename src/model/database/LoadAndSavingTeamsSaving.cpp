@@ -1,0 +1,99 @@
+// How the player's own database reaches its file: beside the frames, from a copy, so that a database of hundreds of
+// megabytes neither holds the window still nor is held in memory as text.
+
+#include <chrono>
+
+#include "model/database/LoadAndSavingTeams.h"
+#include "model/database/TeamFile.h"
+#include "platform/Log.h"
+#include "platform/nrbf/TextGraph.h"
+#include "services/Dialogs.h"
+
+namespace {
+
+/// A save of a larger text covers the screen while it runs; a smaller one ends within a frame or two.
+constexpr std::size_t COVERED_SAVE_BYTES = std::size_t{16} << 20;
+
+}  // namespace
+
+void LoadAndSavingTeams::StartSave() {
+    saveIsQueued = false;
+    if (fileIsUnreadable && !SetUnreadableFileAside()) {
+        TakeSaved({.error = "The unreadable database cannot be moved aside"});
+        return;
+    }
+    auto copy = std::make_shared<const DbTeams>(teams);
+    const bool isCovered = hasStarted && Dialogs::instance && TeamFile::ExpectedBytes(*copy) > COVERED_SAVE_BYTES;
+    if (isCovered) {
+        Dialogs::instance->ShowLoadingView("WAIT_SAVING_TEAMS");  // Back leaves it be: the clubs must reach the file.
+    }
+    saving = std::async(std::launch::async, [copy = std::move(copy), file = databasePath, temporary = databaseTempPath,
+                                             stored = storedFingerprint] {
+        return WriteDatabase(*copy, file, temporary, stored);
+    });
+    routines.Start(AwaitSave(isCovered));
+}
+
+Routine LoadAndSavingTeams::AwaitSave(bool isCovered) {
+    co_await Until([this] {
+        return !saving.valid() || saving.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (isCovered) {
+        Dialogs::instance->HideLoadingView();
+    }
+    if (saving.valid()) {  // Else FinishSaving took it.
+        TakeSaved(saving.get());
+        if (saveIsQueued) {
+            StartSave();
+        }
+    }
+}
+
+void LoadAndSavingTeams::FinishSaving() {
+    if (saving.valid()) {
+        TakeSaved(saving.get());
+    }
+    if (std::exchange(saveIsQueued, false)) {
+        TakeSaved(WriteDatabase(teams, databasePath, databaseTempPath, storedFingerprint));
+    }
+}
+
+void LoadAndSavingTeams::TakeSaved(const Saved& saved) {
+    storedFingerprint = saved.fingerprint;
+    if (!saved.error.empty()) {
+        Log::Error("SaveTeams failed: {}", saved.error);
+        ShowError("ERROR_DATABASE_WRITE_ERROR");
+    }
+}
+
+LoadAndSavingTeams::Saved LoadAndSavingTeams::WriteDatabase(const DbTeams& teams, const Path& file,
+                                                            const Path& temporary,
+                                                            std::optional<std::uint64_t> stored) {
+    try {
+        // The text is written twice, once to learn its length, which comes before it, and whether it changed.
+        TeamFile::Fingerprint fingerprint;
+        std::size_t length = 0;
+        TeamFile::Write(teams, [&](std::string_view piece) {
+            fingerprint.Add(piece);
+            length += piece.size();
+        });
+        if (stored == fingerprint.Value() && Files::Exists(file)) {
+            return {.fingerprint = stored};
+        }
+        const Nrbf::TextFrame frame = Nrbf::FrameOfText(length);
+        const auto write = [&](const Files::Sink& sink) {
+            sink(frame.before);
+            TeamFile::Write(teams, sink);
+            sink(frame.after);
+        };
+        // What would not load again must not replace what does.
+        const auto check = [&](const Path& written) {
+            TeamFile::CheckFile(written, TeamFile::STORED_LIMITS, {frame.before.size(), length});
+        };
+        Files::WriteSafely(file, write, temporary, check);
+        return {.fingerprint = fingerprint.Value()};
+    } catch (const std::exception& error) {
+        // After a failure the file may hold either text.
+        return {.error = error.what()};
+    }
+}
