@@ -13,6 +13,8 @@ namespace {
 
 /// A save of a larger text covers the screen while it runs; a smaller one ends within a frame or two.
 constexpr std::size_t COVERED_SAVE_BYTES = std::size_t{16} << 20;
+/// How often the frames look whether the thread is done; its end is no event that would wake them.
+constexpr double SAVE_LOOK_SECONDS = 0.05;
 
 }  // namespace
 
@@ -35,9 +37,9 @@ void LoadAndSavingTeams::StartSave() {
 }
 
 Routine LoadAndSavingTeams::AwaitSave(bool isCovered) {
-    co_await Until([this] {
-        return !saving.valid() || saving.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+    while (saving.valid() && saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        co_await Seconds(SAVE_LOOK_SECONDS);
+    }
     if (isCovered) {
         Dialogs::instance->HideLoadingView();
     }
