@@ -52,6 +52,17 @@ QByteArray WithText(const QByteArray& png, const QByteArray& text) {
     return png.left(HEADER_END) + bigEndian(text.size() + 8) + body + bigEndian(crc(body)) + png.mid(HEADER_END);
 }
 
+/// Sends the clubs through the share form and waits for the share sheet.
+void Share(GameDriver& sender, const std::vector<DbTeam>& clubs, const std::string& fileName) {
+    OpenShareTeams(clubs);
+    sender.Type("fileName", fileName);
+    sender.Type("fileTitle", "Our crests");
+    sender.Type("fileAuthor", "Ana");
+    sender.Press("okButton");
+    sender.WaitInRealTime([&sender] { return sender.TopView() == "ShareSheetView"; }, "the file to be written");
+    sender.WaitForView("ShareSheetView");
+}
+
 /// More clubs with picked photos than a file could hold when a picked photo was stored at full size.
 TEST(SharedLogos, ClubsWithPickedLogosGoOutAndAreReviewedInAnotherGame) {
     constexpr std::array COUNTRIES{"ENG", "BRA", "ESP", "ARG"};
@@ -66,12 +77,7 @@ TEST(SharedLogos, ClubsWithPickedLogosGoOutAndAreReviewedInAnotherGame) {
             ASSERT_TRUE(Pictures::Decodes(club.savedLogoBytes));
             clubs.push_back(std::move(club));
         }
-        OpenShareTeams(clubs);
-        sender.Type("fileName", "logos");
-        sender.Type("fileTitle", "Our crests");
-        sender.Type("fileAuthor", "Ana");
-        sender.Press("okButton");
-        sender.WaitForView("ShareSheetView");
+        Share(sender, clubs, "logos");
         sender.Press("saveCopyButton");
         sender.Find<FileDialogView>()->Choose(file);
     }
@@ -96,12 +102,7 @@ TEST(SharedLogos, LogosStoredLargerGoOutAtCrestSize) {
         club.savedLogoBytes.assign(photo.begin(), photo.end());
         clubs.push_back(std::move(club));
     }
-    OpenShareTeams(clubs);
-    sender.Type("fileName", "old");
-    sender.Type("fileTitle", "Old crests");
-    sender.Type("fileAuthor", "Ana");
-    sender.Press("okButton");
-    sender.WaitForView("ShareSheetView");
+    Share(sender, clubs, "old");
 
     const DbTeams sent = TeamFile::ReadFile(sender.Folders().data / "old.qk71", TeamFile::SHARED_FILE_LIMITS);
     ASSERT_EQ(sent.AllTeams.size(), clubs.size());

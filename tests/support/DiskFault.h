@@ -4,8 +4,8 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <string>
+#include <thread>
 
 /// Makes one file operation go wrong. The linker routes the game's calls of open, write, fsync, rename and unlink, and
 /// of close for a file opened for writing, through here; while a DiskFault lives they are counted from 0, and the

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double WRITE_LOOK_SECONDS = 0.05;
-
 std::string Joined(const std::set<std::string>& codes) {
     return Text::Join({codes.begin(), codes.end()}, ",");
 }
@@ -93,9 +91,8 @@ RoutineOf<bool> SendingSharedTeams(std::vector<DbTeam> clubs, TeamFileHeader hea
             Screens().ShowLoadingView("WAIT_WRITING_TEAM_FILE");  // Back leaves it be: the writing ends soon.
         }
         std::future<std::string> writing = std::async(std::launch::async, WriteTeamFile, std::move(file), path);
-        // The thread's end is no event that would wake the frames: they look for it.
         while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            co_await Seconds(WRITE_LOOK_SECONDS);
+            co_await NextFrame();  // The thread's end is no event that would wake the frames: each looks for it.
         }
         if (isCovered) {
             Screens().HideLoadingView();

@@ -99,14 +99,14 @@ Routine EditTeamsView::CreateCountryPackages() {
     }
     if (!best.empty()) {
         co_await SendPackageQuietly(std::move(best), PackageName(BEST_TEAMS_CONFEDERATION + " Best Teams"),
-                           BEST_TEAMS_CONFEDERATION + " Best Teams",
-                           "3 best teams of each country + 7 teams with 90+ level");
+                                    BEST_TEAMS_CONFEDERATION + " Best Teams",
+                                    "3 best teams of each country + 7 teams with 90+ level");
         co_await Seconds(BUILD_PACKAGE_WAIT_TIME);
     }
     for (const DbCountries::SortedCountry& entry : Countries().GetCountriesSorted(false)) {
         const DbCountry& country = *entry.country;
         co_await SendPackageQuietly(TeamsIn(entry.index, -1), PackageName(country.code), entry.name,
-                           TeamsOf(country.numberOfTeams, entry.name));
+                                    TeamsOf(country.numberOfTeams, entry.name));
         co_await Seconds(BUILD_PACKAGE_WAIT_TIME);
         if (!country.CanSearchByRegion() || !country.packagesByRegion) {
             continue;
@@ -117,8 +117,8 @@ Routine EditTeamsView::CreateCountryPackages() {
                 continue;
             }
             co_await SendPackageQuietly(TeamsIn(entry.index, i), PackageName(country.code + "-" + region.code),
-                               entry.name + " - " + region.fullName,
-                               TeamsOf(region.numberOfTeams, region.fullName + " (" + entry.name + ")"));
+                                        entry.name + " - " + region.fullName,
+                                        TeamsOf(region.numberOfTeams, region.fullName + " (" + entry.name + ")"));
             co_await Seconds(BUILD_PACKAGE_WAIT_TIME);
         }
     }

@@ -3,10 +3,10 @@
 #include "model/database/GeographyLoaders.h"
 #include "model/database/TeamFile.h"
 #include "platform/Application.h"
+#include "platform/Enums.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
-#include "platform/Enums.h"
 #include "platform/nrbf/TextGraph.h"
 #include "services/Dialogs.h"
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,11 +115,12 @@ private:
         std::string error;                         ///< Empty on success.
     };
     void StartSave();
-    Routine AwaitSave(bool isCovered);
+    Routine AwaitSave(bool mayCover, std::shared_ptr<const std::atomic<bool>> isWriting);
     void TakeSaved(const Saved& saved);
-    /// Runs on any thread: it touches nothing but the clubs it is given and the files.
+    /// Runs on any thread: it touches nothing but the clubs it is given and the files. Sets `isWriting` once it has
+    /// found that the file must change.
     static Saved WriteDatabase(const DbTeams& teams, const Path& file, const Path& temporary,
-                               std::optional<std::uint64_t> stored);
+                               std::optional<std::uint64_t> stored, std::atomic<bool>* isWriting = nullptr);
 
     void ShowError(std::string textKey);
     Routine DoAppUpdateInvoke();
@@ -126,7 +129,7 @@ private:
     std::optional<std::uint64_t> storedFingerprint;  ///< Of the database file's text.
     std::future<Saved> saving;                       ///< The save under way.
     bool saveIsQueued = false;                       ///< Another was asked while it ran.
-    bool fileIsUnreadable = false;          ///< It must be moved out of the way before anything is written.
+    bool fileIsUnreadable = false;                   ///< It must be moved out of the way before anything is written.
     bool hasStarted = false;
     bool isReadingSharedFile = false;
     std::vector<std::string> startUpErrors;  ///< Text keys.

@@ -1,7 +1,9 @@
 // How the player's own database reaches its file: beside the frames, from a copy, so that a database of hundreds of
 // megabytes neither holds the window still nor is held in memory as text.
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
@@ -13,8 +15,6 @@ namespace {
 
 /// A save of a larger text covers the screen while it runs; a smaller one ends within a frame or two.
 constexpr std::size_t COVERED_SAVE_BYTES = std::size_t{16} << 20;
-/// How often the frames look whether the thread is done; its end is no event that would wake them.
-constexpr double SAVE_LOOK_SECONDS = 0.05;
 
 }  // namespace
 
@@ -25,20 +25,24 @@ void LoadAndSavingTeams::StartSave() {
         return;
     }
     auto copy = std::make_shared<const DbTeams>(teams);
-    const bool isCovered = hasStarted && Dialogs::instance && TeamFile::ExpectedBytes(*copy) > COVERED_SAVE_BYTES;
-    if (isCovered) {
-        Dialogs::instance->ShowLoadingView("WAIT_SAVING_TEAMS");  // Back leaves it be: the clubs must reach the file.
-    }
-    saving = std::async(std::launch::async, [copy = std::move(copy), file = databasePath, temporary = databaseTempPath,
-                                             stored = storedFingerprint] {
-        return WriteDatabase(*copy, file, temporary, stored);
+    const bool mayCover = hasStarted && Dialogs::instance && TeamFile::ExpectedBytes(*copy) > COVERED_SAVE_BYTES;
+    auto isWriting = std::make_shared<std::atomic<bool>>(false);
+    saving = std::async(std::launch::async, [copy = std::move(copy), isWriting, file = databasePath,
+                                             temporary = databaseTempPath, stored = storedFingerprint] {
+        return WriteDatabase(*copy, file, temporary, stored, isWriting.get());
     });
-    routines.Start(AwaitSave(isCovered));
+    routines.Start(AwaitSave(mayCover, std::move(isWriting)));
 }
 
-Routine LoadAndSavingTeams::AwaitSave(bool isCovered) {
+/// A database that has not changed is not written, and covers nothing.
+Routine LoadAndSavingTeams::AwaitSave(bool mayCover, std::shared_ptr<const std::atomic<bool>> isWriting) {
+    bool isCovered = false;
     while (saving.valid() && saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        co_await Seconds(SAVE_LOOK_SECONDS);
+        if (mayCover && !isCovered && isWriting->load()) {
+            Dialogs::instance->ShowLoadingView("WAIT_SAVING_TEAMS");  // Back leaves it: the clubs must reach the file.
+            isCovered = true;
+        }
+        co_await NextFrame();  // The thread's end is no event that would wake the frames: each looks for it.
     }
     if (isCovered) {
         Dialogs::instance->HideLoadingView();
@@ -69,8 +73,8 @@ void LoadAndSavingTeams::TakeSaved(const Saved& saved) {
 }
 
 LoadAndSavingTeams::Saved LoadAndSavingTeams::WriteDatabase(const DbTeams& teams, const Path& file,
-                                                            const Path& temporary,
-                                                            std::optional<std::uint64_t> stored) {
+                                                            const Path& temporary, std::optional<std::uint64_t> stored,
+                                                            std::atomic<bool>* isWriting) {
     try {
         // The text is written twice, once to learn its length, which comes before it, and whether it changed.
         TeamFile::Fingerprint fingerprint;
@@ -81,6 +85,9 @@ LoadAndSavingTeams::Saved LoadAndSavingTeams::WriteDatabase(const DbTeams& teams
         });
         if (stored == fingerprint.Value() && Files::Exists(file)) {
             return {.fingerprint = stored};
+        }
+        if (isWriting) {
+            isWriting->store(true);
         }
         const Nrbf::TextFrame frame = Nrbf::FrameOfText(length);
         const auto write = [&](const Files::Sink& sink) {

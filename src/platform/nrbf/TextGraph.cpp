@@ -32,11 +32,10 @@ TextFrame FrameOfText(std::size_t length) {
 
 TextPlace FindText(std::string_view front) {
     constexpr std::size_t MOST_LENGTH_BYTES = 5;
-    const bool isTextGraph = front.size() > BEFORE_LENGTH &&
-                             front[0] == static_cast<char>(RecordType::SerializedStreamHeader) &&
-                             Int32At(front, 9) == FORMAT_MAJOR_VERSION && Int32At(front, 13) == FORMAT_MINOR_VERSION &&
-                             front[17] == static_cast<char>(RecordType::BinaryObjectString) &&
-                             Int32At(front, 18) == Int32At(front, 1);
+    const bool isTextGraph =
+        front.size() > BEFORE_LENGTH && front[0] == static_cast<char>(RecordType::SerializedStreamHeader) &&
+        Int32At(front, 9) == FORMAT_MAJOR_VERSION && Int32At(front, 13) == FORMAT_MINOR_VERSION &&
+        front[17] == static_cast<char>(RecordType::BinaryObjectString) && Int32At(front, 18) == Int32At(front, 1);
     if (!isTextGraph) {
         throw Error("The stream is not one text");
     }
