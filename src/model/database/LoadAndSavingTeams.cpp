@@ -137,7 +137,7 @@ bool LoadAndSavingTeams::SetUnreadableFileAside() {
 }
 
 void LoadAndSavingTeams::SaveTeams() {
-    if (saving.valid()) {
+    if (copying.IsRunning() || saving.valid()) {
         saveIsQueued = true;
     } else {
         StartSave();

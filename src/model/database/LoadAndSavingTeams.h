@@ -50,7 +50,7 @@ public:
     /// player's own: that one's flags and counters are redone, and the player's clubs are saved as they are.
     void CommitEditedTeams();
     /// From a call of SaveTeams until the file holds the clubs, or the player has been told that it could not.
-    bool IsSaving() const { return saving.valid() || saveIsQueued; }
+    bool IsSaving() const { return copying.IsRunning() || saving.valid() || saveIsQueued; }
     /// Waits for the save under way, and makes the one that was asked after it here and now.
     void FinishSaving();
 
@@ -115,6 +115,7 @@ private:
         std::string error;                         ///< Empty on success.
     };
     void StartSave();
+    Routine CopyAndSave();
     Routine AwaitSave(bool mayCover, std::shared_ptr<const std::atomic<bool>> isWriting);
     void TakeSaved(const Saved& saved);
     /// Runs on any thread: it touches nothing but the clubs it is given and the files. Sets `isWriting` once it has
@@ -127,6 +128,7 @@ private:
     Routine ReadSharedFile(Path filePath);
 
     std::optional<std::uint64_t> storedFingerprint;  ///< Of the database file's text.
+    RoutineHandle copying;                           ///< Of the clubs, before they are written.
     std::future<Saved> saving;                       ///< The save under way.
     bool saveIsQueued = false;                       ///< Another was asked while it ran.
     bool fileIsUnreadable = false;                   ///< It must be moved out of the way before anything is written.

@@ -16,6 +16,15 @@ namespace {
 /// A save of a larger text covers the screen while it runs; a smaller one ends within a frame or two.
 constexpr std::size_t COVERED_SAVE_BYTES = std::size_t{16} << 20;
 
+/// Bytes of clubs copied in one frame: a few milliseconds of copying.
+constexpr std::size_t COPY_BYTES_PER_FRAME = std::size_t{16} << 20;
+
+std::size_t BytesOf(const DbTeam& club) {
+    constexpr std::size_t PER_CLUB = 1000;
+    constexpr std::size_t PER_PLAYER = 100;
+    return PER_CLUB + PER_PLAYER * club.players.size() + club.savedLogoBytes.size();
+}
+
 }  // namespace
 
 void LoadAndSavingTeams::StartSave() {
@@ -24,13 +33,37 @@ void LoadAndSavingTeams::StartSave() {
         TakeSaved({.error = "The unreadable database cannot be moved aside"});
         return;
     }
-    auto copy = std::make_shared<const DbTeams>(teams);
+    copying = routines.Start(CopyAndSave());
+}
+
+/// A large database is copied over a few frames. Every change to the clubs ends in a save, so one that comes meanwhile
+/// starts the copy again with the newest clubs.
+Routine LoadAndSavingTeams::CopyAndSave() {
+    auto copy = std::make_shared<DbTeams>();
+    for (bool isWhole = false; !isWhole;) {
+        std::vector<DbTeam> clubs = std::move(teams.AllTeams);
+        *copy = teams;
+        teams.AllTeams = std::move(clubs);
+        copy->AllTeams.reserve(teams.AllTeams.size());
+        std::size_t bytesThisFrame = 0;
+        for (std::size_t next = 0; next < teams.AllTeams.size() && !saveIsQueued;) {
+            if (bytesThisFrame > COPY_BYTES_PER_FRAME) {
+                co_await NextFrame();
+                bytesThisFrame = 0;
+                continue;  // A change meanwhile has asked for a save: the loop asks again.
+            }
+            copy->AllTeams.push_back(teams.AllTeams[next++]);
+            bytesThisFrame += BytesOf(copy->AllTeams.back());
+        }
+        isWhole = !std::exchange(saveIsQueued, false);
+    }
     const bool mayCover = hasStarted && Dialogs::instance && TeamFile::ExpectedBytes(*copy) > COVERED_SAVE_BYTES;
     auto isWriting = std::make_shared<std::atomic<bool>>(false);
-    saving = std::async(std::launch::async, [copy = std::move(copy), isWriting, file = databasePath,
-                                             temporary = databaseTempPath, stored = storedFingerprint] {
-        return WriteDatabase(*copy, file, temporary, stored, isWriting.get());
-    });
+    saving =
+        std::async(std::launch::async, [copy = std::shared_ptr<const DbTeams>(std::move(copy)), isWriting,
+                                        file = databasePath, temporary = databaseTempPath, stored = storedFingerprint] {
+            return WriteDatabase(*copy, file, temporary, stored, isWriting.get());
+        });
     routines.Start(AwaitSave(mayCover, std::move(isWriting)));
 }
 
@@ -56,6 +89,10 @@ Routine LoadAndSavingTeams::AwaitSave(bool mayCover, std::shared_ptr<const std::
 }
 
 void LoadAndSavingTeams::FinishSaving() {
+    if (copying.IsRunning()) {
+        copying.Stop();
+        saveIsQueued = true;
+    }
     if (saving.valid()) {
         TakeSaved(saving.get());
     }

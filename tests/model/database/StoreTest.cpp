@@ -169,6 +169,26 @@ TEST_F(TeamsStore, ASaveRunsBesideTheFramesAndThoseAskedMeanwhileSaveTheNewestCl
     EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
+/// A large database is copied over a few frames; a change meanwhile, which always asks for a save, is in what is saved.
+TEST_F(TeamsStore, AChangeWhileALargeDatabaseIsCopiedIsSaved) {
+    constexpr std::size_t CLUBS = 20;
+    store->teams.AllTeams.resize(CLUBS, builtIn.AllTeams[0]);
+    for (std::size_t i = 0; i < CLUBS; ++i) {
+        store->teams.AllTeams[i].teamID = fmt::format("club {}", i);
+        store->teams.AllTeams[i].savedLogoBytes.assign(std::size_t{1} << 20, static_cast<std::uint8_t>(i));
+    }
+    store->SaveTeams();
+    EXPECT_TRUE(store->IsSaving());
+    services.clock.Step();
+    store->teams.AllTeams.pop_back();
+    Coach() = "Changed";
+    store->SaveTeams();
+    EXPECT_EQ(StoredCoach(), "Changed");
+    Restart();
+    EXPECT_EQ(store->teams.AllTeams.size(), CLUBS - 1);
+    EXPECT_EQ(store->teams.AllTeams.back().savedLogoBytes.at(0), CLUBS - 2);
+}
+
 TEST_F(TeamsStore, AKillDuringASaveLeavesTheOldClubsOrTheNew) {
     int operation = 0;
     for (bool killed = true; killed; ++operation) {
