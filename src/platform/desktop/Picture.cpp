@@ -54,14 +54,6 @@ QImage Decode(std::string_view encoded, const std::atomic<bool>* stop) {
     return reader.read().convertToFormat(QImage::Format_RGBA8888);
 }
 
-/// The size of the image that the file holds; empty when it holds none that is read here.
-QSize SizeOf(std::string_view encoded) {
-    QByteArray data = QByteArray::fromRawData(encoded.data(), std::ssize(encoded));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    return reader.size();
-}
-
 /// A digest of an image's size and pixels, strong enough that equal ones mean equal pixels.
 using Digest = QByteArray;
 
@@ -130,11 +122,18 @@ bool HaveSamePixels(const Picture& a, const Picture& b) {
 }  // namespace Pictures
 
 std::vector<std::uint8_t> Pictures::AtCrestSize(std::vector<std::uint8_t> bytes) {
-    const QSize size = SizeOf(AsText(bytes));
-    if (size.isEmpty() || std::max(size.width(), size.height()) <= CREST_SIDE) {
+    const std::string_view encoded = AsText(bytes);
+    QByteArray data = QByteArray::fromRawData(encoded.data(), std::ssize(encoded));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isEmpty() || std::max(size.width(), size.height()) <= CREST_SIDE ||
+        !IsDecodable(size.width(), size.height())) {
         return bytes;
     }
-    const QImage image = Decode(AsText(bytes), nullptr);
+    const auto [width, height] = DecodedSize(size.width(), size.height(), CREST_SIDE);
+    reader.setScaledSize({width, height});  // Read shrunk, so that a large photo never takes its full size in memory.
+    const QImage image = reader.read();
     if (image.isNull()) {
         return bytes;
     }
