@@ -58,8 +58,14 @@ LoadAndSavingTeams::LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTe
     }
     hasStarted = true;
     saveOnPause = Application::instance->pauseChanged.Subscribe([this](bool paused) {
-        if (paused) {
-            SaveTeams();
+        if (!paused) {
+            return;
+        }
+        SaveTeams();
+        // The frames stand still in the background: what they would copy is copied now, and written meanwhile.
+        if (copying.IsRunning()) {
+            copying.Stop();
+            copying = routines.Start(CopyAndSave(true));
         }
     });
 }

@@ -115,7 +115,8 @@ private:
         std::string error;                         ///< Empty on success.
     };
     void StartSave();
-    Routine CopyAndSave();
+    /// `atOnce` while frames stand still.
+    Routine CopyAndSave(bool atOnce);
     Routine AwaitSave(bool mayCover, std::shared_ptr<const std::atomic<bool>> isWriting);
     void TakeSaved(const Saved& saved);
     /// Runs on any thread: it touches nothing but the clubs it is given and the files. Sets `isWriting` once it has

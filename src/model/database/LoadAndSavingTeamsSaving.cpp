@@ -33,12 +33,12 @@ void LoadAndSavingTeams::StartSave() {
         TakeSaved({.error = "The unreadable database cannot be moved aside"});
         return;
     }
-    copying = routines.Start(CopyAndSave());
+    copying = routines.Start(CopyAndSave(false));
 }
 
 /// A large database is copied over a few frames. Every change to the clubs ends in a save, so one that comes meanwhile
 /// starts the copy again with the newest clubs.
-Routine LoadAndSavingTeams::CopyAndSave() {
+Routine LoadAndSavingTeams::CopyAndSave(bool atOnce) {
     auto copy = std::make_shared<DbTeams>();
     for (bool isWhole = false; !isWhole;) {
         std::vector<DbTeam> clubs = std::move(teams.AllTeams);
@@ -47,7 +47,7 @@ Routine LoadAndSavingTeams::CopyAndSave() {
         copy->AllTeams.reserve(teams.AllTeams.size());
         std::size_t bytesThisFrame = 0;
         for (std::size_t next = 0; next < teams.AllTeams.size() && !saveIsQueued;) {
-            if (bytesThisFrame > COPY_BYTES_PER_FRAME) {
+            if (bytesThisFrame > COPY_BYTES_PER_FRAME && !atOnce) {
                 co_await NextFrame();
                 bytesThisFrame = 0;
                 continue;  // A change meanwhile has asked for a save: the loop asks again.
