@@ -4,11 +4,12 @@
 // With `--file F` the game opens F as its file browser does, offscreen, through the reader and the matcher up to the
 // file's information or its refusal. `--local L`, a team file, is first put in place of the player's own database. With
 // `--apply` every club of the review is then ticked and the import applied, and the game starts again on the saved
-// database. The figures say how long the reading, the comparing and the applying took on the wall, whether the saved
-// database read back as it was, and the longest time in which no frame could be drawn.
+// database. The figures say how long the reading, the comparing and the applying with its save took on the wall,
+// whether the saved database read back as it was, and the longest time in which no frame could be drawn.
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 #include "Benchmark.h"
 #include "driver/GameDriver.h"
@@ -18,7 +19,7 @@
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
 #include "model/database/TeamsImporter.h"
-#include "platform/nrbf/Nrbf.h"
+#include "platform/nrbf/TextGraph.h"
 #include "services/LanguageController.h"
 #include "support/TestServices.h"
 #include "ui/ViewStack.h"
@@ -69,14 +70,22 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
     GameDriver game("EN", &LoadAndSavingTeams::BuiltInTeams);
     game.AllowLoggedErrors();  // A refusal is logged as an error, and so is a database of the player's that is.
     if (local) {
-        // The game starts again on the player's database file, which now holds L, and reads it as its own.
-        const std::optional<std::string> json = Files::Read(*local);
-        if (!json) {
+        // The game starts again on the player's database file, which now holds L, and reads it as its own. L is
+        // copied a piece at a time, so that the bench holds no large text of its own.
+        const std::optional<std::uintmax_t> size = Files::Size(*local);
+        std::ifstream json(*local, std::ios::binary);
+        if (!size || !json) {
             throw std::invalid_argument("cannot read " + *local);
         }
-        std::string bytes;
-        Nrbf::Write(bytes, *json);
-        Files::WriteSafely(game.Folders().data / "Database" / "Teams.data", bytes);
+        const Nrbf::TextFrame frame = Nrbf::FrameOfText(*size);
+        Files::WriteSafely(game.Folders().data / "Database" / "Teams.data", [&](const Files::Sink& sink) {
+            sink(frame.before);
+            std::string piece(std::size_t{1} << 20, '\0');
+            while (json.read(piece.data(), std::ssize(piece)) || json.gcount() > 0) {
+                sink(std::string_view(piece).substr(0, json.gcount()));
+            }
+            sink(frame.after);
+        });
         game.Restart();
     }
     game.Start();
@@ -116,12 +125,16 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
     if (apply && hasReview()) {
         const auto applying = std::chrono::steady_clock::now();
         ApplyAll(game);
-        runUntil([&game] { return !game.IsOpen("NewTeamsPopUp"); });
+        runUntil([&game, &store] { return !game.IsOpen("NewTeamsPopUp") && !store.IsSaving(); });
         figures["apply_ms"] = Rounded(MsSince(applying));
         const bool saveFailed = game.Shows("ERROR_DATABASE_WRITE_ERROR");
-        // A hash, so that the bench holds no copy of a large database while the game reads it.
-        const auto hashOf = [](const DbTeams& teams) { return std::hash<std::string>()(TeamFile::Write(teams)); };
-        const std::size_t applied = hashOf(store.teams);
+        // A fingerprint taken a piece at a time, so that the bench holds no copy of a large database.
+        const auto hashOf = [](const DbTeams& teams) {
+            TeamFile::Fingerprint fingerprint;
+            TeamFile::Write(teams, [&fingerprint](std::string_view piece) { fingerprint.Add(piece); });
+            return fingerprint.Value();
+        };
+        const std::uint64_t applied = hashOf(store.teams);
         game.frameWatch = {};
         game.Restart();
         figures["saved"] = !saveFailed && hashOf(LoadAndSavingTeams::instance->teams) == applied;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,14 @@ struct WriteError : std::runtime_error {
 /// and flushes the folder, which it makes if need be. Whatever fails, the target is whole: the old file or the new.
 /// Throws WriteError.
 void WriteSafely(const Path& target, std::string_view bytes, Path temporary = {});
+
+/// Hands on the bytes of a file, a piece at a time.
+using Sink = std::function<void(std::string_view bytes)>;
+
+/// The same for a file too large to be held whole: `write` hands its bytes to the sink. Before the rename `check` may
+/// read the temporary file and throw to keep the target as it was. Throws WriteError, or what the two throw.
+void WriteSafely(const Path& target, const std::function<void(const Sink&)>& write, Path temporary = {},
+                 const std::function<void(const Path& temporary)>& check = {});
 
 /// The file's first `maxBytes`; nothing when it is missing, no regular file or unreadable.
 std::optional<std::string> Read(const Path& file, std::size_t maxBytes = SIZE_MAX);

@@ -41,6 +41,10 @@ std::pair<int, int> DecodedSize(int width, int height, int maxSide = MAX_SIDE);
 /// decoding ends soon, and a false answer is then not remembered.
 bool Decodes(const std::vector<std::uint8_t>& bytes, const std::atomic<bool>* stop = nullptr);
 
+/// The image file at most `CREST_SIDE` on its longer side: a larger one as a PNG shrunk to it, anything else as it is.
+/// An older version stored picked logos at full size, which a team file would carry to every receiver.
+std::vector<std::uint8_t> AtCrestSize(std::vector<std::uint8_t> bytes);
+
 /// True when both are absent, or both have the same size in their files and, shrunk to `CREST_SIDE`, the same colour
 /// in every pixel. Each image is decoded once for all its comparisons, and only a fingerprint of its pixels is kept.
 bool HaveSamePixels(const Picture& a, const Picture& b);

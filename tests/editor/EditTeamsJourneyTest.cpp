@@ -33,6 +33,7 @@ struct EditTeamsSteps {
         game.Type("fileTitle", "Our clubs");
         game.Type("fileAuthor", "Ana");
         game.Press("okButton");
+        game.WaitInRealTime([this] { return game.TopView() != "LoadingView"; }, "the file to be written");
     }
 
     GameDriver game;

@@ -52,6 +52,17 @@ QByteArray WithText(const QByteArray& png, const QByteArray& text) {
     return png.left(HEADER_END) + bigEndian(text.size() + 8) + body + bigEndian(crc(body)) + png.mid(HEADER_END);
 }
 
+/// Sends the clubs through the share form and waits for the share sheet.
+void Share(GameDriver& sender, const std::vector<DbTeam>& clubs, const std::string& fileName) {
+    OpenShareTeams(clubs);
+    sender.Type("fileName", fileName);
+    sender.Type("fileTitle", "Our crests");
+    sender.Type("fileAuthor", "Ana");
+    sender.Press("okButton");
+    sender.WaitInRealTime([&sender] { return sender.TopView() == "ShareSheetView"; }, "the file to be written");
+    sender.WaitForView("ShareSheetView");
+}
+
 /// More clubs with picked photos than a file could hold when a picked photo was stored at full size.
 TEST(SharedLogos, ClubsWithPickedLogosGoOutAndAreReviewedInAnotherGame) {
     constexpr std::array COUNTRIES{"ENG", "BRA", "ESP", "ARG"};
@@ -66,11 +77,7 @@ TEST(SharedLogos, ClubsWithPickedLogosGoOutAndAreReviewedInAnotherGame) {
             ASSERT_TRUE(Pictures::Decodes(club.savedLogoBytes));
             clubs.push_back(std::move(club));
         }
-        OpenShareTeams(clubs);
-        sender.Type("fileName", "logos");
-        sender.Type("fileTitle", "Our crests");
-        sender.Type("fileAuthor", "Ana");
-        sender.Press("okButton");
+        Share(sender, clubs, "logos");
         sender.Press("saveCopyButton");
         sender.Find<FileDialogView>()->Choose(file);
     }
@@ -82,6 +89,29 @@ TEST(SharedLogos, ClubsWithPickedLogosGoOutAndAreReviewedInAnotherGame) {
     EXPECT_EQ(LoadAndSavingTeams::instance->teamsUpdate.AllTeams.size(), 60U);
     EXPECT_TRUE(std::ranges::all_of(LoadAndSavingTeams::instance->teamsUpdate.AllTeams,
                                     [](const DbTeam& club) { return Pictures::Decodes(club.savedLogoBytes); }));
+}
+
+/// An older version stored a picked photo whole. What goes out is at crest size, so that every receiver takes it.
+TEST(SharedLogos, LogosStoredLargerGoOutAtCrestSize) {
+    const TemporaryFolder photos;
+    GameDriver sender;
+    std::vector<DbTeam> clubs;
+    for (int number = 0; number < 3; ++number) {
+        DbTeam club = *LocalClubsOf("ENG").at(number);
+        const std::string photo = Files::Read(Photo(photos.path, number)).value();
+        club.savedLogoBytes.assign(photo.begin(), photo.end());
+        clubs.push_back(std::move(club));
+    }
+    Share(sender, clubs, "old");
+
+    const DbTeams sent = TeamFile::ReadFile(sender.Folders().data / "old.qk71", TeamFile::SHARED_FILE_LIMITS);
+    ASSERT_EQ(sent.AllTeams.size(), clubs.size());
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+        const std::vector<std::uint8_t>& logo = sent.AllTeams[i].savedLogoBytes;
+        const QImage image = QImage::fromData(logo.data(), static_cast<int>(logo.size()));
+        EXPECT_EQ(image.size(), QSize(Pictures::CREST_SIDE, Pictures::CREST_SIDE * 3 / 4));
+        EXPECT_LT(logo.size(), clubs[i].savedLogoBytes.size() / 4);
+    }
 }
 
 TEST(SharedLogos, BackWhileLogosAreDecodedCallsTheReadingOffAndChangesNothing) {

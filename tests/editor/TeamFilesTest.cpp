@@ -38,6 +38,7 @@ void FillInAndSend(GameDriver& game, const std::string& fileName) {
     game.Type("fileTitle", "Our league");
     game.Type("fileAuthor", "Ana");
     game.Press("okButton");
+    game.WaitInRealTime([&game] { return game.TopView() != "LoadingView"; }, "the file to be written");
 }
 
 TEST(TeamFiles, SharedClubsArriveInAnotherGameAsNewUpdatedAndConflicting) {

@@ -6,6 +6,7 @@
 
 #include "platform/Color.h"
 #include "platform/nrbf/Nrbf.h"
+#include "platform/nrbf/TextGraph.h"
 
 using namespace std::string_literals;
 
@@ -244,6 +245,24 @@ TEST(Nrbf, EveryCutIsAnErrorAndNoChangedByteIsACrash) {
             damaged[place] = static_cast<char>(damaged[place] ^ flippedBits);
             ErrorOfReading<League>(damaged);
         }
+    }
+}
+
+TEST(Nrbf, AGraphOfOneTextIsFramedAndFoundAsWriteMakesIt) {
+    for (const std::size_t length : {0, 1, 127, 128, 16'383, 16'384, 3'000'000}) {
+        const std::string text(length, 'x');
+        std::string written;
+        Nrbf::Write(written, text);
+        const Nrbf::TextFrame frame = Nrbf::FrameOfText(length);
+        EXPECT_EQ(frame.before + text + frame.after, written) << length;
+        const Nrbf::TextPlace place = Nrbf::FindText(written.substr(0, Nrbf::TEXT_FRONT_BYTES));
+        EXPECT_EQ(place.offset, frame.before.size());
+        EXPECT_EQ(place.length, length);
+    }
+    std::string number;
+    Nrbf::Write(number, 42);
+    for (const std::string& notText : {number, Nrbf::FrameOfText(1U << 31).before.substr(0, 25), std::string()}) {
+        EXPECT_THROW(Nrbf::FindText(notText), Nrbf::Error);
     }
 }
 

@@ -8,18 +8,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-DiskFault::DiskFault(int operationNumber, Effect effect) : operationsLeft(operationNumber), effect(effect) {
-    active = this;
+DiskFault::DiskFault(int operationNumber, Effect effect, Reach reach)
+    : reach(reach), operationsLeft(operationNumber), effect(effect) {
+    if (reach == Reach::ThisThread) {
+        active = this;
+    } else {
+        everywhere = this;
+    }
 }
 
 DiskFault::~DiskFault() {
-    active = nullptr;
+    if (reach == Reach::ThisThread) {
+        active = nullptr;
+    } else {
+        everywhere = nullptr;
+    }
 }
 
-bool DiskFault::KillAt(int operationNumber, const std::function<void()>& work) {
+bool DiskFault::KillAt(int operationNumber, const std::function<void()>& work, Reach reach) {
     const pid_t child = fork();
     if (child == 0) {
-        const DiskFault fault(operationNumber, Effect::KillProcess);
+        const DiskFault fault(operationNumber, Effect::KillProcess, reach);
         work();
         _exit(0);
     }
@@ -29,19 +38,51 @@ bool DiskFault::KillAt(int operationNumber, const std::function<void()>& work) {
 }
 
 bool DiskFault::IsDue(const char* call) {
-    if (active == nullptr || active->operationsLeft-- != 0) {
+    DiskFault* const fault = Active();
+    if (fault == nullptr || fault->operationsLeft-- != 0) {
         return false;
     }
-    active->failedCall = call;
+    fault->failedCall = call;
     return true;
 }
 
 int DiskFault::Strike(int error) {
-    if (active->effect == Effect::KillProcess) {
+    if (Active()->effect == Effect::KillProcess) {
         raise(SIGKILL);
     }
     errno = error;
     return -1;
+}
+
+std::mutex HeldWrites::lock;
+std::condition_variable HeldWrites::changed;
+
+HeldWrites::HeldWrites() : owner(std::this_thread::get_id()) {
+    const std::scoped_lock holding(lock);
+    active = this;
+}
+
+void HeldWrites::WaitForAWrite() {
+    std::unique_lock waiting(lock);
+    changed.wait(waiting, [this] { return hasWaiter; });
+}
+
+void HeldWrites::Release() {
+    const std::scoped_lock releasing(lock);
+    if (active == this) {
+        active = nullptr;
+    }
+    changed.notify_all();
+}
+
+void HeldWrites::Pass() {
+    std::unique_lock waiting(lock);
+    if (active == nullptr || active->owner == std::this_thread::get_id()) {
+        return;
+    }
+    active->hasWaiter = true;
+    changed.notify_all();
+    changed.wait(waiting, [] { return active == nullptr; });
 }
 
 // NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming): the linker's --wrap sets these names.
@@ -67,6 +108,9 @@ int __wrap_open(const char* path, int flags, ...) {
 }
 
 ssize_t __wrap_write(int file, const void* bytes, size_t count) {
+    if (file > STDERR_FILENO) {
+        HeldWrites::Pass();
+    }
     if (file <= STDERR_FILENO || !DiskFault::IsDue("write")) {
         return __real_write(file, bytes, count);
     }

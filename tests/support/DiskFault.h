@@ -1,16 +1,23 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 
 /// Makes one file operation go wrong. The linker routes the game's calls of open, write, fsync, rename and unlink, and
 /// of close for a file opened for writing, through here; while a DiskFault lives they are counted from 0, and the
-/// chosen one does not happen (a closed file is closed all the same, as the system does).
+/// chosen one does not happen (a closed file is closed all the same, as the system does). Only the calls of the thread
+/// that made it count, unless it reaches every thread, for work that the game does beside the frames while the test
+/// waits for it.
 class DiskFault {
 public:
     enum class Effect { Fail, KillProcess };
+    enum class Reach { ThisThread, EveryThread };
 
-    explicit DiskFault(int operationNumber, Effect effect = Effect::Fail);
+    explicit DiskFault(int operationNumber, Effect effect = Effect::Fail, Reach reach = Reach::ThisThread);
     DiskFault(const DiskFault&) = delete;
     ~DiskFault();
 
@@ -19,7 +26,7 @@ public:
 
     /// Runs `work` in a copy of this process that is killed at the given file operation. False when the work had
     /// fewer operations and ran to its end.
-    static bool KillAt(int operationNumber, const std::function<void()>& work);
+    static bool KillAt(int operationNumber, const std::function<void()>& work, Reach reach = Reach::ThisThread);
 
     /// Counts a call and answers whether it is the one to go wrong.
     static bool IsDue(const char* call);
@@ -27,11 +34,39 @@ public:
     static int Strike(int error);
 
 private:
-    static inline thread_local DiskFault* active = nullptr;
+    static DiskFault* Active() { return active != nullptr ? active : everywhere.load(); }
 
-    int operationsLeft;
+    static inline thread_local DiskFault* active = nullptr;
+    static inline std::atomic<DiskFault*> everywhere = nullptr;
+
+    Reach reach;
+    std::atomic<int> operationsLeft;
     Effect effect;
     std::string failedCall;
+};
+
+/// Holds the writes of every other thread while it lives, so that a test sees the game while work beside the frames
+/// is under way.
+class HeldWrites {
+public:
+    HeldWrites();
+    HeldWrites(const HeldWrites&) = delete;
+    ~HeldWrites() { Release(); }
+
+    /// Returns once a write of another thread waits.
+    void WaitForAWrite();
+    void Release();
+
+    /// Called for each write: waits while writes of this thread are held.
+    static void Pass();
+
+private:
+    static inline HeldWrites* active = nullptr;  ///< Guarded by `lock`.
+    static std::mutex lock;
+    static std::condition_variable changed;
+
+    std::thread::id owner;
+    bool hasWaiter = false;
 };
 
 /// Makes the disk read-only while it lives: every open for writing, rename and unlink fails as on such a disk, for

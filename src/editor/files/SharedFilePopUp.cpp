@@ -46,8 +46,12 @@ void SharedFilePopUp::VButton() {
     store.teams.fileEmail = header.fileEmail;
     store.teams.fileWebsite = header.fileWebsite;
     store.SaveTeams();
+    routines.Start(Send(header));
+}
+
+Routine SharedFilePopUp::Send(TeamFileHeader header) {
     // After a failure the form stays, so that the name can be corrected.
-    if (SendingSharedTeams(clubs, header)) {
+    if (co_await SendingSharedTeams(clubs, std::move(header))) {
         Close();
         if (onClose) {
             onClose(true);

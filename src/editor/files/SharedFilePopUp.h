@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "editor/files/TeamFiles.h"
 #include "model/database/DbTeam.h"
 #include "ui/ZubView.h"
 
@@ -18,6 +19,7 @@ private:
     void CheckRequiredFields();
     void IncludeLogos(bool on);
     void VButton();
+    Routine Send(TeamFileHeader header);
     std::string Field(const char* name) const;
 
     std::vector<DbTeam> clubs;

@@ -1,12 +1,15 @@
 #include "editor/files/TeamFiles.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <set>
 
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Picture.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "services/ZubafonOptions.h"
@@ -61,31 +64,57 @@ DbTeams TeamFileOf(std::vector<DbTeam> clubs, const TeamFileHeader& header) {
     return file;
 }
 
-}  // namespace
-
-bool SendingSharedTeams(std::vector<DbTeam> clubs, const TeamFileHeader& header) {
-    const DbTeams file = TeamFileOf(std::move(clubs), header);
-    const std::string name = file.fileName + "." + file.fileFormat;
+/// Runs on any thread: it touches nothing but the file and the clubs it is given.
+std::string WriteTeamFile(DbTeams file, const Path& path) {
     try {
-        if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
-            throw std::runtime_error("A file name cannot hold a folder: " + name);
+        for (DbTeam& club : file.AllTeams) {
+            club.savedLogoBytes = Pictures::AtCrestSize(std::move(club.savedLogoBytes));
         }
-        const Path path = Application::instance->folders.data / name;
-        Files::WriteSafely(path, TeamFile::Write(file));
-        ZubView::Open<ShareSheetView>(ShareRequest{.files = {path}});
-        return true;
-    } catch (const std::runtime_error& failure) {
-        Log::Warning("SendingSharedTeams: {0}", failure.what());
-        Screens().ShowDialogPopUp("ERROR_CREATING_FILE_TITLE", "ERROR_CREATING_FILE_TEXT");
-        return false;
+        Files::WriteSafely(path, [&file](const Files::Sink& sink) { TeamFile::Write(file, sink); });
+        return {};
+    } catch (const std::exception& failure) {
+        return failure.what();
     }
 }
 
-bool SendPackage(std::vector<DbTeam> clubs, std::string fileName, std::string fileTitle, std::string fileDescription) {
+}  // namespace
+
+RoutineOf<bool> SendingSharedTeams(std::vector<DbTeam> clubs, TeamFileHeader header, bool isCovered) {
+    DbTeams file = TeamFileOf(std::move(clubs), header);
+    const std::string name = file.fileName + "." + file.fileFormat;
+    const Path path = Application::instance->folders.data / name;
+    std::string error;
+    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+        error = "A file name cannot hold a folder: " + name;
+    } else {
+        if (isCovered) {
+            Screens().ShowLoadingView("WAIT_WRITING_TEAM_FILE");  // Back leaves it be: the writing ends soon.
+        }
+        std::future<std::string> writing = std::async(std::launch::async, WriteTeamFile, std::move(file), path);
+        while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            co_await NextFrame();  // The thread's end is no event that would wake the frames: each looks for it.
+        }
+        if (isCovered) {
+            Screens().HideLoadingView();
+        }
+        error = writing.get();
+    }
+    if (!error.empty()) {
+        Log::Warning("SendingSharedTeams: {0}", error);
+        Screens().ShowDialogPopUp("ERROR_CREATING_FILE_TITLE", "ERROR_CREATING_FILE_TEXT");
+        co_return false;
+    }
+    ZubView::Open<ShareSheetView>(ShareRequest{.files = {path}});
+    co_return true;
+}
+
+RoutineOf<bool> SendPackage(std::vector<DbTeam> clubs, std::string fileName, std::string fileTitle,
+                            std::string fileDescription) {
     ZubafonOptions::instance->includeLogosOnPackages = true;
     ZubafonOptions::instance->SaveOptions();
     const Settings& settings = *Settings::instance;
     return SendingSharedTeams(std::move(clubs),
                               {"Zubafon", settings.Get("supportEmail"), settings.Get("webSite"), std::move(fileName),
-                               std::move(fileTitle), std::move(fileDescription)});
+                               std::move(fileTitle), std::move(fileDescription)},
+                              false);
 }

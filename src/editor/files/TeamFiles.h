@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/database/DbTeam.h"
+#include "platform/Routine.h"
 #include "services/Dialogs.h"
 
 /// What the sender of a team file says about it.
@@ -25,9 +26,12 @@ void OpenTeamFileBrowser(Action onClose = {});
 /// Asks for the file's header and then sends the clubs. `onClose` learns whether they went out.
 void OpenShareTeams(std::vector<DbTeam> clubs, std::function<void(bool sent)> onClose = {});
 
-/// Writes the clubs into a team file in the data folder and hands that to the share sheet. False, after a message,
+/// Writes the clubs into a team file in the data folder and hands that to the share sheet. Logos go at most at crest
+/// size, and the writing is done beside the frames, behind a loading view when `isCovered`. False, after a message,
 /// when it could not be written.
-bool SendingSharedTeams(std::vector<DbTeam> clubs, const TeamFileHeader& header);
+RoutineOf<bool> SendingSharedTeams(std::vector<DbTeam> clubs, TeamFileHeader header, bool isCovered = true);
 
-/// Sends the clubs without asking, in the game's own name and with their logos; for the package builder.
-bool SendPackage(std::vector<DbTeam> clubs, std::string fileName, std::string fileTitle, std::string fileDescription);
+/// Sends the clubs without asking, in the game's own name and with their logos; for the package builder, which covers
+/// the screen itself.
+RoutineOf<bool> SendPackage(std::vector<DbTeam> clubs, std::string fileName, std::string fileTitle,
+                            std::string fileDescription);

@@ -68,15 +68,15 @@ std::vector<DbTeam> EditTeamsView::BestTeamsIn(int country) const {
     return clubs;
 }
 
-bool EditTeamsView::SendPackageQuietly(std::vector<DbTeam> clubs, std::string fileName, std::string title,
-                                       std::string description) {
-    const bool sent = SendPackage(std::move(clubs), std::move(fileName), std::move(title), std::move(description));
+Routine EditTeamsView::SendPackageQuietly(std::vector<DbTeam> clubs, std::string fileName, std::string title,
+                                          std::string description) {
+    const bool sent =
+        co_await SendPackage(std::move(clubs), std::move(fileName), std::move(title), std::move(description));
     // A desktop has no share sheet of its own, and a sheet for each of a few hundred files helps nobody.
     if (const auto sheet = ViewStack::instance->Find<ShareSheetView>()) {
         sheet->Close();
     }
     packagesCounter += sent ? 1 : 0;
-    return sent;
 }
 
 Routine EditTeamsView::CreateCountryPackages() {
@@ -98,15 +98,15 @@ Routine EditTeamsView::CreateCountryPackages() {
         }
     }
     if (!best.empty()) {
-        SendPackageQuietly(std::move(best), PackageName(BEST_TEAMS_CONFEDERATION + " Best Teams"),
-                           BEST_TEAMS_CONFEDERATION + " Best Teams",
-                           "3 best teams of each country + 7 teams with 90+ level");
+        co_await SendPackageQuietly(std::move(best), PackageName(BEST_TEAMS_CONFEDERATION + " Best Teams"),
+                                    BEST_TEAMS_CONFEDERATION + " Best Teams",
+                                    "3 best teams of each country + 7 teams with 90+ level");
         co_await Seconds(BUILD_PACKAGE_WAIT_TIME);
     }
     for (const DbCountries::SortedCountry& entry : Countries().GetCountriesSorted(false)) {
         const DbCountry& country = *entry.country;
-        SendPackageQuietly(TeamsIn(entry.index, -1), PackageName(country.code), entry.name,
-                           TeamsOf(country.numberOfTeams, entry.name));
+        co_await SendPackageQuietly(TeamsIn(entry.index, -1), PackageName(country.code), entry.name,
+                                    TeamsOf(country.numberOfTeams, entry.name));
         co_await Seconds(BUILD_PACKAGE_WAIT_TIME);
         if (!country.CanSearchByRegion() || !country.packagesByRegion) {
             continue;
@@ -116,9 +116,9 @@ Routine EditTeamsView::CreateCountryPackages() {
             if (region.numberOfTeams == 0) {
                 continue;
             }
-            SendPackageQuietly(TeamsIn(entry.index, i), PackageName(country.code + "-" + region.code),
-                               entry.name + " - " + region.fullName,
-                               TeamsOf(region.numberOfTeams, region.fullName + " (" + entry.name + ")"));
+            co_await SendPackageQuietly(TeamsIn(entry.index, i), PackageName(country.code + "-" + region.code),
+                                        entry.name + " - " + region.fullName,
+                                        TeamsOf(region.numberOfTeams, region.fullName + " (" + entry.name + ")"));
             co_await Seconds(BUILD_PACKAGE_WAIT_TIME);
         }
     }

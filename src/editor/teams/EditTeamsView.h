@@ -72,8 +72,8 @@ private:
     std::vector<DbTeam> TeamsIn(int country, int region) const;
     /// The strongest few clubs of a country and those of a top level, strongest first.
     std::vector<DbTeam> BestTeamsIn(int country) const;
-    bool SendPackageQuietly(std::vector<DbTeam> clubs, std::string fileName, std::string title,
-                            std::string description);
+    Routine SendPackageQuietly(std::vector<DbTeam> clubs, std::string fileName, std::string title,
+                               std::string description);
 
     Level level = Level::Countries;
     int countryIndex = -1;

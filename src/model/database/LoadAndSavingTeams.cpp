@@ -3,10 +3,11 @@
 #include "model/database/GeographyLoaders.h"
 #include "model/database/TeamFile.h"
 #include "platform/Application.h"
+#include "platform/Enums.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
-#include "platform/nrbf/Nrbf.h"
+#include "platform/nrbf/TextGraph.h"
 #include "services/Dialogs.h"
 
 namespace {
@@ -23,10 +24,6 @@ void AddToTally(DbArea& area, const DbTeam& team) {
     ++area.numberOfTeams;
     area.numberOfTeamsValid += team.isTeamValid ? 1 : 0;
     area.hasInvalidTeams |= !team.isTeamValid;
-}
-
-std::size_t HashOf(const std::string& json) {
-    return std::hash<std::string>()(json);
 }
 
 }  // namespace
@@ -61,15 +58,23 @@ LoadAndSavingTeams::LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTe
     }
     hasStarted = true;
     saveOnPause = Application::instance->pauseChanged.Subscribe([this](bool paused) {
-        if (paused) {
-            SaveTeams();
+        if (!paused) {
+            return;
+        }
+        SaveTeams();
+        // The frames stand still in the background: what they would copy is copied now, and written meanwhile.
+        if (copying.IsRunning()) {
+            copying.Stop();
+            copying = routines.Start(CopyAndSave(true));
         }
     });
 }
 
 LoadAndSavingTeams::~LoadAndSavingTeams() {
     hasStarted = false;  // The screens may be gone already.
-    SaveTeams();
+    FinishSaving();
+    saveIsQueued = true;
+    FinishSaving();
 }
 
 void LoadAndSavingTeams::RecoverBackup() const {
@@ -107,16 +112,21 @@ void LoadAndSavingTeams::InitializeTeamsDatabase() {
 }
 
 std::string LoadAndSavingTeams::LoadTeamsFile() {
-    std::optional<std::string> content = Files::Read(databasePath);
-    if (!content) {
+    const std::optional<std::string> front = Files::Read(databasePath, Nrbf::TEXT_FRONT_BYTES);
+    const std::optional<std::uintmax_t> size = Files::Size(databasePath);
+    if (!front || !size) {
         return databasePath.string() + " cannot be read";
     }
     try {
-        std::string_view bytes = *content;
-        const auto json = Nrbf::Read<std::string>(bytes);
-        content.reset();  // A large database is in memory only once while its records are made.
-        teams = TeamFile::Read(json);
-        storedHash = HashOf(json);
+        // Read a piece at a time: a large database is in memory only as its records.
+        const Nrbf::TextPlace text = Nrbf::FindText(*front);
+        if (text.offset + text.length + Nrbf::FrameOfText(0).after.size() != *size) {
+            return databasePath.string() + " is not as long as its text says";
+        }
+        TeamFile::Fingerprint fingerprint;
+        teams = TeamFile::ReadFile(databasePath, TeamFile::STORED_LIMITS, nullptr, {text.offset, text.length},
+                                   &fingerprint);
+        storedFingerprint = fingerprint.Value();
         return {};
     } catch (const std::exception& error) {
         return error.what();
@@ -132,42 +142,18 @@ bool LoadAndSavingTeams::SetUnreadableFileAside() {
     return !fileIsUnreadable;
 }
 
-std::string LoadAndSavingTeams::SaveTeamsFile() {
-    if (fileIsUnreadable && !SetUnreadableFileAside()) {
-        return "The unreadable database cannot be moved aside";
-    }
-    try {
-        std::string json = TeamFile::Write(teams);
-        if (storedHash == HashOf(json) && Files::Exists(databasePath)) {
-            return {};
-        }
-        TeamFile::Read(json);  // What would not load again must not replace what does.
-        std::string bytes;
-        Nrbf::Write(bytes, json);
-        const std::size_t hash = HashOf(json);
-        json = {};
-        storedHash.reset();
-        Files::WriteSafely(databasePath, bytes, databaseTempPath);
-        storedHash = hash;
-        return {};
-    } catch (const std::exception& error) {
-        return error.what();
+void LoadAndSavingTeams::SaveTeams() {
+    if (copying.IsRunning() || saving.valid()) {
+        saveIsQueued = true;
+    } else {
+        StartSave();
     }
 }
 
-bool LoadAndSavingTeams::SaveTeams() {
-    const std::string error = SaveTeamsFile();
-    if (!error.empty()) {
-        Log::Error("SaveTeams failed: {}", error);
-        ShowError("ERROR_DATABASE_WRITE_ERROR");
-    }
-    return error.empty();
-}
-
-bool LoadAndSavingTeams::CommitTeams() {
+void LoadAndSavingTeams::CommitTeams() {
     RedoValidTeamFlags(false);
     RedoNumberOfTeams(false);
-    return SaveTeams();
+    SaveTeams();
 }
 
 void LoadAndSavingTeams::ShowError(std::string textKey) {
@@ -184,10 +170,10 @@ void LoadAndSavingTeams::ShowStartUpErrors() {
     }
 }
 
-bool LoadAndSavingTeams::CommitEditedTeams() {
+void LoadAndSavingTeams::CommitEditedTeams() {
     RedoValidTeamFlags(EditedTeams());
     RedoNumberOfTeams(EditedTeams());
-    return SaveTeams();
+    SaveTeams();
 }
 
 void LoadAndSavingTeams::RedoValidTeamFlags(DbTeams& database) {

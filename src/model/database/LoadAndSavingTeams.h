@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,13 +40,19 @@ public:
     /// Tells the player, once, what went wrong while the store was starting and no screen could show it.
     void ShowStartUpErrors();
 
-    /// Writes the local database if it has changed. On failure the player is told and the file stays as it was.
-    bool SaveTeams();
+    /// Writes the local database if it has changed, on a thread of its own, from a copy taken now. A save asked while
+    /// one is under way follows it with the clubs as they are then. On failure the player is told and the file stays
+    /// as it was.
+    void SaveTeams();
     /// What follows every change to the local clubs: new validity flags, new counters and a save.
-    bool CommitTeams();
+    void CommitTeams();
     /// The same after a change that the editor made to the database it works on, which in package mode is not the
     /// player's own: that one's flags and counters are redone, and the player's clubs are saved as they are.
-    bool CommitEditedTeams();
+    void CommitEditedTeams();
+    /// From a call of SaveTeams until the file holds the clubs, or the player has been told that it could not.
+    bool IsSaving() const { return copying.IsRunning() || saving.valid() || saveIsQueued; }
+    /// Waits for the save under way, and makes the one that was asked after it here and now.
+    void FinishSaving();
 
     /// `isUpdated` selects the incoming clubs in place of the local ones.
     void RedoValidTeamFlags(bool isUpdated) { RedoValidTeamFlags(isUpdated ? teamsUpdate : teams); }
@@ -96,16 +106,33 @@ private:
     void RecoverBackup() const;
     bool SetUnreadableFileAside();
 
-    /// The result of both is empty, or the error's text.
+    /// Empty, or the error's text.
     std::string LoadTeamsFile();
-    std::string SaveTeamsFile();
+
+    /// What a save came to.
+    struct Saved {
+        std::optional<std::uint64_t> fingerprint;  ///< Of the text in the file.
+        std::string error;                         ///< Empty on success.
+    };
+    void StartSave();
+    /// `atOnce` while frames stand still.
+    Routine CopyAndSave(bool atOnce);
+    Routine AwaitSave(bool mayCover, std::shared_ptr<const std::atomic<bool>> isWriting);
+    void TakeSaved(const Saved& saved);
+    /// Runs on any thread: it touches nothing but the clubs it is given and the files. Sets `isWriting` once it has
+    /// found that the file must change.
+    static Saved WriteDatabase(const DbTeams& teams, const Path& file, const Path& temporary,
+                               std::optional<std::uint64_t> stored, std::atomic<bool>* isWriting = nullptr);
 
     void ShowError(std::string textKey);
     Routine DoAppUpdateInvoke();
     Routine ReadSharedFile(Path filePath);
 
-    std::optional<std::size_t> storedHash;  ///< Of the database file's content.
-    bool fileIsUnreadable = false;          ///< It must be moved out of the way before anything is written.
+    std::optional<std::uint64_t> storedFingerprint;  ///< Of the database file's text.
+    RoutineHandle copying;                           ///< Of the clubs, before they are written.
+    std::future<Saved> saving;                       ///< The save under way.
+    bool saveIsQueued = false;                       ///< Another was asked while it ran.
+    bool fileIsUnreadable = false;                   ///< It must be moved out of the way before anything is written.
     bool hasStarted = false;
     bool isReadingSharedFile = false;
     std::vector<std::string> startUpErrors;  ///< Text keys.

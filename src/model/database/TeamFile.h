@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,13 +63,40 @@ struct Stopped : std::runtime_error {
     Stopped() : runtime_error("Stopped") {}
 };
 
+/// Where the text lies in a file that holds more than the text.
+struct Span {
+    std::uintmax_t offset = 0;
+    std::uintmax_t bytes = UINTMAX_MAX;
+};
+
+/// A fingerprint of a text that may come in pieces: equal texts give equal ones, however they are cut.
+class Fingerprint {
+public:
+    void Add(std::string_view piece);
+    std::uint64_t Value() const;
+
+private:
+    std::uint64_t hash = 0xCBF29CE484222325;
+    std::uint64_t pending = 0;  ///< Bytes of an unfinished word, the first in the lowest.
+    unsigned pendingBytes = 0;
+    std::uint64_t length = 0;
+};
+
 /// Members that the text lacks keep their defaults, and unknown ones are passed over. Throws Damaged for anything but
 /// one JSON object whose known members have the right type and range, and TooLarge for one beyond the limits.
 DbTeams Read(std::string_view json, const Limits& limits = STORED_LIMITS);
 /// The same, read from the file a piece at a time, so that only the records take memory. Throws Stopped soon after
 /// `stop` is set.
-DbTeams ReadFile(const Path& file, const Limits& limits, const std::atomic<bool>* stop = nullptr);
+DbTeams ReadFile(const Path& file, const Limits& limits, const std::atomic<bool>* stop = nullptr, Span span = {},
+                 Fingerprint* fingerprint = nullptr);
+/// Reads the file as ReadFile would and throws alike, but lets each club go once it is read: whether a file that was
+/// just written would load.
+void CheckFile(const Path& file, const Limits& limits, Span span = {});
 
 std::string Write(const DbTeams& teams);
+/// About as long as the text of the clubs will be, and never much shorter.
+std::size_t ExpectedBytes(const DbTeams& teams);
+/// The same text, handed on a piece at a time, so that a large database is never held twice.
+void Write(const DbTeams& teams, const Files::Sink& sink);
 
 }  // namespace TeamFile

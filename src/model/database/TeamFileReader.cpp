@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <utility>
 #include <variant>
@@ -98,8 +99,9 @@ public:
                                      "EDITOR_FILE_OVER_SIZE_TEXT");
         }
     }
-    Source(std::istream& file, const TeamFile::Limits& limits, const std::atomic<bool>* stop)
-        : limits(limits), file(&file), stop(stop) {}
+    Source(std::istream& file, const TeamFile::Limits& limits, const std::atomic<bool>* stop, std::uintmax_t bytes,
+           TeamFile::Fingerprint* fingerprint)
+        : limits(limits), file(&file), stop(stop), unreadInFile(bytes), fingerprint(fingerprint) {}
 
     bool AtEnd() { return unread.empty() && !ReadPiece(); }
 
@@ -154,10 +156,14 @@ private:
         if (stop && stop->load(std::memory_order_relaxed)) {
             throw TeamFile::Stopped();
         }
-        piece.resize(PIECE_BYTES);
+        piece.resize(std::min<std::uintmax_t>(PIECE_BYTES, unreadInFile));
         file->read(piece.data(), std::ssize(piece));
         piece.resize(file->gcount());
         read += piece.size();
+        unreadInFile -= piece.size();
+        if (fingerprint) {
+            fingerprint->Add(piece);
+        }
         if (read > limits.fileBytes) {
             throw TeamFile::TooLarge(fmt::format("The file is larger than {} MB", limits.fileBytes >> 20),
                                      "EDITOR_FILE_OVER_SIZE_TEXT");
@@ -171,6 +177,8 @@ private:
     const std::atomic<bool>* stop = nullptr;
     std::string piece;
     std::size_t read = 0;  ///< Bytes of the file so far.
+    std::uintmax_t unreadInFile = 0;
+    TeamFile::Fingerprint* fingerprint = nullptr;
     bool isInText = false;
     bool isEscaped = false;
     std::size_t run = 0;         ///< Characters of the text or the number that is being read, else 0.
@@ -224,8 +232,8 @@ class RecordFiller final : public nlohmann::json::json_sax_t {
     }
 
 public:
-    RecordFiller(DbTeams& teams, Source& source, const TeamFile::Limits& limits)
-        : source(source), limits(limits), member(&teams) {}
+    RecordFiller(DbTeams& teams, Source& source, const TeamFile::Limits& limits, bool keepsClubs)
+        : source(source), limits(limits), keepsClubs(keepsClubs), member(&teams) {}
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
@@ -270,7 +278,13 @@ public:
         });
     }
 
-    bool end_object() override { return Close(); }
+    bool end_object() override {
+        // What the club took stays counted, as it would when the file is loaded.
+        if (auto* club = std::get_if<DbTeam*>(&open.back()); club && !keepsClubs) {
+            **club = DbTeam();
+        }
+        return Close();
+    }
     bool end_array() override {
         // A logo's list grew by doubling; what is kept is what the records take.
         if (auto* bytes = std::get_if<std::vector<std::uint8_t>*>(&open.back())) {
@@ -379,6 +393,7 @@ private:
 
     Source& source;
     const TeamFile::Limits& limits;
+    bool keepsClubs;
     std::size_t spent = 0;  ///< Bytes of memory that the records take so far.
     Ignored ignored;
     Slot member;
@@ -389,14 +404,24 @@ private:
 
 namespace {
 
-DbTeams ReadFrom(Source& source, const TeamFile::Limits& limits) {
+DbTeams ReadFrom(Source& source, const TeamFile::Limits& limits, bool keepsClubs = true) {
     DbTeams teams;
-    RecordFiller filler(teams, source, limits);
+    RecordFiller filler(teams, source, limits, keepsClubs);
     if (!nlohmann::json::sax_parse(SharedCursor{&source}, SharedCursor{&source}, &filler)) {
         throw TeamFile::Damaged(
             fmt::format("A value of the wrong type or out of range in or after {}", filler.memberName));
     }
     return teams;
+}
+
+DbTeams ReadFrom(const Path& file, const TeamFile::Limits& limits, const std::atomic<bool>* stop, TeamFile::Span span,
+                 TeamFile::Fingerprint* fingerprint, bool keepsClubs) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || !stream.seekg(static_cast<std::streamoff>(span.offset))) {
+        throw TeamFile::Damaged(file.string() + " cannot be read");
+    }
+    Source source(stream, limits, stop, span.bytes, fingerprint);
+    return ReadFrom(source, limits, keepsClubs);
 }
 
 }  // namespace
@@ -406,11 +431,51 @@ DbTeams TeamFile::Read(std::string_view json, const Limits& limits) {
     return ReadFrom(source, limits);
 }
 
-DbTeams TeamFile::ReadFile(const Path& file, const Limits& limits, const std::atomic<bool>* stop) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw Damaged(file.string() + " cannot be read");
+DbTeams TeamFile::ReadFile(const Path& file, const Limits& limits, const std::atomic<bool>* stop, Span span,
+                           Fingerprint* fingerprint) {
+    return ReadFrom(file, limits, stop, span, fingerprint, true);
+}
+
+void TeamFile::CheckFile(const Path& file, const Limits& limits, Span span) {
+    ReadFrom(file, limits, nullptr, span, nullptr, false);
+}
+
+namespace {
+
+constexpr std::uint64_t FINGERPRINT_PRIME = 0x100000001B3;
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * FINGERPRINT_PRIME;
+    return hash ^ (hash >> 29);
+}
+
+}  // namespace
+
+/// A word at a time, and the words are the same however the text is cut.
+void TeamFile::Fingerprint::Add(std::string_view piece) {
+    length += piece.size();
+    const auto addByte = [this](char c) {
+        pending |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * pendingBytes);
+        if (++pendingBytes == sizeof pending) {
+            hash = Mixed(hash, pending);
+            pending = 0;
+            pendingBytes = 0;
+        }
+    };
+    std::size_t next = 0;
+    for (; pendingBytes != 0 && next < piece.size(); ++next) {
+        addByte(piece[next]);
     }
-    Source source(stream, limits, stop);
-    return ReadFrom(source, limits);
+    for (; next + sizeof pending <= piece.size(); next += sizeof pending) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, piece.data() + next, sizeof word);
+        hash = Mixed(hash, word);
+    }
+    for (; next < piece.size(); ++next) {
+        addByte(piece[next]);
+    }
+}
+
+std::uint64_t TeamFile::Fingerprint::Value() const {
+    return Mixed(Mixed(hash, pending), length);
 }

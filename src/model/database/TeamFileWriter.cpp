@@ -12,14 +12,19 @@ namespace {
 
 constexpr std::size_t LONGEST_BYTE = std::string_view("255,").size();
 
-/// Appends records to a text, their members in the order they list them.
+/// Past this, the text written so far goes to the sink between two records.
+constexpr std::size_t PIECE_BYTES = std::size_t{1} << 20;
+
+/// Appends records to a text, their members in the order they list them. With a sink the text is handed on in pieces.
 class JsonText {
 public:
+    explicit JsonText(const Files::Sink* sink = nullptr) : sink(sink) {}
+
     template <class T>
     void operator()(std::string_view name, T& field) {
+        Separate();
         text.append("\"").append(name).append("\":");
         Append(field);
-        text += ',';
     }
 
     template <class T>
@@ -31,24 +36,29 @@ public:
         } else if constexpr (std::integral<T> || std::is_enum_v<T>) {
             text += fmt::format_int(static_cast<int>(value)).c_str();
         } else {
-            text += '{';
+            Open('{');
             value.Serialize(*this);
-            End('}');
+            Close('}');
         }
+        isFirst = false;
     }
 
     template <class T>
     void Append(std::vector<T>& list) {
-        text += '[';
+        Open('[');
         for (T& element : list) {
+            Separate();
             Append(element);
-            text += ',';
+            if (sink && text.size() >= PIECE_BYTES) {
+                (*sink)(text);
+                text.clear();
+            }
         }
-        End(']');
+        Close(']');
     }
 
     void Append(std::vector<std::uint8_t>& bytes) {
-        text += '[';
+        Open('[');
         const std::size_t start = text.size();
         text.resize(start + bytes.size() * LONGEST_BYTE);
         char* next = text.data() + start;
@@ -56,8 +66,8 @@ public:
             next = std::to_chars(next, next + LONGEST_BYTE, byte).ptr;
             *next++ = ',';
         }
-        text.resize(next - text.data());
-        End(']');
+        text.resize(next - text.data() - (bytes.empty() ? 0 : 1));
+        Close(']');
     }
 
     void Append(std::string& value) {
@@ -67,21 +77,36 @@ public:
         } else {
             text += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
+        isFirst = false;
     }
 
     std::string text;
 
 private:
-    void End(char bracket) {
-        if (text.back() == ',') {
-            text.pop_back();
+    void Separate() {
+        if (!isFirst) {
+            text += ',';
         }
-        text += bracket;
     }
+
+    void Open(char bracket) {
+        text += bracket;
+        isFirst = true;
+    }
+
+    void Close(char bracket) {
+        text += bracket;
+        isFirst = false;
+    }
+
+    const Files::Sink* sink;
+    bool isFirst = true;  ///< Nothing was written yet in the innermost object or list.
 };
 
+}  // namespace
+
 /// Generous, since copying a text of many megabytes as it grows would take longer than writing it.
-std::size_t ExpectedSize(const DbTeams& teams) {
+std::size_t TeamFile::ExpectedBytes(const DbTeams& teams) {
     constexpr std::size_t PER_CLUB = 1000;
     constexpr std::size_t PER_PLAYER = 120;
     std::size_t size = 0;
@@ -91,11 +116,16 @@ std::size_t ExpectedSize(const DbTeams& teams) {
     return size;
 }
 
-}  // namespace
-
 std::string TeamFile::Write(const DbTeams& teams) {
     JsonText json;
-    json.text.reserve(ExpectedSize(teams));
+    json.text.reserve(ExpectedBytes(teams));
     json.Append(const_cast<DbTeams&>(teams));  // Serialize serves reading too; this archive changes nothing.
     return std::move(json.text);
+}
+
+void TeamFile::Write(const DbTeams& teams, const Files::Sink& sink) {
+    JsonText json(&sink);
+    json.text.reserve(2 * PIECE_BYTES);
+    json.Append(const_cast<DbTeams&>(teams));
+    sink(json.text);
 }

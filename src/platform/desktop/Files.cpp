@@ -37,14 +37,30 @@ private:
     int descriptor;
 };
 
-void WriteAndFlush(const Path& path, std::string_view bytes) {
-    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    Check(file.Descriptor() >= 0, WriteStep::CreateFile, path);
+/// Gathers small pieces into writes of a useful size.
+constexpr std::size_t WRITE_BYTES = std::size_t{1} << 20;
+
+void WriteAll(int descriptor, std::string_view bytes, const Path& path) {
     while (!bytes.empty()) {
-        const ssize_t written = write(file.Descriptor(), bytes.data(), bytes.size());
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
         Check(written >= 0 || errno == EINTR, WriteStep::Write, path);
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
+}
+
+void WriteAndFlush(const Path& path, const std::function<void(const Files::Sink&)>& produce) {
+    OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    Check(file.Descriptor() >= 0, WriteStep::CreateFile, path);
+    std::string pending;
+    produce([&](std::string_view bytes) {
+        if (pending.size() + bytes.size() < WRITE_BYTES) {
+            pending += bytes;
+            return;
+        }
+        WriteAll(file.Descriptor(), std::exchange(pending, {}), path);
+        WriteAll(file.Descriptor(), bytes, path);
+    });
+    WriteAll(file.Descriptor(), pending, path);
     Check(fsync(file.Descriptor()) == 0, WriteStep::Flush, path);
     Check(file.Close(), WriteStep::Close, path);
 }
@@ -61,6 +77,11 @@ void FlushFolder(const Path& path) {
 namespace Files {
 
 void WriteSafely(const Path& target, std::string_view bytes, Path temporary) {
+    WriteSafely(target, [bytes](const Sink& sink) { sink(bytes); }, std::move(temporary));
+}
+
+void WriteSafely(const Path& target, const std::function<void(const Sink&)>& write, Path temporary,
+                 const std::function<void(const Path&)>& check) {
     const Path folder = target.has_parent_path() ? target.parent_path() : ".";
     if (temporary.empty()) {
         temporary = Path(target) += ".temp";
@@ -71,9 +92,12 @@ void WriteSafely(const Path& target, std::string_view bytes, Path temporary) {
         throw WriteError(WriteStep::CreateFolder, folder.string() + ": " + error.message());
     }
     try {
-        WriteAndFlush(temporary, bytes);
+        WriteAndFlush(temporary, write);
+        if (check) {
+            check(temporary);
+        }
         Check(std::rename(temporary.c_str(), target.c_str()) == 0, WriteStep::Rename, target);
-    } catch (const WriteError&) {
+    } catch (...) {
         Delete(temporary);
         throw;
     }

@@ -134,3 +134,25 @@ std::string PixelsFingerprint(std::string_view encoded) {
 }
 
 }  // namespace Pictures
+
+std::vector<std::uint8_t> Pictures::AtCrestSize(std::vector<std::uint8_t> bytes) {
+    const std::string_view encoded = AsText(bytes);
+    QByteArray data = QByteArray::fromRawData(encoded.data(), std::ssize(encoded));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isEmpty() || std::max(size.width(), size.height()) <= CREST_SIDE ||
+        !IsDecodable(size.width(), size.height())) {
+        return bytes;
+    }
+    const auto [width, height] = DecodedSize(size.width(), size.height(), CREST_SIDE);
+    reader.setScaledSize({width, height});  // Read shrunk, so that a large photo never takes its full size in memory.
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return bytes;
+    }
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    return {png.data().begin(), png.data().end()};
+}

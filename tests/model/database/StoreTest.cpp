@@ -34,17 +34,32 @@ struct Messages : Dialogs {
 };
 
 struct TeamsStore : testing::Test {
+    void SetUp() override { Settle(); }
+
     /// Ends the running store as the game's end does, lets `meanwhile` work on its files and starts a new one.
     void Restart(const Action& meanwhile = [] {}) {
         store.reset();
         meanwhile();
         store.emplace(services.application.folders.data, builtIn);
         store->ShowStartUpErrors();
+        Settle();
     }
 
     std::string& Coach() { return store->teams.AllTeams.at(0).coach; }
 
-    std::string StoredCoach() const {
+    /// Lets the frames go on until the store has saved what it was asked to.
+    void Settle() {
+        while (store->IsSaving()) {
+            services.clock.Step();
+        }
+    }
+
+    std::string StoredCoach() {
+        Settle();
+        return CoachInFile();
+    }
+
+    std::string CoachInFile() const {
         const std::string content = Files::Read(file).value();
         std::string_view bytes = content;
         return TeamFile::Read(Nrbf::Read<std::string>(bytes)).AllTeams.at(0).coach;
@@ -113,17 +128,65 @@ TEST_F(TeamsStore, AFailedFileOperationIsReportedAndLeavesTheOldClubsOrTheNew) {
     for (bool failed = true; failed; ++operation) {
         const std::string old = std::exchange(Coach(), fmt::format("Coach {}", operation));
         {
-            const DiskFault fault(operation);
-            failed = !store->SaveTeams();
-            EXPECT_EQ(failed, !fault.FailedCall().empty());
+            const DiskFault fault(operation, DiskFault::Effect::Fail, DiskFault::Reach::EveryThread);
+            store->SaveTeams();
+            store->FinishSaving();
+            failed = !fault.FailedCall().empty();
         }
         EXPECT_EQ(messages.Take(), std::vector<std::string>(failed ? 1 : 0, "ERROR_DATABASE_WRITE_ERROR"));
         EXPECT_THAT(StoredCoach(), AnyOf(old, Coach()));
         EXPECT_THAT(Files::List(folder), ElementsAre(file));
-        ASSERT_TRUE(store->SaveTeams());
+        store->SaveTeams();
         EXPECT_EQ(StoredCoach(), Coach());
+        ASSERT_THAT(messages.Take(), IsEmpty());
     }
     EXPECT_GT(operation, 4);
+}
+
+TEST_F(TeamsStore, ASaveRunsBesideTheFramesAndThoseAskedMeanwhileSaveTheNewestClubs) {
+    const std::string old = StoredCoach();
+    {
+        HeldWrites held;
+        Coach() = "First";
+        store->SaveTeams();
+        held.WaitForAWrite();
+        services.clock.Step();
+        EXPECT_TRUE(store->IsSaving());
+        for (const char* coach : {"Second", "Newest"}) {
+            Coach() = coach;
+            store->SaveTeams();
+        }
+        EXPECT_EQ(CoachInFile(), old);
+    }
+    EXPECT_EQ(StoredCoach(), "Newest");
+
+    // The game's end waits for the save under way, and then saves what changed since.
+    Coach() = "Under way";
+    store->SaveTeams();
+    Coach() = "Last";
+    Restart();
+    EXPECT_EQ(Coach(), "Last");
+    EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+/// A large database is copied over a few frames; a change meanwhile, which always asks for a save, is in what is saved.
+TEST_F(TeamsStore, AChangeWhileALargeDatabaseIsCopiedIsSaved) {
+    constexpr std::size_t CLUBS = 20;
+    store->teams.AllTeams.resize(CLUBS, builtIn.AllTeams[0]);
+    for (std::size_t i = 0; i < CLUBS; ++i) {
+        store->teams.AllTeams[i].teamID = fmt::format("club {}", i);
+        store->teams.AllTeams[i].savedLogoBytes.assign(std::size_t{1} << 20, static_cast<std::uint8_t>(i));
+    }
+    store->SaveTeams();
+    EXPECT_TRUE(store->IsSaving());
+    services.clock.Step();
+    store->teams.AllTeams.pop_back();
+    Coach() = "Changed";
+    store->SaveTeams();
+    EXPECT_EQ(StoredCoach(), "Changed");
+    Restart();
+    EXPECT_EQ(store->teams.AllTeams.size(), CLUBS - 1);
+    EXPECT_EQ(store->teams.AllTeams.back().savedLogoBytes.at(0), CLUBS - 2);
 }
 
 TEST_F(TeamsStore, AKillDuringASaveLeavesTheOldClubsOrTheNew) {
@@ -131,10 +194,14 @@ TEST_F(TeamsStore, AKillDuringASaveLeavesTheOldClubsOrTheNew) {
     for (bool killed = true; killed; ++operation) {
         const std::string old = Coach();
         const std::string changed = fmt::format("Coach {}", operation);
-        killed = DiskFault::KillAt(operation, [&] {
-            Coach() = changed;
-            store->SaveTeams();
-        });
+        killed = DiskFault::KillAt(
+            operation,
+            [&] {
+                Coach() = changed;
+                store->SaveTeams();
+                store->FinishSaving();
+            },
+            DiskFault::Reach::EveryThread);
         Restart();
         EXPECT_THAT(Coach(), AnyOf(killed ? old : changed, changed));
         EXPECT_THAT(messages.Take(), IsEmpty());
@@ -165,7 +232,7 @@ TEST_F(TeamsStore, AChangeInPackageModeIsJudgedOnThePackageClubs) {
     store->teamsPackage = builtIn;
     store->teamsPackage.AllTeams[0].players.clear();
     store->teamsPackage.AllTeams[1].isTeamValid = false;
-    EXPECT_TRUE(store->CommitEditedTeams());
+    store->CommitEditedTeams();
 
     const std::vector<DbTeam>& package = store->teamsPackage.AllTeams;
     EXPECT_FALSE(package[0].isTeamValid);
@@ -175,6 +242,7 @@ TEST_F(TeamsStore, AChangeInPackageModeIsJudgedOnThePackageClubs) {
     EXPECT_TRUE(england.hasInvalidTeams);
     EXPECT_TRUE(store->teams.AllTeams[0].isTeamValid);
     EXPECT_EQ(StoredCoach(), builtIn.AllTeams[0].coach);
+    EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 TEST_F(TeamsStore, IncomingCountryCodesAreComparedWhole) {
@@ -225,7 +293,7 @@ DbTeams EditorsMost(const DbTeams& world, std::size_t part) {
 TEST_F(TeamsStore, TheMostThatTheEditorMakesSavesLoadsAndIsReadWhereverItIsShared) {
     constexpr std::size_t PART = 20;
     store->teams = EditorsMost(builtIn, PART);
-    EXPECT_TRUE(store->CommitTeams());
+    store->CommitTeams();
     const std::string saved = TeamFile::Write(store->teams);
     Restart();
     EXPECT_EQ(TeamFile::Write(store->teams), saved);

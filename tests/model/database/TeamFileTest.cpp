@@ -235,4 +235,42 @@ TEST(TeamFile, CountsWhatTheRecordsTakeAndReadsAFileInPiecesAsAWhole) {
     EXPECT_THROW(TeamFile::ReadFile(folder.path / "logos.qk71", small), TeamFile::TooLarge);
 }
 
+/// The database is written a piece at a time between other bytes, and read back, fingerprinted and checked from there.
+TEST(TeamFile, ATextInPiecesIsTheWholeTextAndIsReadFromItsPlaceInAFile) {
+    const DbTeams teams = WithLogos(3, 700'000);
+    const std::string text = TeamFile::Write(teams);
+    std::string pieces;
+    std::size_t pieceCount = 0;
+    TeamFile::Write(teams, [&](std::string_view piece) {
+        pieces += piece;
+        ++pieceCount;
+    });
+    EXPECT_EQ(pieces, text);
+    EXPECT_GT(pieceCount, 1U);
+
+    TemporaryFolder folder;
+    const Path file = folder.path / "framed.data";
+    Files::WriteSafely(file, "front" + text + "back");
+    const TeamFile::Span span{5, text.size()};
+    TeamFile::Fingerprint read;
+    EXPECT_EQ(TeamFile::Write(TeamFile::ReadFile(file, TeamFile::STORED_LIMITS, nullptr, span, &read)), text);
+    TeamFile::Fingerprint whole;
+    whole.Add(text);
+    TeamFile::Fingerprint cut;
+    for (const std::string_view piece : {text.substr(0, 3), text.substr(3, 9), text.substr(12)}) {
+        cut.Add(piece);
+    }
+    EXPECT_EQ(read.Value(), whole.Value());
+    EXPECT_EQ(cut.Value(), whole.Value());
+    TeamFile::Fingerprint changed;
+    changed.Add(text.substr(0, text.size() - 1) + "]");
+    EXPECT_NE(changed.Value(), whole.Value());
+
+    EXPECT_NO_THROW(TeamFile::CheckFile(file, TeamFile::STORED_LIMITS, span));
+    EXPECT_THROW(TeamFile::CheckFile(file, TeamFile::STORED_LIMITS, {5, text.size() + 1}), TeamFile::Damaged);
+    TeamFile::Limits small = TeamFile::STORED_LIMITS;
+    small.memoryBytes = 2 * 700'000;  // The check counts the clubs it lets go, as the loading would.
+    EXPECT_THROW(TeamFile::CheckFile(file, small, span), TeamFile::TooLarge);
+}
+
 }  // namespace
