@@ -121,7 +121,7 @@ private:
     void TakeSaved(const Saved& saved);
     /// Runs on any thread: it touches nothing but the clubs it is given and the files. Sets `isWriting` once it has
     /// found that the file must change.
-    static Saved WriteDatabase(const DbTeams& teams, const Path& file, const Path& temporary,
+    static Saved SaveTeamsFile(const DbTeams& teams, const Path& file, const Path& temporary,
                                std::optional<std::uint64_t> stored, std::atomic<bool>* isWriting = nullptr);
 
     void ShowError(std::string textKey);

@@ -62,7 +62,7 @@ Routine LoadAndSavingTeams::CopyAndSave(bool atOnce) {
     saving =
         std::async(std::launch::async, [copy = std::shared_ptr<const DbTeams>(std::move(copy)), isWriting,
                                         file = databasePath, temporary = databaseTempPath, stored = storedFingerprint] {
-            return WriteDatabase(*copy, file, temporary, stored, isWriting.get());
+            return SaveTeamsFile(*copy, file, temporary, stored, isWriting.get());
         });
     routines.Start(AwaitSave(mayCover, std::move(isWriting)));
 }
@@ -97,7 +97,7 @@ void LoadAndSavingTeams::FinishSaving() {
         TakeSaved(saving.get());
     }
     if (std::exchange(saveIsQueued, false)) {
-        TakeSaved(WriteDatabase(teams, databasePath, databaseTempPath, storedFingerprint));
+        TakeSaved(SaveTeamsFile(teams, databasePath, databaseTempPath, storedFingerprint));
     }
 }
 
@@ -109,7 +109,7 @@ void LoadAndSavingTeams::TakeSaved(const Saved& saved) {
     }
 }
 
-LoadAndSavingTeams::Saved LoadAndSavingTeams::WriteDatabase(const DbTeams& teams, const Path& file,
+LoadAndSavingTeams::Saved LoadAndSavingTeams::SaveTeamsFile(const DbTeams& teams, const Path& file,
                                                             const Path& temporary, std::optional<std::uint64_t> stored,
                                                             std::atomic<bool>* isWriting) {
     try {
