@@ -70,6 +70,11 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
     GameDriver game("EN", &LoadAndSavingTeams::BuiltInTeams);
     game.AllowLoggedErrors();  // A refusal is logged as an error, and so is a database of the player's that is.
     if (local) {
+        // The first start saves its database beside the frames; L goes in place only once that save has ended, or
+        // the save would put the built-in clubs back over it.
+        while (LoadAndSavingTeams::instance->IsSaving()) {
+            game.Step();
+        }
         // The game starts again on the player's database file, which now holds L, and reads it as its own. L is
         // copied a piece at a time, so that the bench holds no large text of its own.
         const std::optional<std::uintmax_t> size = Files::Size(*local);
