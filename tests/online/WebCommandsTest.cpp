@@ -238,8 +238,8 @@ TEST(CoachPoints, AreRetriedAfterAFailureAndMayArriveAfterTheCareerHasGone) {
     online.coachPoints.UpdateCoachPointsInServer(false, true, true);
     career.data.ClearData();
     std::size_t dialogs = 0;
-    WaitForNetwork([&] { return (dialogs += career.screens.TakeShown().size()) >= 2; });
-    EXPECT_EQ(server.coaches.size(), 2U);
+    // The second coach's points arrive when their request is answered, which may come after the dialogs.
+    WaitForNetwork([&] { return (dialogs += career.screens.TakeShown().size()) >= 2 && server.coaches.size() == 2; });
 }
 
 }  // namespace

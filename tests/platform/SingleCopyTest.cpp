@@ -42,6 +42,7 @@ TEST(SingleCopy, ALockFileThatNoProcessHoldsIsTakenWhateverItHolds) {
         {"negative process", "-42\nzubafon\nhere\n", perms::owner_read | perms::owner_write},
         {"other host", "1\nzubafon\nelsewhere\n", perms::owner_read | perms::owner_write},
         {"unwritable", "7\n", perms::none},
+        {"open to everyone", "7\n", perms::owner_read | perms::owner_write | perms::group_read | perms::others_read},
     };
     for (const auto& [what, content, mode] : cases) {
         Files::WriteSafely(file, content);
@@ -49,6 +50,8 @@ TEST(SingleCopy, ALockFileThatNoProcessHoldsIsTakenWhateverItHolds) {
         SingleCopyLock lock(file);
         EXPECT_EQ(lock.TryTake("here"), SingleCopyLock::State::Held) << what;
         EXPECT_EQ(Files::Read(file), std::to_string(getpid()) + "\nhere\n") << what;
+        // Whoever may open it could lock it and so keep the game from starting.
+        EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write) << what;
         SingleCopyLock another(file);
         EXPECT_EQ(another.TryTake("there"), SingleCopyLock::State::HeldElsewhere) << what;
         EXPECT_EQ(another.HoldersNote(), "here") << what;

@@ -1,7 +1,10 @@
 #include "editor/files/IntentReceiver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include <QCoreApplication>
 
@@ -31,20 +34,30 @@ std::optional<std::string> CopyFile(const Path& received, const Path& copy, cons
         return "cannot read " + received.string();
     }
     std::ifstream in(received, std::ios::binary);
-    std::string bytes;
-    while (in && bytes.size() <= TeamFile::MAX_BYTES && !stop.stop_requested()) {
-        const std::size_t before = bytes.size();
-        bytes.resize(before + std::min(COPY_STEP_BYTES, TeamFile::MAX_BYTES + 1 - before));
-        in.read(bytes.data() + before, static_cast<std::streamsize>(bytes.size() - before));
-        bytes.resize(before + static_cast<std::size_t>(in.gcount()));
-    }
-    if (!in.is_open() || in.bad() || stop.stop_requested()) {
+    if (!in.is_open()) {
         return "cannot read " + received.string();
     }
+    // A piece at a time, so that a large file is never held whole.
+    const auto copyPieces = [&](const Files::Sink& sink) {
+        std::string piece(COPY_STEP_BYTES, '\0');
+        for (std::size_t copied = 0; in && copied <= TeamFile::MAX_BYTES;) {
+            if (stop.stop_requested()) {
+                throw std::runtime_error("stopped");
+            }
+            const std::size_t most = std::min(COPY_STEP_BYTES, TeamFile::MAX_BYTES + 1 - copied);
+            in.read(piece.data(), static_cast<std::streamsize>(most));
+            const auto got = static_cast<std::size_t>(in.gcount());
+            sink(std::string_view(piece).substr(0, got));
+            copied += got;
+        }
+        if (in.bad()) {
+            throw std::runtime_error("cannot read " + received.string());
+        }
+    };
     try {
-        Files::WriteSafely(copy, bytes);
+        Files::WriteSafely(copy, copyPieces);
         return std::nullopt;
-    } catch (const Files::WriteError& failure) {
+    } catch (const std::exception& failure) {
         return failure.what();
     }
 }

@@ -63,10 +63,10 @@ bool IsNewer(const DbTeam& team, const DbTeam& than) {
     return IsGuid(than.teamID) && !IsGuid(team.teamID);
 }
 
-bool IsSameTeam(const DbTeam& a, const DbTeam& b) {
+/// `bName` is NormalizedName(b), which the caller makes once for many a.
+bool IsSameTeam(const DbTeam& a, const DbTeam& b, const std::string& bName) {
     return a.countryCode == b.countryCode &&
-           (a.regionCode == b.regionCode || a.regionCode.empty() || b.regionCode.empty()) &&
-           NormalizedName(a) == NormalizedName(b);
+           (a.regionCode == b.regionCode || a.regionCode.empty() || b.regionCode.empty()) && NormalizedName(a) == bName;
 }
 
 std::string PairKey(const std::string& a, const std::string& b) {
@@ -157,9 +157,11 @@ void RemoveOlderCopies(DbTeams& teams, const std::string& updatedTeamID, const s
         return;
     }
     const DbTeam imported = teams.GetTeamByID(updatedTeamID);
+    const std::string importedName = NormalizedName(imported);
     for (int i = static_cast<int>(teams.AllTeams.size()) - 1; i >= 0; --i) {
         const DbTeam& team = teams.AllTeams[i];
-        if (IsSameTeam(team, imported) && team.teamID != imported.teamID && !team.wasEdited &&
+        // The cheap tests first: this runs over every local club for each one imported.
+        if (team.teamID != imported.teamID && !team.wasEdited && IsSameTeam(team, imported, importedName) &&
             VersionOf(team) <= VersionOf(imported) && !team.IsLinkedTo(imported) && !kept.contains(team.teamID)) {
             Log::Info("DuplicateTeamsCleaner: {} ({}, {}) replaced by the imported {} ({}).", team.shortName,
                       team.teamID, team.teamVersion, imported.teamID, imported.teamVersion);

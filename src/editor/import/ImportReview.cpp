@@ -1,6 +1,7 @@
 #include "editor/import/ImportReview.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -12,7 +13,8 @@ namespace {
 
 using Status = TeamsResolution::Status;
 
-constexpr std::size_t STEPS_PER_FRAME = 200;
+/// The applying works for this long in a frame: a step's cost grows with the number of local clubs.
+constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
 
 /// The club's country and, when that lists its clubs by region, its region.
 std::vector<DbArea*> AreasOf(const DbTeam& team, DbCountries& countries) {
@@ -135,10 +137,11 @@ void ImportReview::SavePreSelectedCountryAndRegion() {
 
 Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     TeamsMerge merge(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
-    for (std::size_t steps = 1; merge.Step(); ++steps) {
-        if (steps % STEPS_PER_FRAME == 0) {
+    for (auto frameStart = std::chrono::steady_clock::now(); merge.Step();) {
+        if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
             showProgress(merge.PercentDone());
             co_await NextFrame();
+            frameStart = std::chrono::steady_clock::now();
         }
     }
     store.teams = merge.TakeResult();

@@ -20,6 +20,9 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+/// An image of more pixels than this may take hundreds of megabytes while it is decoded.
+constexpr std::int64_t LARGE_PIXELS = std::int64_t{Pictures::MAX_SIDE} * Pictures::MAX_SIDE;
+
 /// Image bytes that stop being readable once `stop` is set, so that a decoder gives up within a few reads.
 class StoppableBuffer : public QBuffer {
 public:
@@ -47,10 +50,16 @@ QImage Decode(std::string_view encoded, const std::atomic<bool>* stop, QSize& so
     if (size.isEmpty() || !Pictures::IsDecodable(size.width(), size.height())) {
         return {};
     }
-    // Read at the shrunk size, so that a large photo never takes its full size in memory.
+    // Read at the shrunk size, so that a large photo never takes its full size in memory. Some decoders (a progressive
+    // JPEG's) still hold the whole image while they read: only one large image at a time, on whatever thread.
     const auto [width, height] = Pictures::DecodedSize(size.width(), size.height(), Pictures::CREST_SIDE);
     if (QSize(width, height) != size) {
         reader.setScaledSize({width, height});
+    }
+    static std::mutex largeDecoding;
+    std::unique_lock oneAtATime(largeDecoding, std::defer_lock);
+    if (std::int64_t{size.width()} * size.height() > LARGE_PIXELS) {
+        oneAtATime.lock();
     }
     return reader.read().convertToFormat(QImage::Format_RGBA8888);
 }

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr mode_t PRIVATE_MODE = 0600;
+
 /// What a later start reads of the file.
 constexpr std::size_t LONGEST_NOTE_BYTES = 4096;
 
@@ -30,12 +32,13 @@ SingleCopyLock::~SingleCopyLock() {
 
 bool SingleCopyLock::Open() {
     const char* name = file.c_str();
-    descriptor = ::open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Only the user may open it: whoever can open a file can lock it, and so keep the game from starting.
+    descriptor = ::open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, PRIVATE_MODE);
     if (descriptor < 0 && errno == EACCES) {
         // A lock file of ours that was made unreadable is put right; one of another user can still be locked when
         // it may be read.
         struct stat status{};
-        if (::lstat(name, &status) == 0 && status.st_uid == ::geteuid() && ::chmod(name, 0644) == 0) {
+        if (::lstat(name, &status) == 0 && status.st_uid == ::geteuid() && ::chmod(name, PRIVATE_MODE) == 0) {
             descriptor = ::open(name, O_RDWR | O_CLOEXEC | O_NOFOLLOW);
         } else {
             descriptor = ::open(name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -46,6 +49,11 @@ bool SingleCopyLock::Open() {
         return false;
     }
     writable = (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDWR;
+    struct stat status{};
+    if (writable && ::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid() &&
+        (status.st_mode & 0777) != PRIVATE_MODE) {
+        ::fchmod(descriptor, PRIVATE_MODE);  // Made by an older version, open to everyone.
+    }
     return true;
 }
 
