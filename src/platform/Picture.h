@@ -36,9 +36,9 @@ bool IsDecodable(std::int64_t width, std::int64_t height);
 /// The size at which an image of that size is decoded: shrunk, in its proportions, to fit within `maxSide`.
 std::pair<int, int> DecodedSize(int width, int height, int maxSide = MAX_SIDE);
 
-/// False for a damaged image, one of too many pixels, and for any format but PNG and JPEG. The image is decoded
-/// shrunk to `CREST_SIDE`, and the answer is remembered with a fingerprint of those pixels. When `stop` is set the
-/// decoding ends soon, and a false answer is then not remembered.
+/// False for a damaged image, one of too many pixels (a JPEG in several scans may have at most MAX_SIDE squared), and
+/// for any format but PNG and JPEG. The image is decoded shrunk to `CREST_SIDE`, and the answer is remembered with a
+/// fingerprint of those pixels. When `stop` is set the decoding ends soon, and a false answer is then not remembered.
 bool Decodes(const std::vector<std::uint8_t>& bytes, const std::atomic<bool>* stop = nullptr);
 
 /// The image file at most `CREST_SIDE` on its longer side: a larger one as a PNG shrunk to it, anything else as it is.

@@ -20,8 +20,25 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-/// An image of more pixels than this may take hundreds of megabytes while it is decoded.
+/// A JPEG in several scans of more pixels than this would take hundreds of megabytes while it is decoded.
 constexpr std::int64_t LARGE_PIXELS = std::int64_t{Pictures::MAX_SIDE} * Pictures::MAX_SIDE;
+
+/// Whether a JPEG file holds its image in several scans, which its decoder must keep whole while it reads, however
+/// small the image is read. Looks through the segments up to the first frame header.
+bool IsProgressiveJpeg(std::string_view encoded) {
+    std::size_t at = 2;
+    while (at + 4 <= encoded.size() && static_cast<unsigned char>(encoded[at]) == 0xFF) {
+        const auto marker = static_cast<unsigned char>(encoded[at + 1]);
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) {
+            return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+        }
+        const std::size_t length = static_cast<std::size_t>(static_cast<unsigned char>(encoded[at + 2])) << 8 |
+                                   static_cast<unsigned char>(encoded[at + 3]);
+        at += 2 + length;
+    }
+    return false;
+}
 
 /// Image bytes that stop being readable once `stop` is set, so that a decoder gives up within a few reads.
 class StoppableBuffer : public QBuffer {
@@ -50,16 +67,14 @@ QImage Decode(std::string_view encoded, const std::atomic<bool>* stop, QSize& so
     if (size.isEmpty() || !Pictures::IsDecodable(size.width(), size.height())) {
         return {};
     }
-    // Read at the shrunk size, so that a large photo never takes its full size in memory. Some decoders (a progressive
-    // JPEG's) still hold the whole image while they read: only one large image at a time, on whatever thread.
+    const std::int64_t pixels = std::int64_t{size.width()} * size.height();
+    if (!isPng && pixels > LARGE_PIXELS && IsProgressiveJpeg(encoded)) {
+        return {};  // That would take hundreds of megabytes, shrunk or not.
+    }
+    // Read at the shrunk size, so that a large photo never takes its full size in memory.
     const auto [width, height] = Pictures::DecodedSize(size.width(), size.height(), Pictures::CREST_SIDE);
     if (QSize(width, height) != size) {
         reader.setScaledSize({width, height});
-    }
-    static std::mutex largeDecoding;
-    std::unique_lock oneAtATime(largeDecoding, std::defer_lock);
-    if (std::int64_t{size.width()} * size.height() > LARGE_PIXELS) {
-        oneAtATime.lock();
     }
     return reader.read().convertToFormat(QImage::Format_RGBA8888);
 }

@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <gmock/gmock.h>
 
 #include "model/database/GeographyLoaders.h"
@@ -135,6 +136,29 @@ TEST(Pictures, AreEqualByTheirSizeAndPixelsWhateverTheirBytes) {
     QImage dot = small;
     dot.setPixelColor(20, 3, QColor(10, 121, 200));
     EXPECT_FALSE(Pictures::HaveSamePixels(PngOf(small, 0), PngOf(dot, 0)));
+}
+
+TEST(Pictures, APhotoOfManyPixelsInScansIsNotDecodedForItWouldTakeHundredsOfMegabytes) {
+    QImage image(Pictures::MAX_SIDE + 1, Pictures::MAX_SIDE, QImage::Format_RGB32);
+    image.fill(QColor(30, 140, 60));
+    for (const bool inScans : {false, true}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(inScans);
+        ASSERT_TRUE(writer.write(image));
+        EXPECT_EQ(Pictures::Decodes({bytes.begin(), bytes.end()}), !inScans) << inScans;
+    }
+    QImage small(64, 64, QImage::Format_RGB32);
+    small.fill(QColor(30, 140, 60));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(small));
+    EXPECT_TRUE(Pictures::Decodes({bytes.begin(), bytes.end()})) << "a small one in scans";
 }
 
 TEST(GeographyLoaders, LinkWhatIsSoundAndPassOverTheRest) {
