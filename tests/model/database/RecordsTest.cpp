@@ -138,27 +138,22 @@ TEST(Pictures, AreEqualByTheirSizeAndPixelsWhateverTheirBytes) {
     EXPECT_FALSE(Pictures::HaveSamePixels(PngOf(small, 0), PngOf(dot, 0)));
 }
 
-TEST(Pictures, APhotoOfManyPixelsInScansIsNotDecodedForItWouldTakeHundredsOfMegabytes) {
-    QImage image(Pictures::MAX_SIDE + 1, Pictures::MAX_SIDE, QImage::Format_RGB32);
-    image.fill(QColor(30, 140, 60));
-    for (const bool inScans : {false, true}) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setProgressiveScanWrite(inScans);
-        ASSERT_TRUE(writer.write(image));
-        EXPECT_EQ(Pictures::Decodes({bytes.begin(), bytes.end()}), !inScans) << inScans;
-    }
-    QImage small(64, 64, QImage::Format_RGB32);
-    small.fill(QColor(30, 140, 60));
+std::vector<std::uint8_t> JpegOf(const QImage& image, bool inScans) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    ASSERT_TRUE(writer.write(small));
-    EXPECT_TRUE(Pictures::Decodes({bytes.begin(), bytes.end()})) << "a small one in scans";
+    writer.setProgressiveScanWrite(inScans);
+    EXPECT_TRUE(writer.write(image));
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(Pictures, APhotoOfManyPixelsInScansIsNotDecodedForItWouldTakeHundredsOfMegabytes) {
+    QImage image(Pictures::MAX_SIDE + 1, Pictures::MAX_SIDE, QImage::Format_RGB32);
+    image.fill(QColor(30, 140, 60));
+    EXPECT_TRUE(Pictures::Decodes(JpegOf(image, false)));
+    EXPECT_FALSE(Pictures::Decodes(JpegOf(image, true)));
+    EXPECT_TRUE(Pictures::Decodes(JpegOf(image.copy(0, 0, 64, 64), true))) << "a small one in scans";
 }
 
 TEST(GeographyLoaders, LinkWhatIsSoundAndPassOverTheRest) {
