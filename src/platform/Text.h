@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +36,22 @@ int Compare(std::string_view a, std::string_view b);
 inline bool Precedes(std::string_view a, std::string_view b) {
     return Compare(a, b) < 0;
 }
+
+/// A text made ready to be put in order against many others in the culture of the moment: two keys compare as their
+/// texts do in Compare, at a fraction of its cost. May be made and compared on any thread.
+class SortKey {
+public:
+    explicit SortKey(std::string_view text);
+    SortKey(SortKey&&) noexcept;
+    SortKey& operator=(SortKey&&) noexcept;
+    ~SortKey();
+
+    int Compare(const SortKey& other) const;
+    bool operator<(const SortKey& other) const { return Compare(other) < 0; }
+
+private:
+    struct Data;
+    std::unique_ptr<Data> data;
+};
 
 }  // namespace Text

@@ -25,6 +25,22 @@ TEST(Text, SortsAsTheLanguageDoes) {
     EXPECT_TRUE(Text::Precedes("nz", "ña"));
 }
 
+TEST(Text, SortKeysOrderAsTheTextsCompare) {
+    const std::vector<std::string> texts{"Zed", "ña", "nz",  "Émile", "emile", "ana",
+                                         "Bea", "",   "a b", "ab",    "東京",  "1. FC"};
+    for (const std::string_view language : {"EN", "ES", "PT-BR"}) {
+        Text::SetCulture(language);
+        for (const std::string& a : texts) {
+            for (const std::string& b : texts) {
+                const auto sign = [](int value) { return (value > 0) - (value < 0); };
+                EXPECT_EQ(sign(Text::SortKey(a).Compare(Text::SortKey(b))), sign(Text::Compare(a, b)))
+                    << language << ": " << a << " / " << b;
+            }
+        }
+    }
+    Text::SetCulture("EN");
+}
+
 TEST(Numbers, ConversionsAreDefinedForEveryInput) {
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(3.5), 4);

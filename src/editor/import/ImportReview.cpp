@@ -136,6 +136,10 @@ void ImportReview::SavePreSelectedCountryAndRegion() {
 }
 
 Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
+    SavePreSelectedCountryAndRegion();  // Before the ticked clubs leave the incoming ones.
+    while (store.IsMakingText()) {
+        co_await NextFrame();  // The clubs change in place.
+    }
     TeamsMerge merge(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
     for (auto frameStart = std::chrono::steady_clock::now(); merge.Step();) {
         if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
@@ -144,10 +148,9 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
             frameStart = std::chrono::steady_clock::now();
         }
     }
-    store.teams = merge.TakeResult();
+    co_await NextFrame();
     clubsAdded = merge.ClubsAdded();
     clubsReplaced = merge.ClubsReplaced();
-    SavePreSelectedCountryAndRegion();
     store.teams.appVersion = Application::Version();
     if (store.isAppUpdate) {
         store.teams.isFullyUpdated = std::ranges::all_of(resolutions, &TeamsResolution::isVerifiedToChange);

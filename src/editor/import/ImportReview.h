@@ -46,7 +46,8 @@ public:
     /// Ticked clubs that claim the place of the same local club: the first takes it, the others join the list.
     std::vector<TeamsMerge::Clash> Clashes() const;
 
-    /// Puts the ticked clubs into the local database, all at once at the end, and saves it.
+    /// Puts the ticked clubs into the local database, a few a frame, and saves it. The ticked clubs leave the store's
+    /// incoming ones.
     Routine UpdateSelectedTeams(ProgressAction showProgress);
     /// By the last UpdateSelectedTeams: clubs that joined the list, and clubs that took a local one's place.
     int clubsAdded = 0;

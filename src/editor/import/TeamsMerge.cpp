@@ -1,6 +1,7 @@
 #include "editor/import/TeamsMerge.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "model/database/LookUps.h"
@@ -56,8 +57,8 @@ std::map<int, std::vector<int>> Claimants(const DbTeams& local, const DbTeams& i
 
 }  // namespace
 
-TeamsMerge::TeamsMerge(DbTeams local, const DbTeams& incoming, const LoadTeamsConflicts& matcher)
-    : teams(std::move(local)), incoming(incoming), matcher(matcher) {
+TeamsMerge::TeamsMerge(DbTeams& local, DbTeams& incoming, const LoadTeamsConflicts& matcher)
+    : teams(local), incoming(incoming), matcher(matcher) {
     AwardPlaces();
 }
 
@@ -92,35 +93,54 @@ bool TeamsMerge::Step() {
             teams, i < replacedIDs.size() ? replacedIDs[i] : matcher.sameTeamIDs[i - replacedIDs.size()], takenIDs);
         return true;
     }
+    if (sortKeys.size() < teams.AllTeams.size()) {
+        sortKeys.emplace_back(teams.AllTeams[sortKeys.size()].shortName);
+        return true;
+    }
+    if (!isInOrder) {
+        PutInOrder();
+        return true;
+    }
     return false;
 }
 
 float TeamsMerge::PercentDone() const {
-    const auto half = [](std::size_t done, std::size_t total) {
-        return 50 * static_cast<float>(done) / static_cast<float>(std::max<std::size_t>(total, 1));
+    const auto third = [](std::size_t done, std::size_t total) {
+        return 100.F / 3 * static_cast<float>(done) / static_cast<float>(std::max<std::size_t>(total, 1));
     };
-    return half(resolutionsDone, matcher.teamsResolution.size()) +
-           half(cleanUpsDone, replacedIDs.size() + matcher.sameTeamIDs.size());
+    return third(resolutionsDone, matcher.teamsResolution.size()) +
+           third(cleanUpsDone, replacedIDs.size() + matcher.sameTeamIDs.size()) +
+           third(sortKeys.size(), teams.AllTeams.size());
 }
 
-DbTeams TeamsMerge::TakeResult() {
-    teams.SortByShortName();
-    return std::move(teams);
+/// As DbTeams::SortByShortName, with the costly part, the keys, made a club a step before.
+void TeamsMerge::PutInOrder() {
+    std::vector<std::size_t> order(teams.AllTeams.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [this](std::size_t a, std::size_t b) { return sortKeys[a] < sortKeys[b]; });
+    std::vector<DbTeam> inOrder;
+    inOrder.reserve(order.size());
+    for (const std::size_t i : order) {
+        inOrder.push_back(std::move(teams.AllTeams[i]));
+    }
+    teams.AllTeams = std::move(inOrder);
+    sortKeys.clear();
+    isInOrder = true;
 }
 
 void TeamsMerge::Take(const TeamsResolution& resolution) {
-    const DbTeam& team = incoming.AllTeams[resolution.teamsUpdateIndex];
+    DbTeam& team = incoming.AllTeams[resolution.teamsUpdateIndex];  // Each is taken once at most.
     if (resolution.status == Status::Same) {
         takenIDs.insert(teams.AllTeams[resolution.teamsIndex].teamID);
     } else if (resolution.status == Status::New) {
         const int earlier = FindIndex(teams.AllTeams, [&](const DbTeam& local) {
             return local.teamID == team.teamID && local.countryCode == team.countryCode;
         });
-        earlier >= 0 ? ReplaceTeam(earlier, team) : AppendTeam(team);
+        earlier >= 0 ? ReplaceTeam(earlier, std::move(team)) : AppendTeam(std::move(team));
     } else {
         const auto place = places.find(resolution.teamsIndex);
-        place != places.end() && place->second == &resolution ? ReplaceTeam(resolution.teamsIndex, team)
-                                                              : AppendTeam(team);
+        place != places.end() && place->second == &resolution ? ReplaceTeam(resolution.teamsIndex, std::move(team))
+                                                              : AppendTeam(std::move(team));
     }
 }
 

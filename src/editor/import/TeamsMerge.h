@@ -7,11 +7,14 @@
 
 #include "editor/import/LoadTeamsConflicts.h"
 #include "model/database/DbTeams.h"
+#include "platform/Text.h"
 
-/// Works the ticked clubs of an import into a copy of the local database, a club at a time: first each takes its
-/// counterpart's place or joins the list, then each swallows the older copies of itself. An unchanged club claims no
-/// place; of several ticked clubs that claim one, the one with the best claim takes it and the others join the list.
-/// No ticked club is merged away afterwards, and no ID is left in use twice.
+/// Works the ticked clubs of an import into the local database, a club at a time: first each takes its counterpart's
+/// place or joins the list, then each swallows the older copies of itself, and last the list is put in the order of
+/// the short names. An unchanged club claims no place; of several ticked clubs that claim one, the one with the best
+/// claim takes it and the others join the list. No ticked club is merged away afterwards, and no ID is left in use
+/// twice. The database is changed in place and the ticked clubs are moved out of the incoming ones, so that a
+/// database of hundreds of megabytes is never held twice.
 class TeamsMerge {
 public:
     /// Ticked clubs that claim the place of one local club.
@@ -20,28 +23,27 @@ public:
         std::vector<int> resolutions;  ///< The one that takes the place first.
     };
 
-    TeamsMerge(DbTeams local, const DbTeams& incoming, const LoadTeamsConflicts& matcher);
+    TeamsMerge(DbTeams& local, DbTeams& incoming, const LoadTeamsConflicts& matcher);
 
     /// Of the ticks as they stand.
     static std::vector<Clash> FindClashes(const DbTeams& local, const DbTeams& incoming,
                                           const LoadTeamsConflicts& matcher);
 
-    /// False when nothing was left to do.
+    /// False when nothing was left to do: the clubs are then in the order of their short names.
     bool Step();
     float PercentDone() const;
-    /// In the order of the short names.
-    DbTeams TakeResult();
     int ClubsAdded() const { return added; }
     int ClubsReplaced() const { return replaced; }
 
 private:
     void AwardPlaces();
     void Take(const TeamsResolution& resolution);
+    void PutInOrder();
     void ReplaceTeam(int teamsIndex, DbTeam team);
     void AppendTeam(DbTeam team);
 
-    DbTeams teams;
-    const DbTeams& incoming;
+    DbTeams& teams;
+    DbTeams& incoming;
     const LoadTeamsConflicts& matcher;
     /// By a local club's index, the one ticked club that gets its place.
     std::map<int, const TeamsResolution*> places;
@@ -49,6 +51,8 @@ private:
     std::set<std::string> takenIDs;  ///< Of the ticked clubs, as they stand in the list.
     std::size_t resolutionsDone = 0;
     std::size_t cleanUpsDone = 0;
+    std::vector<Text::SortKey> sortKeys;  ///< Of the clubs' short names, in list order.
+    bool isInOrder = false;
     int added = 0;
     int replaced = 0;
 };

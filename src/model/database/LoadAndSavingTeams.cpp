@@ -62,11 +62,8 @@ LoadAndSavingTeams::LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTe
             return;
         }
         SaveTeams();
-        // The frames stand still in the background: what they would copy is copied now, and written meanwhile.
-        if (copying.IsRunning()) {
-            copying.Stop();
-            copying = routines.Start(CopyAndSave(true));
-        }
+        // The frames stand still in the background: the text that they would make is made now, and written meanwhile.
+        SaveAtOnce();
     });
 }
 
@@ -143,7 +140,7 @@ bool LoadAndSavingTeams::SetUnreadableFileAside() {
 }
 
 void LoadAndSavingTeams::SaveTeams() {
-    if (copying.IsRunning() || saving.valid()) {
+    if (writing.IsRunning() || saving.valid()) {
         saveIsQueued = true;
     } else {
         StartSave();

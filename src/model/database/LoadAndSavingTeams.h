@@ -50,7 +50,10 @@ public:
     /// player's own: that one's flags and counters are redone, and the player's clubs are saved as they are.
     void CommitEditedTeams();
     /// From a call of SaveTeams until the file holds the clubs, or the player has been told that it could not.
-    bool IsSaving() const { return copying.IsRunning() || saving.valid() || saveIsQueued; }
+    bool IsSaving() const { return writing.IsRunning() || saving.valid() || saveIsQueued; }
+    /// While a save makes its text from the clubs, a few a frame. A change that spreads over frames waits for the end
+    /// of it, or the text would be made again and again.
+    bool IsMakingText() const { return writing.IsRunning(); }
     /// Waits for the save under way, and makes the one that was asked after it here and now.
     void FinishSaving();
 
@@ -114,22 +117,32 @@ private:
         std::optional<std::uint64_t> fingerprint;  ///< Of the text in the file.
         std::string error;                         ///< Empty on success.
     };
+    class TextPipe;
+
     void StartSave();
     /// `atOnce` while frames stand still.
-    Routine CopyAndSave(bool atOnce);
+    Routine WriteText(bool atOnce);
     Routine AwaitSave(bool mayCover, std::shared_ptr<const std::atomic<bool>> isWriting);
+    /// Ends the making of a text, and the thread it was going to, which leaves the file as it was.
+    void StopWriting();
+    /// A text under way is made again here and now, while the frames stand still.
+    void SaveAtOnce();
     void TakeSaved(const Saved& saved);
-    /// Runs on any thread: it touches nothing but the clubs it is given and the files. Sets `isWriting` once it has
-    /// found that the file must change.
+    /// Runs on a thread: it writes the text that comes through the pipe, of the length and fingerprint that the frames
+    /// found, when it comes whole. Sets `isWriting` with the first piece.
+    static Saved SaveTeamsText(TextPipe& pipe, std::size_t length, std::uint64_t fingerprint, const Path& file,
+                               const Path& temporary, std::atomic<bool>* isWriting);
+    /// The same at once from the clubs, when the game ends.
     static Saved SaveTeamsFile(const DbTeams& teams, const Path& file, const Path& temporary,
-                               std::optional<std::uint64_t> stored, std::atomic<bool>* isWriting = nullptr);
+                               std::optional<std::uint64_t> stored);
 
     void ShowError(std::string textKey);
     Routine DoAppUpdateInvoke();
     Routine ReadSharedFile(Path filePath);
 
     std::optional<std::uint64_t> storedFingerprint;  ///< Of the database file's text.
-    RoutineHandle copying;                           ///< Of the clubs, before they are written.
+    RoutineHandle writing;                           ///< The making of the text, before the thread has it whole.
+    std::shared_ptr<TextPipe> pipe;                  ///< To the thread, while the text is made.
     std::future<Saved> saving;                       ///< The save under way.
     bool saveIsQueued = false;                       ///< Another was asked while it ran.
     bool fileIsUnreadable = false;                   ///< It must be moved out of the way before anything is written.

@@ -1,9 +1,13 @@
-// How the player's own database reaches its file: beside the frames, from a copy, so that a database of hundreds of
-// megabytes neither holds the window still nor is held in memory as text.
+// How the player's own database reaches its file: its text is made on the frames a few clubs at a time, straight from
+// the clubs, and a thread writes it, so that a database of hundreds of megabytes neither holds the window still nor
+// is ever held twice, as clubs or as text.
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
@@ -11,18 +15,98 @@
 #include "platform/nrbf/TextGraph.h"
 #include "services/Dialogs.h"
 
+/// Pieces of the text on their way from the frames to the thread that writes them. The frames never wait for it: it
+/// says when it holds enough, and the frames then go on in the next one.
+class LoadAndSavingTeams::TextPipe {
+public:
+    /// The text will not be whole: the thread leaves the file as it was.
+    struct Abandoned : std::runtime_error {
+        Abandoned() : runtime_error("The text was abandoned") {}
+    };
+
+    static constexpr std::size_t MOST_PIECES = 8;
+
+    /// A piece for a thread that has ended is dropped.
+    void Push(std::string_view piece) {
+        const std::scoped_lock holding(lock);
+        if (!isClosed) {
+            pieces.emplace_back(piece);
+            changed.notify_all();
+        }
+    }
+
+    bool IsFull() const {
+        const std::scoped_lock holding(lock);
+        return pieces.size() >= MOST_PIECES;
+    }
+
+    /// While the frames stand still.
+    void WaitForRoom() {
+        std::unique_lock holding(lock);
+        changed.wait(holding, [this] { return pieces.size() < MOST_PIECES || isClosed; });
+    }
+
+    /// Whether the thread has stopped taking pieces, as it does after a failure.
+    bool IsClosed() const {
+        const std::scoped_lock holding(lock);
+        return isClosed;
+    }
+
+    /// No piece follows; only the first call counts.
+    void End(bool isWhole) {
+        const std::scoped_lock holding(lock);
+        if (!end) {
+            end = isWhole;
+            changed.notify_all();
+        }
+    }
+
+    /// For the thread: the next piece, or nothing after the last one. Throws Abandoned for a text that will not be
+    /// whole.
+    std::optional<std::string> Pop() {
+        std::unique_lock holding(lock);
+        changed.wait(holding, [this] { return !pieces.empty() || end; });
+        if (!pieces.empty()) {
+            std::string piece = std::move(pieces.front());
+            pieces.pop_front();
+            changed.notify_all();
+            return piece;
+        }
+        if (!*end) {
+            throw Abandoned();
+        }
+        return std::nullopt;
+    }
+
+    /// For the thread, as it ends.
+    void Close() {
+        const std::scoped_lock holding(lock);
+        isClosed = true;
+        pieces.clear();
+        changed.notify_all();
+    }
+
+private:
+    mutable std::mutex lock;
+    std::condition_variable changed;
+    std::deque<std::string> pieces;
+    std::optional<bool> end;  ///< Whether the text is whole, once it has ended.
+    bool isClosed = false;
+};
+
 namespace {
 
 /// A save of a larger text covers the screen while it runs; a smaller one ends within a frame or two.
 constexpr std::size_t COVERED_SAVE_BYTES = std::size_t{16} << 20;
 
-/// Bytes of clubs copied in one frame: a few milliseconds of copying.
-constexpr std::size_t COPY_BYTES_PER_FRAME = std::size_t{16} << 20;
+/// The text is made for this long in a frame.
+constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
 
-std::size_t BytesOf(const DbTeam& club) {
-    constexpr std::size_t PER_CLUB = 1000;
-    constexpr std::size_t PER_PLAYER = 100;
-    return PER_CLUB + PER_PLAYER * club.players.size() + club.savedLogoBytes.size();
+/// True once the frame's share of work is spent; never while the frames stand still.
+std::function<bool()> FrameShare(bool atOnce) {
+    return [atOnce, end = std::chrono::steady_clock::now() + WORK_PER_FRAME] {
+        return !atOnce && std::chrono::steady_clock::now() >= end;
+    };
 }
 
 }  // namespace
@@ -33,38 +117,72 @@ void LoadAndSavingTeams::StartSave() {
         TakeSaved({.error = "The unreadable database cannot be moved aside"});
         return;
     }
-    copying = routines.Start(CopyAndSave(false));
+    writing = routines.Start(WriteText(false));
 }
 
-/// A large database is copied over a few frames. Every change to the clubs ends in a save, so one that comes meanwhile
-/// starts the copy again with the newest clubs.
-Routine LoadAndSavingTeams::CopyAndSave(bool atOnce) {
-    auto copy = std::make_shared<DbTeams>();
-    for (bool isWhole = false; !isWhole;) {
-        std::vector<DbTeam> clubs = std::move(teams.AllTeams);
-        *copy = teams;
-        teams.AllTeams = std::move(clubs);
-        copy->AllTeams.reserve(teams.AllTeams.size());
-        std::size_t bytesThisFrame = 0;
-        for (std::size_t next = 0; next < teams.AllTeams.size() && !saveIsQueued;) {
-            if (bytesThisFrame > COPY_BYTES_PER_FRAME && !atOnce) {
-                co_await NextFrame();
-                bytesThisFrame = 0;
-                continue;  // A change meanwhile has asked for a save: the loop asks again.
-            }
-            copy->AllTeams.push_back(teams.AllTeams[next++]);
-            bytesThisFrame += BytesOf(copy->AllTeams.back());
+/// The text is made twice, once to learn its length, which comes before it, and whether it changed, and once for the
+/// thread. Every change to the clubs ends in a save, so one that comes meanwhile starts again with the newest clubs;
+/// a text that came out otherwise the second time is not written either.
+Routine LoadAndSavingTeams::WriteText(bool atOnce) {
+    for (;;) {
+        saveIsQueued = false;
+        TeamFile::Fingerprint fingerprint;
+        std::size_t length = 0;
+        const auto measure = [&](std::string_view piece) {
+            fingerprint.Add(piece);
+            length += piece.size();
+        };
+        TeamFile::GradualWriter measuring(teams);
+        while (!measuring.WriteSome(measure, FrameShare(atOnce)) && !saveIsQueued) {
+            co_await NextFrame();
         }
-        isWhole = !std::exchange(saveIsQueued, false);
-    }
-    const bool mayCover = hasStarted && Dialogs::instance && TeamFile::ExpectedBytes(*copy) > COVERED_SAVE_BYTES;
-    auto isWriting = std::make_shared<std::atomic<bool>>(false);
-    saving =
-        std::async(std::launch::async, [copy = std::shared_ptr<const DbTeams>(std::move(copy)), isWriting,
-                                        file = databasePath, temporary = databaseTempPath, stored = storedFingerprint] {
-            return SaveTeamsFile(*copy, file, temporary, stored, isWriting.get());
+        if (std::exchange(saveIsQueued, false)) {
+            continue;
+        }
+        if (storedFingerprint == fingerprint.Value() && Files::Exists(databasePath)) {
+            co_return;
+        }
+
+        const bool mayCover = hasStarted && Dialogs::instance && TeamFile::ExpectedBytes(teams) > COVERED_SAVE_BYTES;
+        auto isWriting = std::make_shared<std::atomic<bool>>(false);
+        pipe = std::make_shared<TextPipe>();
+        saving = std::async(std::launch::async, [pipe = pipe, isWriting, length, value = fingerprint.Value(),
+                                                 file = databasePath, temporary = databaseTempPath] {
+            return SaveTeamsText(*pipe, length, value, file, temporary, isWriting.get());
         });
-    routines.Start(AwaitSave(mayCover, std::move(isWriting)));
+        TeamFile::Fingerprint again;
+        std::size_t lengthAgain = 0;
+        TeamFile::GradualWriter writer(teams);
+        const auto send = [&](std::string_view piece) {
+            again.Add(piece);
+            lengthAgain += piece.size();
+            pipe->Push(piece);
+        };
+        bool isWhole = false;
+        while (!(isWhole =
+                     writer.WriteSome(send, [&, share = FrameShare(atOnce)] { return pipe->IsFull() || share(); })) &&
+               !saveIsQueued && !pipe->IsClosed()) {
+            if (atOnce) {
+                pipe->WaitForRoom();
+            } else {
+                co_await NextFrame();
+            }
+        }
+        const bool isSame = isWhole && !saveIsQueued && again.Value() == fingerprint.Value() && lengthAgain == length;
+        pipe->End(isSame);
+        if (isSame || pipe->IsClosed()) {
+            pipe.reset();
+            routines.Start(AwaitSave(mayCover, std::move(isWriting)));
+            co_return;
+        }
+        // A change came meanwhile: the thread leaves the file, and the text is made again.
+        pipe.reset();
+        while (saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            co_await NextFrame();
+        }
+        saving.get();
+        saveIsQueued = false;
+    }
 }
 
 /// A database that has not changed is not written, and covers nothing.
@@ -88,9 +206,27 @@ Routine LoadAndSavingTeams::AwaitSave(bool mayCover, std::shared_ptr<const std::
     }
 }
 
+void LoadAndSavingTeams::StopWriting() {
+    writing.Stop();
+    if (pipe) {
+        pipe->End(false);
+        pipe.reset();
+    }
+    if (saving.valid()) {  // A thread that a stopped text was going to: it writes nothing.
+        saving.get();
+    }
+}
+
+void LoadAndSavingTeams::SaveAtOnce() {
+    if (writing.IsRunning()) {
+        StopWriting();
+        writing = routines.Start(WriteText(true));
+    }
+}
+
 void LoadAndSavingTeams::FinishSaving() {
-    if (copying.IsRunning()) {
-        copying.Stop();
+    if (writing.IsRunning() || pipe) {  // The frames may have ended before the routine did.
+        StopWriting();
         saveIsQueued = true;
     }
     if (saving.valid()) {
@@ -109,11 +245,41 @@ void LoadAndSavingTeams::TakeSaved(const Saved& saved) {
     }
 }
 
-LoadAndSavingTeams::Saved LoadAndSavingTeams::SaveTeamsFile(const DbTeams& teams, const Path& file,
-                                                            const Path& temporary, std::optional<std::uint64_t> stored,
-                                                            std::atomic<bool>* isWriting) {
+LoadAndSavingTeams::Saved LoadAndSavingTeams::SaveTeamsText(TextPipe& pipe, std::size_t length,
+                                                            std::uint64_t fingerprint, const Path& file,
+                                                            const Path& temporary, std::atomic<bool>* isWriting) {
+    struct Closing {
+        ~Closing() { pipe.Close(); }
+        TextPipe& pipe;
+    } closing{pipe};
     try {
-        // The text is written twice, once to learn its length, which comes before it, and whether it changed.
+        const Nrbf::TextFrame frame = Nrbf::FrameOfText(length);
+        const auto write = [&](const Files::Sink& sink) {
+            sink(frame.before);
+            while (const std::optional<std::string> piece = pipe.Pop()) {
+                isWriting->store(true);
+                sink(*piece);
+            }
+            sink(frame.after);
+        };
+        // What would not load again must not replace what does.
+        const auto check = [&](const Path& written) {
+            TeamFile::CheckFile(written, TeamFile::STORED_LIMITS, {frame.before.size(), length});
+        };
+        Files::WriteSafely(file, write, temporary, check);
+        return {.fingerprint = fingerprint};
+    } catch (const TextPipe::Abandoned&) {
+        return {};
+    } catch (const std::exception& error) {
+        // After a failure the file may hold either text.
+        return {.error = error.what()};
+    }
+}
+
+LoadAndSavingTeams::Saved LoadAndSavingTeams::SaveTeamsFile(const DbTeams& teams, const Path& file,
+                                                            const Path& temporary,
+                                                            std::optional<std::uint64_t> stored) {
+    try {
         TeamFile::Fingerprint fingerprint;
         std::size_t length = 0;
         TeamFile::Write(teams, [&](std::string_view piece) {
@@ -123,23 +289,18 @@ LoadAndSavingTeams::Saved LoadAndSavingTeams::SaveTeamsFile(const DbTeams& teams
         if (stored == fingerprint.Value() && Files::Exists(file)) {
             return {.fingerprint = stored};
         }
-        if (isWriting) {
-            isWriting->store(true);
-        }
         const Nrbf::TextFrame frame = Nrbf::FrameOfText(length);
         const auto write = [&](const Files::Sink& sink) {
             sink(frame.before);
             TeamFile::Write(teams, sink);
             sink(frame.after);
         };
-        // What would not load again must not replace what does.
         const auto check = [&](const Path& written) {
             TeamFile::CheckFile(written, TeamFile::STORED_LIMITS, {frame.before.size(), length});
         };
         Files::WriteSafely(file, write, temporary, check);
         return {.fingerprint = fingerprint.Value()};
     } catch (const std::exception& error) {
-        // After a failure the file may hold either text.
         return {.error = error.what()};
     }
 }

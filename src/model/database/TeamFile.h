@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -98,5 +99,22 @@ std::string Write(const DbTeams& teams);
 std::size_t ExpectedBytes(const DbTeams& teams);
 /// The same text, handed on a piece at a time, so that a large database is never held twice.
 void Write(const DbTeams& teams, const Files::Sink& sink);
+
+/// The same text again, written a few clubs at a time for a caller that spreads it over frames: pieces of about a
+/// megabyte go to the sink, and after each club `enough` may end the call. The clubs must outlive it; should they
+/// change meanwhile, the text is of neither state, which the caller can tell by its fingerprint.
+class GradualWriter {
+public:
+    explicit GradualWriter(const DbTeams& teams);
+
+    /// True once the whole text has gone to the sink.
+    bool WriteSome(const Files::Sink& sink, const std::function<bool()>& enough);
+
+private:
+    const DbTeams& teams;
+    std::string pending;  ///< Written, not yet handed on.
+    std::string after;    ///< What follows the clubs; empty once handed on.
+    std::size_t next = 0;
+};
 
 }  // namespace TeamFile

@@ -286,10 +286,14 @@ public:
         return Close();
     }
     bool end_array() override {
-        // A logo's list grew by doubling; what is kept is what the records take.
-        if (auto* bytes = std::get_if<std::vector<std::uint8_t>*>(&open.back())) {
-            (*bytes)->shrink_to_fit();
-        }
+        // A list grew by doubling; what is kept is what the records take.
+        std::visit(
+            []<class T>(T* list) {
+                if constexpr (List<T>) {
+                    list->shrink_to_fit();
+                }
+            },
+            open.back());
         return Close();
     }
 

@@ -46,6 +46,13 @@ public:
     template <class T>
     void Append(std::vector<T>& list) {
         Open('[');
+        if constexpr (std::same_as<T, DbTeam>) {
+            if (clubsAt) {  // The clubs are written elsewhere.
+                *clubsAt = text.size();
+                Close(']');
+                return;
+            }
+        }
         for (T& element : list) {
             Separate();
             Append(element);
@@ -81,6 +88,8 @@ public:
     }
 
     std::string text;
+    /// Where set, the list of clubs is left empty and this says where they would begin.
+    std::size_t* clubsAt = nullptr;
 
 private:
     void Separate() {
@@ -128,4 +137,38 @@ void TeamFile::Write(const DbTeams& teams, const Files::Sink& sink) {
     json.text.reserve(2 * PIECE_BYTES);
     json.Append(const_cast<DbTeams&>(teams));
     sink(json.text);
+}
+
+TeamFile::GradualWriter::GradualWriter(const DbTeams& teams) : teams(teams) {
+    JsonText json;
+    std::size_t clubsAt = 0;
+    json.clubsAt = &clubsAt;
+    json.Append(const_cast<DbTeams&>(teams));
+    pending = json.text.substr(0, clubsAt);
+    after = json.text.substr(clubsAt);
+}
+
+bool TeamFile::GradualWriter::WriteSome(const Files::Sink& sink, const std::function<bool()>& enough) {
+    while (next < teams.AllTeams.size()) {
+        JsonText json;
+        json.text = std::move(pending);
+        if (next > 0) {
+            json.text += ',';
+        }
+        json.Append(const_cast<DbTeam&>(teams.AllTeams[next++]));
+        pending = std::move(json.text);
+        if (pending.size() >= PIECE_BYTES) {
+            sink(pending);
+            pending.clear();
+        }
+        if (enough()) {
+            return false;
+        }
+    }
+    if (!after.empty()) {
+        pending += std::exchange(after, {});
+        sink(pending);
+        pending.clear();
+    }
+    return true;
 }

@@ -118,4 +118,17 @@ int Compare(std::string_view a, std::string_view b) {
     return Collator().compare(ToQt(a), ToQt(b));
 }
 
+struct SortKey::Data {
+    QCollatorSortKey key;
+};
+
+SortKey::SortKey(std::string_view text) : data(std::make_unique<Data>(Collator().sortKey(ToQt(text)))) {}
+SortKey::SortKey(SortKey&&) noexcept = default;
+SortKey& SortKey::operator=(SortKey&&) noexcept = default;
+SortKey::~SortKey() = default;
+
+int SortKey::Compare(const SortKey& other) const {
+    return data->key.compare(other.data->key);
+}
+
 }  // namespace Text

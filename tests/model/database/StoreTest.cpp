@@ -169,8 +169,9 @@ TEST_F(TeamsStore, ASaveRunsBesideTheFramesAndThoseAskedMeanwhileSaveTheNewestCl
     EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
-/// A large database is copied over a few frames; a change meanwhile, which always asks for a save, is in what is saved.
-TEST_F(TeamsStore, AChangeWhileALargeDatabaseIsCopiedIsSaved) {
+/// A large database's text is made over a few frames; a change meanwhile, which always asks for a save, is in what is
+/// saved.
+TEST_F(TeamsStore, AChangeWhileALargeDatabaseIsWrittenIsSaved) {
     constexpr std::size_t CLUBS = 20;
     store->teams.AllTeams.resize(CLUBS, builtIn.AllTeams[0]);
     for (std::size_t i = 0; i < CLUBS; ++i) {
@@ -187,6 +188,24 @@ TEST_F(TeamsStore, AChangeWhileALargeDatabaseIsCopiedIsSaved) {
     Restart();
     EXPECT_EQ(store->teams.AllTeams.size(), CLUBS - 1);
     EXPECT_EQ(store->teams.AllTeams.back().savedLogoBytes.at(0), CLUBS - 2);
+
+    // A club changed while the text is made, before its save is asked, is not written half: the text is made again.
+    for (int frames = 1; frames < 40; frames += 7) {
+        store->teams.AllTeams.at(1).coach = fmt::format("Coach {}", frames);
+        store->SaveTeams();
+        for (int frame = 0; frame < frames && store->IsMakingText(); ++frame) {
+            services.clock.Step();
+        }
+        const std::string coach = fmt::format("Late {}", frames);
+        store->teams.AllTeams.at(1).coach = coach;
+        store->teams.AllTeams.back().savedLogoBytes.push_back(1);
+        Settle();
+        Restart();
+        EXPECT_EQ(store->teams.AllTeams.at(1).coach, coach);
+        EXPECT_EQ(store->teams.AllTeams.back().savedLogoBytes.size(), (std::size_t{1} << 20) + 1);
+        store->teams.AllTeams.back().savedLogoBytes.pop_back();
+    }
+    EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 TEST_F(TeamsStore, AKillDuringASaveLeavesTheOldClubsOrTheNew) {

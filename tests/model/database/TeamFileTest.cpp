@@ -248,6 +248,20 @@ TEST(TeamFile, ATextInPiecesIsTheWholeTextAndIsReadFromItsPlaceInAFile) {
     EXPECT_EQ(pieces, text);
     EXPECT_GT(pieceCount, 1U);
 
+    // A club a call, or all at once; no clubs at all.
+    for (const bool clubByClub : {true, false}) {
+        for (const DbTeams& written : {teams, DbTeams()}) {
+            TeamFile::GradualWriter writer(written);
+            std::string gradual;
+            int calls = 1;
+            while (!writer.WriteSome([&](std::string_view piece) { gradual += piece; }, [=] { return clubByClub; })) {
+                ++calls;
+            }
+            EXPECT_EQ(gradual, TeamFile::Write(written));
+            EXPECT_EQ(calls, clubByClub ? std::ssize(written.AllTeams) + 1 : 1);
+        }
+    }
+
     TemporaryFolder folder;
     const Path file = folder.path / "framed.data";
     Files::WriteSafely(file, "front" + text + "back");
