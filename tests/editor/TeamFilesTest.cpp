@@ -88,7 +88,7 @@ TEST(TeamFiles, SharedClubsArriveInAnotherGameAsNewUpdatedAndConflicting) {
 
 TEST(TeamFiles, ATypedNameCannotLeaveTheDataFolder) {
     GameDriver game;
-    OpenShareTeams({LocalTeams().AllTeams[0]});
+    OpenShareTeams(std::vector{LocalTeams().AllTeams[0]});
     FillInAndSend(game, "../escaped");
     EXPECT_TRUE(game.Shows("ERROR_CREATING_FILE_TEXT"));
     EXPECT_FALSE(Files::Exists(game.Folders().data.parent_path() / "escaped.qk71"));
@@ -202,7 +202,7 @@ TEST_F(Tour, TeamFiles) {
     game.Press("items/1");
     Shoot();
     game.Back();
-    OpenShareTeams({LocalTeams().AllTeams[0], LocalTeams().AllTeams[1]});
+    OpenShareTeams(std::vector{LocalTeams().AllTeams[0], LocalTeams().AllTeams[1]});
     game.Type("fileName", "Liga dos Amigos");
     Shoot();
     FillInAndSend(game, "Liga dos Amigos");

@@ -5,11 +5,11 @@
 #include "platform/Text.h"
 #include "services/ZubafonOptions.h"
 
-void SharedFilePopUp::Initialize(std::vector<DbTeam> chosen, std::function<void(bool sent)> closeAction) {
+void SharedFilePopUp::Initialize(ClubsToSend chosen, std::function<void(bool sent)> closeAction) {
     clubs = std::move(chosen);
     onClose = std::move(closeAction);
     const DbTeams& teams = LoadAndSavingTeams::instance->teams;
-    Set({{"clubCount", clubs.size()},
+    Set({{"clubCount", clubs.Size()},
          {"fileAuthor", teams.fileAuthor},
          {"fileEmail", teams.fileEmail},
          {"fileWebsite", teams.fileWebsite},
@@ -66,6 +66,6 @@ void SharedFilePopUp::BackPressed() {
     }
 }
 
-void OpenShareTeams(std::vector<DbTeam> clubs, std::function<void(bool sent)> onClose) {
+void OpenShareTeams(ClubsToSend clubs, std::function<void(bool sent)> onClose) {
     ZubView::Open<SharedFilePopUp>(std::move(clubs), std::move(onClose));
 }

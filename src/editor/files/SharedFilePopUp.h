@@ -12,7 +12,7 @@
 class SharedFilePopUp : public ZubView {
 public:
     /// `onClose` learns whether the file went out.
-    void Initialize(std::vector<DbTeam> chosen, std::function<void(bool sent)> onClose);
+    void Initialize(ClubsToSend chosen, std::function<void(bool sent)> onClose);
     void BackPressed() override;
 
 private:
@@ -22,6 +22,6 @@ private:
     Routine Send(TeamFileHeader header);
     std::string Field(const char* name) const;
 
-    std::vector<DbTeam> clubs;
+    ClubsToSend clubs;
     std::function<void(bool sent)> onClose;
 };

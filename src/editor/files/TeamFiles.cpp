@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <numeric>
 #include <set>
 
 #include "model/database/LoadAndSavingTeams.h"
@@ -23,12 +24,13 @@ std::string Joined(const std::set<std::string>& codes) {
 }
 
 /// Fills in what the header says about the clubs themselves.
-void DescribeContents(DbTeams& file) {
+void DescribeContents(DbTeams& file, const ClubsToSend& clubs) {
     const DbCountries& countries = LoadAndSavingTeams::instance->countries;
     std::set<std::string> countryCodes;
     std::set<std::string> confederationCodes;
     std::set<std::string> regionCodes;
-    for (const DbTeam& club : file.AllTeams) {
+    for (std::size_t i = 0; i < clubs.Size(); ++i) {
+        const DbTeam& club = clubs[i];
         countryCodes.insert(club.countryCode);
         regionCodes.insert(club.regionCode);
         if (const int country = club.CountryIndex(); country >= 0) {
@@ -36,13 +38,14 @@ void DescribeContents(DbTeams& file) {
         }
         file.mostRecentTeamVersion = std::max(file.mostRecentTeamVersion, club.teamVersion, Text::Precedes);
     }
-    file.teamsCount = static_cast<int>(file.AllTeams.size());
+    file.teamsCount = static_cast<int>(clubs.Size());
     file.countryCodes = Joined(countryCodes);
     file.confederationCodes = Joined(confederationCodes);
     file.regionCodes = countryCodes.size() == 1 ? Joined(regionCodes) : "";
 }
 
-DbTeams TeamFileOf(std::vector<DbTeam> clubs, const TeamFileHeader& header) {
+/// The header of the file that the clubs go out in.
+DbTeams TeamFileOf(const ClubsToSend& clubs, const TeamFileHeader& header) {
     const DbTeams& base = LoadAndSavingTeams::instance->EditedTeams();
     DbTeams file{.fileName = header.fileName,
                  .fileTitle = header.fileTitle,
@@ -52,25 +55,25 @@ DbTeams TeamFileOf(std::vector<DbTeam> clubs, const TeamFileHeader& header) {
                  .fileAuthor = header.fileAuthor,
                  .fileEmail = header.fileEmail,
                  .fileWebsite = header.fileWebsite,
-                 .appVersion = base.appVersion,
-                 .AllTeams = std::move(clubs)};
-    if (!ZubafonOptions::instance->includeLogosOnPackages) {
-        for (DbTeam& club : file.AllTeams) {
-            club.savedLogoBytes.clear();
-        }
-    }
+                 .appVersion = base.appVersion};
     file.SetFileDate(DateTime::Now());
-    DescribeContents(file);
+    DescribeContents(file, clubs);
     return file;
 }
 
-/// Runs on any thread: it touches nothing but the file and the clubs it is given.
-std::string WriteTeamFile(DbTeams file, const Path& path) {
+/// Runs on any thread: it touches nothing but the file and the clubs it is given, which stay as they are. Each club is
+/// copied only while it is written, with its logo at crest size or none.
+std::string WriteTeamFile(const DbTeams& header, const ClubsToSend& clubs, bool withLogos, const Path& path) {
     try {
-        for (DbTeam& club : file.AllTeams) {
-            club.savedLogoBytes = Pictures::AtCrestSize(std::move(club.savedLogoBytes));
-        }
-        Files::WriteSafely(path, [&file](const Files::Sink& sink) { TeamFile::Write(file, sink); });
+        const auto club = [&clubs, withLogos](std::size_t i) {
+            DbTeam sent = clubs[i];
+            sent.savedLogoBytes =
+                withLogos ? Pictures::AtCrestSize(std::move(sent.savedLogoBytes)) : std::vector<std::uint8_t>();
+            return sent;
+        };
+        Files::WriteSafely(path, [&](const Files::Sink& sink) {
+            TeamFile::GradualWriter(header, clubs.Size(), club).WriteSome(sink, [] { return false; });
+        });
         return {};
     } catch (const std::exception& failure) {
         return failure.what();
@@ -79,8 +82,16 @@ std::string WriteTeamFile(DbTeams file, const Path& path) {
 
 }  // namespace
 
-RoutineOf<bool> SendingSharedTeams(std::vector<DbTeam> clubs, TeamFileHeader header, bool isCovered) {
-    DbTeams file = TeamFileOf(std::move(clubs), header);
+ClubsToSend::ClubsToSend(std::vector<DbTeam> clubs)
+    : own(std::make_shared<const std::vector<DbTeam>>(std::move(clubs))), clubs(own.get()), indexes(own->size()) {
+    std::iota(indexes.begin(), indexes.end(), 0);
+}
+
+ClubsToSend::ClubsToSend(const std::vector<DbTeam>& database, std::vector<int> indexes)
+    : clubs(&database), indexes(std::move(indexes)) {}
+
+RoutineOf<bool> SendingSharedTeams(ClubsToSend clubs, TeamFileHeader header, bool isCovered) {
+    const DbTeams file = TeamFileOf(clubs, header);
     const std::string name = file.fileName + "." + file.fileFormat;
     const Path path = Application::instance->folders.data / name;
     std::string error;
@@ -90,7 +101,10 @@ RoutineOf<bool> SendingSharedTeams(std::vector<DbTeam> clubs, TeamFileHeader hea
         if (isCovered) {
             Screens().ShowLoadingView("WAIT_WRITING_TEAM_FILE");  // Back leaves it be: the writing ends soon.
         }
-        std::future<std::string> writing = std::async(std::launch::async, WriteTeamFile, std::move(file), path);
+        std::future<std::string> writing = std::async(
+            std::launch::async, [file, clubs, path, withLogos = ZubafonOptions::instance->includeLogosOnPackages] {
+                return WriteTeamFile(file, clubs, withLogos, path);
+            });
         while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             co_await NextFrame();  // The thread's end is no event that would wake the frames: each looks for it.
         }
@@ -108,7 +122,7 @@ RoutineOf<bool> SendingSharedTeams(std::vector<DbTeam> clubs, TeamFileHeader hea
     co_return true;
 }
 
-RoutineOf<bool> SendPackage(std::vector<DbTeam> clubs, std::string fileName, std::string fileTitle,
+RoutineOf<bool> SendPackage(ClubsToSend clubs, std::string fileName, std::string fileTitle,
                             std::string fileDescription) {
     ZubafonOptions::instance->includeLogosOnPackages = true;
     ZubafonOptions::instance->SaveOptions();

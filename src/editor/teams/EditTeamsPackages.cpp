@@ -44,31 +44,32 @@ void EditTeamsView::CreatePackagesButton() {
     }
 }
 
-std::vector<DbTeam> EditTeamsView::TeamsIn(int country, int region) const {
-    std::vector<DbTeam> clubs;
-    for (const DbTeam& club : TeamsBase().AllTeams) {
-        if (club.CountryIndex() == country && (region < 0 || club.RegionIndex() == region)) {
-            clubs.push_back(club);
+ClubsToSend EditTeamsView::TeamsIn(int country, int region) const {
+    const std::vector<DbTeam>& teams = TeamsBase().AllTeams;
+    std::vector<int> clubs;
+    for (int i = 0; i < std::ssize(teams); ++i) {
+        if (teams[i].CountryIndex() == country && (region < 0 || teams[i].RegionIndex() == region)) {
+            clubs.push_back(i);
         }
     }
-    return clubs;
+    return {teams, std::move(clubs)};
 }
 
-std::vector<DbTeam> EditTeamsView::BestTeamsIn(int country) const {
-    std::vector<DbTeam> clubs;
+std::vector<int> EditTeamsView::BestTeamsIn(int country) const {
+    std::vector<int> clubs;
     for (const DbTeams::SortedTeam& entry : TeamsBase().GetTeamsSorted(country, -1, true)) {
         const DbTeam& club = TeamsBase().AllTeams[entry.index];
         const bool isBest = std::ssize(clubs) < BEST_TEAMS_PER_COUNTRY ||
                             (std::ssize(clubs) < BEST_TEAMS_PER_COUNTRY + BEST_TEAMS_EXTRA_MAX &&
                              club.level >= BEST_TEAMS_EXTRA_LEVEL_MIN);
         if (isBest) {
-            clubs.push_back(club);
+            clubs.push_back(entry.index);
         }
     }
     return clubs;
 }
 
-Routine EditTeamsView::SendPackageQuietly(std::vector<DbTeam> clubs, std::string fileName, std::string title,
+Routine EditTeamsView::SendPackageQuietly(ClubsToSend clubs, std::string fileName, std::string title,
                                           std::string description) {
     const bool sent =
         co_await SendPackage(std::move(clubs), std::move(fileName), std::move(title), std::move(description));
@@ -85,22 +86,24 @@ Routine EditTeamsView::CreateCountryPackages() {
     std::optional<LoadingCover> cover(std::in_place);
     // The descriptions give the tallies, which must be those of the clubs that go out.
     LoadAndSavingTeams::instance->RedoNumberOfTeams(TeamsBase());
-    std::vector<DbTeam> best;
+    // The cover keeps the clubs as they are while the files are written from them.
+    std::vector<int> best;
     for (const DbCountries::SortedCountry& entry : Countries().GetCountriesSorted(false)) {
         if (entry.country->confederationCode.find(BEST_TEAMS_CONFEDERATION) == std::string::npos) {
             continue;
         }
         Log::Info("Country {0}: {1} - Confederation: {2}", entry.code, entry.name, entry.country->confederationCode);
-        for (const DbTeam& club : BestTeamsIn(entry.index)) {
+        for (const int index : BestTeamsIn(entry.index)) {
+            const DbTeam& club = TeamsBase().AllTeams[index];
             Log::Info("Country {0}: Team {1} = {2} - {3}", entry.code, club.teamID, club.shortName, club.level);
-            best.push_back(club);
+            best.push_back(index);
             Log::Info("Adding to bestTeams: {0}, Total Count: {1}", club.shortName, best.size());
         }
     }
     if (!best.empty()) {
-        co_await SendPackageQuietly(std::move(best), PackageName(BEST_TEAMS_CONFEDERATION + " Best Teams"),
-                                    BEST_TEAMS_CONFEDERATION + " Best Teams",
-                                    "3 best teams of each country + 7 teams with 90+ level");
+        co_await SendPackageQuietly(
+            {TeamsBase().AllTeams, std::move(best)}, PackageName(BEST_TEAMS_CONFEDERATION + " Best Teams"),
+            BEST_TEAMS_CONFEDERATION + " Best Teams", "3 best teams of each country + 7 teams with 90+ level");
         co_await Seconds(BUILD_PACKAGE_WAIT_TIME);
     }
     for (const DbCountries::SortedCountry& entry : Countries().GetCountriesSorted(false)) {

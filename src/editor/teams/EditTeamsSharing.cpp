@@ -25,30 +25,30 @@ void EditTeamsView::Tick(int index, bool on) {
     Set("place", PlaceName());
 }
 
-std::vector<DbTeam> EditTeamsView::ChosenTeams() const {
-    const DbTeams& teams = TeamsBase();
-    std::vector<DbTeam> chosen;
+std::vector<int> EditTeamsView::ChosenTeams() const {
+    std::vector<int> chosen;
     if (level == Level::Teams) {
         for (const DbTeams::SortedTeam& entry : sortedTeams) {
             if (ticked.contains(entry.index)) {
-                chosen.push_back(teams.AllTeams[entry.index]);
+                chosen.push_back(entry.index);
             }
         }
         return chosen;
     }
-    for (const DbTeam& team : teams.AllTeams) {
+    const std::vector<DbTeam>& teams = TeamsBase().AllTeams;
+    for (int i = 0; i < std::ssize(teams); ++i) {
         const bool isChosen = level == Level::Countries
-                                  ? ticked.contains(team.CountryIndex())
-                                  : team.CountryIndex() == countryIndex && ticked.contains(team.RegionIndex());
+                                  ? ticked.contains(teams[i].CountryIndex())
+                                  : teams[i].CountryIndex() == countryIndex && ticked.contains(teams[i].RegionIndex());
         if (isChosen) {
-            chosen.push_back(team);
+            chosen.push_back(i);
         }
     }
     return chosen;
 }
 
 void EditTeamsView::ShareTeams() {
-    std::vector<DbTeam> chosen = ChosenTeams();
+    std::vector<int> chosen = ChosenTeams();
     if (chosen.empty()) {
         const std::string regionLabel = OpenCountry() ? Translate(OpenCountry()->regionLabel) : "";
         const char* emptyText = level == Level::Countries ? "SHARE_NO_COUNTRY"
@@ -57,10 +57,10 @@ void EditTeamsView::ShareTeams() {
         Screens().ShowDialogPopUp("SHARE_TEAMS_EMPTY_TITLE", Translate(emptyText, regionLabel));
         return;
     }
-    DbTeams& exchange = LoadAndSavingTeams::instance->teamsUpdate;
-    exchange.Erase();
-    exchange.AllTeams = chosen;
-    OpenShareTeams(std::move(chosen), WhileOpen([this](bool sent) { sentWhileSharing |= sent; }));
+    // The exchange database's clubs are of no more use.
+    LoadAndSavingTeams::instance->teamsUpdate.Erase();
+    OpenShareTeams(ClubsToSend(TeamsBase().AllTeams, std::move(chosen)),
+                   WhileOpen([this](bool sent) { sentWhileSharing |= sent; }));
 }
 
 void EditTeamsView::CloseSharing() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/files/TeamFiles.h"
 #include "editor/import/ImportFlow.h"
 #include "model/database/DbTeams.h"
 #include "ui/ZubView.h"
@@ -64,16 +65,16 @@ private:
     void Share();
     void Tick(int index, bool ticked);
     void ShareTeams();
-    std::vector<DbTeam> ChosenTeams() const;
+    /// In the order of the database, or of the open list of clubs.
+    std::vector<int> ChosenTeams() const;
 
     void CreatePackagesButton();
     Routine CreateCountryPackages();
     /// The clubs of a country, or of one of its regions unless that is -1, in the order of the database.
-    std::vector<DbTeam> TeamsIn(int country, int region) const;
+    ClubsToSend TeamsIn(int country, int region) const;
     /// The strongest few clubs of a country and those of a top level, strongest first.
-    std::vector<DbTeam> BestTeamsIn(int country) const;
-    Routine SendPackageQuietly(std::vector<DbTeam> clubs, std::string fileName, std::string title,
-                               std::string description);
+    std::vector<int> BestTeamsIn(int country) const;
+    Routine SendPackageQuietly(ClubsToSend clubs, std::string fileName, std::string title, std::string description);
 
     Level level = Level::Countries;
     int countryIndex = -1;

@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/database/DbTeams.h"
 #include "platform/Files.h"
-
-struct DbTeams;
 
 /// The JSON form of a teams database, in which players exchange clubs and the game keeps its own. Team files come
 /// from anywhere, so the reader trusts nothing in them.
@@ -105,13 +104,24 @@ void Write(const DbTeams& teams, const Files::Sink& sink);
 /// change meanwhile, the text is of neither state, which the caller can tell by its fingerprint.
 class GradualWriter {
 public:
-    explicit GradualWriter(const DbTeams& teams);
+    /// The club at an index, as it goes into the file.
+    using Club = std::function<DbTeam(std::size_t index)>;
+
+    explicit GradualWriter(const DbTeams& teams) : teams(&teams) { Begin(teams); }
+    /// The header's members, with so many clubs given here in place of its own.
+    GradualWriter(const DbTeams& header, std::size_t count, Club club) : count(count), club(std::move(club)) {
+        Begin(header);
+    }
 
     /// True once the whole text has gone to the sink.
     bool WriteSome(const Files::Sink& sink, const std::function<bool()>& enough);
 
 private:
-    const DbTeams& teams;
+    void Begin(const DbTeams& header);
+
+    const DbTeams* teams = nullptr;  ///< Whose own clubs are written, as they are at each call.
+    std::size_t count = 0;
+    Club club;
     std::string pending;  ///< Written, not yet handed on.
     std::string after;    ///< What follows the clubs; empty once handed on.
     std::size_t next = 0;

@@ -139,23 +139,28 @@ void TeamFile::Write(const DbTeams& teams, const Files::Sink& sink) {
     sink(json.text);
 }
 
-TeamFile::GradualWriter::GradualWriter(const DbTeams& teams) : teams(teams) {
+void TeamFile::GradualWriter::Begin(const DbTeams& header) {
     JsonText json;
     std::size_t clubsAt = 0;
     json.clubsAt = &clubsAt;
-    json.Append(const_cast<DbTeams&>(teams));
+    json.Append(const_cast<DbTeams&>(header));
     pending = json.text.substr(0, clubsAt);
     after = json.text.substr(clubsAt);
 }
 
 bool TeamFile::GradualWriter::WriteSome(const Files::Sink& sink, const std::function<bool()>& enough) {
-    while (next < teams.AllTeams.size()) {
+    while (next < (teams ? teams->AllTeams.size() : count)) {
         JsonText json;
         json.text = std::move(pending);
         if (next > 0) {
             json.text += ',';
         }
-        json.Append(const_cast<DbTeam&>(teams.AllTeams[next++]));
+        if (teams) {
+            json.Append(const_cast<DbTeam&>(teams->AllTeams[next++]));
+        } else {
+            DbTeam written = club(next++);
+            json.Append(written);
+        }
         pending = std::move(json.text);
         if (pending.size() >= PIECE_BYTES) {
             sink(pending);
