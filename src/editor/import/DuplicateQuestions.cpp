@@ -1,5 +1,7 @@
 // The duplicate cleaner's dialogs.
 
+#include <unordered_map>
+
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "services/LanguageController.h"
@@ -31,10 +33,25 @@ std::string PlaceDescription(const DbTeam& team) {
     return isNamed ? country->Name() + ", " + region->fullName : country->Name();
 }
 
-std::string PairDescription(const DuplicatePair& pair) {
-    const DbTeams& teams = LoadAndSavingTeams::instance->teams;
-    const DbTeam& kept = teams.GetTeamByID(pair.keptTeamID);
-    const DbTeam& removed = teams.GetTeamByID(pair.removedTeamID);
+/// The clubs by their IDs, the first of each ID: looked up once for each of the many pairs.
+using ClubsByID = std::unordered_map<std::string_view, const DbTeam*>;
+
+ClubsByID IndexByID(const DbTeams& teams) {
+    ClubsByID clubs;
+    for (const DbTeam& team : teams.AllTeams) {
+        clubs.try_emplace(team.teamID, &team);
+    }
+    return clubs;
+}
+
+std::string PairDescription(const DuplicatePair& pair, const ClubsByID& clubs) {
+    static const DbTeam none;
+    const auto find = [&clubs](const std::string& id) {
+        const auto found = clubs.find(id);
+        return found == clubs.end() ? &none : found->second;
+    };
+    const DbTeam& kept = *find(pair.keptTeamID);
+    const DbTeam& removed = *find(pair.removedTeamID);
     return Translate("EDITOR_DUPLICATES_PAIR", kept.shortName, PlaceDescription(kept), TeamVersionDisplay(kept),
                      kept.players.size(), TeamVersionDisplay(removed), removed.players.size());
 }
@@ -60,7 +77,8 @@ void AskPair(const Pairs& pairs, std::size_t index, const Pairs& accepted, const
         DuplicateTeamsCleaner::Decline({pairs[index]});
         AskPair(pairs, index + 1, accepted, onTeamsChanged);
     };
-    Screens().ShowDialogPopUp(TITLE, Translate("EDITOR_DUPLICATES_PAIR_QUESTION", PairDescription(pairs[index])),
+    const ClubsByID clubs = IndexByID(LoadAndSavingTeams::instance->teams);
+    Screens().ShowDialogPopUp(TITLE, Translate("EDITOR_DUPLICATES_PAIR_QUESTION", PairDescription(pairs[index], clubs)),
                               accept, decline);
 }
 
@@ -84,8 +102,9 @@ void DuplicateTeamsCleaner::CheckAndAsk(bool includeDeclined, Action onTeamsChan
         return;
     }
     std::string text = Translate("EDITOR_DUPLICATES_TEXT", pairs.size());
+    const ClubsByID clubs = IndexByID(LoadAndSavingTeams::instance->teams);
     for (const DuplicatePair& pair : pairs) {
-        text += "\n\n" + PairDescription(pair);
+        text += "\n\n" + PairDescription(pair, clubs);
     }
     Screens().ShowScrollableText(
         Translate(TITLE), text, [=] { RemoveAndReport(pairs, onTeamsChanged); },
