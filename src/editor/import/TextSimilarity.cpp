@@ -161,8 +161,14 @@ int Distance(const UnitPositions& positions, std::size_t patternLength, std::u16
 
 }  // namespace
 
-ComparableText::ComparableText(std::string_view text)
-    : text(text), units(Text::ToUtf16(this->text)), isPlainLatin(std::ranges::all_of(units, IsPlainLatin)) {}
+ComparableText::ComparableText(std::string_view text, std::u16string_view units)
+    : text(text), units(units), isPlainLatin(std::ranges::all_of(units, IsPlainLatin)) {}
+
+double GetStringsSimilarityPercentage(std::string_view a, std::string_view b) {
+    const std::u16string unitsOfA = Text::ToUtf16(a);
+    const std::u16string unitsOfB = Text::ToUtf16(b);
+    return ComparableText(a, unitsOfA).SimilarityTo(ComparableText(b, unitsOfB));
+}
 
 double ComparableText::MostSimilarityTo(const ComparableText& other) const {
     if (units == other.units || !(isPlainLatin && other.isPlainLatin)) {
