@@ -118,10 +118,8 @@ TEST_F(ImportRules, TheDistanceAgreesWithTheWholeTableAtEveryLength) {
             continue;
         }
         const double expected = 1 - TableDistance(s, t) / static_cast<double>(std::max(s.size(), t.size()));
-        const std::string textOfS = Text::FromUtf16(s);
-        const std::string textOfT = Text::FromUtf16(t);
-        const ComparableText a(textOfS, s);
-        const ComparableText b(textOfT, t);
+        const ComparableText a(s);
+        const ComparableText b(t);
         ASSERT_EQ(a.SimilarityTo(b), expected) << s.size() << " " << t.size();
         ASSERT_EQ(b.SimilarityTo(a), expected) << s.size() << " " << t.size();
     }

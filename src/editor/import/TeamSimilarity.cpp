@@ -95,16 +95,16 @@ ComparableTeam::ComparableTeam(const DbTeam& record)
     }
     units.shrink_to_fit();
     std::size_t next = 0;
-    const auto view = [this, &ends, &next](const std::string& name) {
+    const auto view = [this, &ends, &next] {
         const std::size_t start = next == 0 ? 0 : ends[next - 1];
-        return ComparableText(name, std::u16string_view(units).substr(start, ends[next++] - start));
+        return ComparableText(std::u16string_view(units).substr(start, ends[next++] - start));
     };
-    longName = view(record.longName);
-    shortName = view(record.shortName);
-    coach = view(record.coach);
+    longName = view();
+    shortName = view();
+    coach = view();
     playerNames.reserve(record.players.size());
-    for (const DbPlayer& player : record.players) {
-        playerNames.push_back(view(player.name));
+    while (playerNames.size() < record.players.size()) {
+        playerNames.push_back(view());
     }
 }
 

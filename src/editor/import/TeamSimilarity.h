@@ -16,8 +16,8 @@ inline constexpr float SIMILARITY_SEARCH = 0.7F;
 /// From this score on, one club counts as a newer version of the other.
 inline constexpr float POSSIBLE_UPDATE = 0.85F;
 
-/// A club record made ready to be measured against many others. The record must outlive it: its names are viewed, and
-/// their 16-bit units kept in one buffer. It may be made and read on any thread.
+/// A club record made ready to be measured against many others. The record must outlive it. The 16-bit units of all its
+/// names are kept in one buffer. It may be made and read on any thread.
 struct ComparableTeam {
     explicit ComparableTeam(const DbTeam& record);
     ComparableTeam(const ComparableTeam&) = delete;

@@ -6,11 +6,11 @@
 #include <string_view>
 
 /// A name made ready to be measured against many others. Names are compared by 16-bit units, and case counts. It
-/// views the text and its units, which whoever made it keeps: a club keeps the units of all its names in one buffer.
+/// views the units, which whoever made it keeps: a club keeps those of all its names in one buffer.
 class ComparableText {
 public:
     ComparableText() = default;
-    ComparableText(std::string_view text, std::u16string_view units);
+    explicit ComparableText(std::u16string_view units);
 
     /// 1 for texts that the game's language holds equal, else 1 less the edit distance's share of the longer text.
     double SimilarityTo(const ComparableText& other) const;
@@ -23,7 +23,6 @@ public:
 private:
     friend class TextMeasure;
 
-    std::string_view text;
     std::u16string_view units;
     bool isPlainLatin = true;  ///< Two such texts are equal in every language only when they are identical.
 };
