@@ -74,7 +74,6 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     std::vector<std::pair<TeamSearch*, std::size_t>> tasks;
     std::size_t work = 0;
     for (const std::unique_ptr<TeamSearch>& search : searches) {
-        local.CountSearch(search->Incoming().countryCode);
         search->Divide(mostParts, LEAST_CANDIDATES_A_PART);
         for (std::size_t part = 0; part < search->Parts(); ++part) {
             tasks.emplace_back(search.get(), part);

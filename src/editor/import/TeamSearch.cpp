@@ -37,7 +37,7 @@ void Raise(std::atomic<T>& value, T to) {
 }  // namespace
 
 LocalTeams::LocalTeams(const std::vector<DbTeam>& teams, bool evaluateByVersion)
-    : evaluateByVersion(evaluateByVersion), teams(teams), prepared(teams.size()) {
+    : evaluateByVersion(evaluateByVersion), teams(teams), identitySearches(teams.size()), prepared(teams.size()) {
     for (int i = 0; i < std::ssize(teams); ++i) {
         byCountry[teams[i].countryCode].push_back(i);
         Size& size = sizeByCountry[teams[i].countryCode];
@@ -73,16 +73,20 @@ const std::vector<int>& LocalTeams::OfCountry(const std::string& countryCode) co
     return found == byCountry.end() ? none : found->second;
 }
 
-void LocalTeams::CountSearch(const std::string& countryCode) {
-    ++searchesByCountry[countryCode];
+void LocalTeams::CountSearch(const std::string& countryCode, int identityClub) {
+    if (identityClub == LoadTeamsConflicts::NO_TEAM) {
+        ++searchesByCountry[countryCode];
+    } else {
+        ++identitySearches[identityClub];
+    }
 }
 
 const ComparableTeam& LocalTeams::Comparable(int teamsIndex, std::optional<ComparableTeam>& own,
                                              std::int64_t& budget) {
     const DbTeam& team = teams[teamsIndex];
     // Kept only where it can be met again: the names of a large database would take much memory to no purpose.
-    if (const auto searches = searchesByCountry.find(team.countryCode);
-        searches == searchesByCountry.end() || searches->second <= 1) {
+    const auto searches = searchesByCountry.find(team.countryCode);
+    if ((searches == searchesByCountry.end() ? 0 : searches->second) + identitySearches[teamsIndex] <= 1) {
         budget -= ComparableTeam::WorkToMake(team);
         return own.emplace(team);
     }
@@ -115,6 +119,7 @@ void TeamSearch::Divide(std::size_t most, std::size_t leastCandidatesAPart) {
                                   ? 1
                                   : std::clamp(candidates.size() / std::max<std::size_t>(leastCandidatesAPart, 1),
                                                std::size_t{1}, std::max<std::size_t>(most, 1));
+    local.CountSearch(incoming.countryCode, sameID);
     parts = std::vector<Part>(count);
     partsLeft = count;
     for (std::size_t i = 0; i < count; ++i) {

@@ -24,8 +24,9 @@ public:
     /// A bound on the steps that the search for the club's counterpart can take, whatever it finds and skips.
     double MostWorkToSearch(const DbTeam& incoming) const;
     const std::vector<int>& OfCountry(const std::string& countryCode) const;
-    /// Before the measuring starts: one more search will measure clubs of the country.
-    void CountSearch(const std::string& countryCode);
+    /// Before the measuring starts: one more search will measure the clubs of the country, or only the one with the
+    /// incoming club's identity.
+    void CountSearch(const std::string& countryCode, int identityClub);
     /// Takes the work of making it from the budget when it is made. A club that is not kept is made in `own`.
     const ComparableTeam& Comparable(int teamsIndex, std::optional<ComparableTeam>& own, std::int64_t& budget);
 
@@ -47,6 +48,7 @@ private:
     std::unordered_map<std::string, std::vector<int>> byCountry;
     std::unordered_map<std::string, Size> sizeByCountry;
     std::unordered_map<std::string, int> searchesByCountry;
+    std::vector<int> identitySearches;  ///< Of each club.
     std::vector<Slot> prepared;
 };
 
@@ -64,14 +66,12 @@ public:
     /// Whether it is known which local club, if any, has the incoming club's identity.
     bool FindIdentity(std::int64_t& budget);
     /// Once the identity is known: the rest of the search goes in at most so many parts. With an identity, or with
-    /// few candidates, there is one.
+    /// few candidates, there is one. Every search is divided before any advances.
     void Divide(std::size_t most, std::size_t leastCandidatesAPart);
     std::size_t Parts() const { return parts.size(); }
     /// Whether the part is finished. Each part is advanced by one thread at a time.
     bool Advance(std::size_t part, std::int64_t& budget);
 
-    const DbTeam& Incoming() const { return incoming; }
-    std::size_t Candidates() const { return candidates.size(); }
     /// How far the parts have come, in candidates looked at and parts finished, against all there are to do.
     std::size_t WorkDone() const;
     std::size_t Work() const;
