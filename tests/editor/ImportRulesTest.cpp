@@ -364,9 +364,7 @@ TEST_F(ImportRules, DuplicatesAreNamesakesOfOneRegionAndTheNewerIsKept) {
 
 /// The similarity as the rules give it, step by step and with nothing skipped.
 float PlainSimilarity(const DbTeam& a, const DbTeam& b) {
-    const auto text = [](const std::string& x, const std::string& y) {
-        return GetStringsSimilarityPercentage(x, y);
-    };
+    const auto text = [](const std::string& x, const std::string& y) { return GetStringsSimilarityPercentage(x, y); };
     const auto colour = [](const Color& x, const Color& y) {
         const auto square = [](float v) { return v * v; };
         return square(x.r - y.r) + square(x.g - y.g) + square(x.b - y.b) + square(x.a - y.a) < 9.9999994e-11F;
@@ -468,7 +466,7 @@ TEST_F(ImportRules, TheSearchFindsWhatThePlainRulesFindOnThreadsAndInFrames) {
     const std::string_view png = first.Logo().Encoded();
     const std::vector<std::vector<std::uint8_t>> logos{{}, {png.begin(), png.end()}, Repacked(png)};
     ASSERT_NE(logos[1], logos[2]);
-    using Arrange = std::function<void(std::vector<DbTeam>& local, std::vector<DbTeam>& incoming)>;
+    using Arrange = std::function<void(std::vector<DbTeam> & local, std::vector<DbTeam> & incoming)>;
     // Many incoming clubs, some of which the local database has already: a search each.
     const Arrange someKnown = [&random](std::vector<DbTeam>& local, std::vector<DbTeam>& incoming) {
         for (int i = 0; i < 8; ++i) {

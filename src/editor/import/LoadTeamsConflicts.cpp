@@ -63,8 +63,7 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     // First whose identity each incoming club has; a club found so is measured against that one alone.
     const bool isIdentityKnown = co_await WorkThrough(
         searches.size(),
-        [&searches](std::size_t task, std::int64_t& budget) { return searches[task]->FindIdentity(budget); },
-        [] {});
+        [&searches](std::size_t task, std::int64_t& budget) { return searches[task]->FindIdentity(budget); }, [] {});
     if (!isIdentityKnown) {
         co_return;
     }
@@ -84,7 +83,9 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     std::size_t logged = 0;
     const bool isDone = co_await WorkThrough(
         tasks.size(),
-        [&tasks](std::size_t task, std::int64_t& budget) { return tasks[task].first->Advance(tasks[task].second, budget); },
+        [&tasks](std::size_t task, std::int64_t& budget) {
+            return tasks[task].first->Advance(tasks[task].second, budget);
+        },
         [&] {
             std::size_t done = 0;
             std::size_t finished = 0;

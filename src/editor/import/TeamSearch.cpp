@@ -81,8 +81,7 @@ void LocalTeams::CountSearch(const std::string& countryCode, int identityClub) {
     }
 }
 
-const ComparableTeam& LocalTeams::Comparable(int teamsIndex, std::optional<ComparableTeam>& own,
-                                             std::int64_t& budget) {
+const ComparableTeam& LocalTeams::Comparable(int teamsIndex, std::optional<ComparableTeam>& own, std::int64_t& budget) {
     const DbTeam& team = teams[teamsIndex];
     // Kept only where it can be met again: the names of a large database would take much memory to no purpose.
     const auto searches = searchesByCountry.find(team.countryCode);
