@@ -477,13 +477,17 @@ TEST_F(ImportRules, TheSearchFindsWhatThePlainRulesFindOnThreadsAndInFrames) {
         {25, 40, someKnown},
         {25, 40, someKnown},
         {25, 40, someKnown},
-        // A club or two against many: each search goes in parts. A best score shared far apart, and a score of 1
-        // far on whose first place is farther on still.
+        // A club or two against many: each search goes in parts. A best score shared far apart, by a club alone,
+        // whose local clubs are made ready for the one measure.
         {1000, 0,
          [](std::vector<DbTeam>& local, std::vector<DbTeam>& incoming) {
              local[100].coach = "Coach of 100";
              local[700] = Renumbered(local[100], "twin of 100");
              incoming.push_back(Changed(Renumbered(local[100], "stranger"), [](DbTeam& c) { c.level = 7; }));
+         }},
+        // A score of 1 far on, whose first place is farther on still, beside another club.
+        {1000, 1,
+         [](std::vector<DbTeam>& local, std::vector<DbTeam>& incoming) {
              local[800].coach = "Coach of 800";
              local[300] = Renumbered(local[800], "twin of 800");
              incoming.push_back(Renumbered(local[800], "copy"));
@@ -543,16 +547,21 @@ TEST_F(ImportRules, TheSearchFindsWhatThePlainRulesFindOnThreadsAndInFrames) {
             EXPECT_TRUE(std::ranges::is_sorted(progress)) << row;
         }
         // The cases are what they claim to be.
+        const auto resolutionOf = [this](const std::string& id) {
+            return *std::ranges::find_if(matcher.teamsResolution, [&](const TeamsResolution& resolution) {
+                return store.teamsUpdate.AllTeams[resolution.teamsUpdateIndex].teamID == id;
+            });
+        };
         if (row == 3) {
-            const auto& found = matcher.teamsResolution;
-            const int stranger = store.teamsUpdate.AllTeams[found[0].teamsUpdateIndex].teamID == "stranger" ? 0 : 1;
-            EXPECT_THAT(bestOnes[stranger], testing::ElementsAre(100, 700));
-            EXPECT_EQ(found[1 - stranger].teamsIndex, 300);
-            EXPECT_EQ(found[1 - stranger].status, Status::Same);
-            // In frames, the long searches show how far they have come.
+            EXPECT_THAT(bestOnes[0], ElementsAre(100, 700));
+            // In frames, the long search shows how far it has come.
             EXPECT_GT(std::set<float>(progress.begin(), progress.end()).size(), 20U);
         }
         if (row == 4) {
+            EXPECT_EQ(resolutionOf("copy").status, Status::Same);
+            EXPECT_EQ(resolutionOf("copy").teamsIndex, 300);
+        }
+        if (row == 5) {
             EXPECT_EQ(matcher.teamsResolution[0].status, Status::Updated);
         }
     }
