@@ -32,6 +32,8 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 void SetCulture(std::string_view language);
 /// Negative, zero or positive, in the dictionary order of the culture. May be asked on any thread.
 int Compare(std::string_view a, std::string_view b);
+/// The same for texts in 16-bit units, which need no conversion.
+int Compare(std::u16string_view a, std::u16string_view b);
 
 inline bool Precedes(std::string_view a, std::string_view b) {
     return Compare(a, b) < 0;

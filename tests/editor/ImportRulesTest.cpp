@@ -1,10 +1,12 @@
 #include <numeric>
 #include <random>
+#include <set>
 
 #include <QBuffer>
 #include <QImage>
 #include <gmock/gmock.h>
 
+#include "editor/import/BackgroundWork.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportReview.h"
 #include "editor/import/TeamSimilarity.h"
@@ -31,7 +33,10 @@ struct ImportRules : testing::Test {
 
     void Match(std::vector<DbTeam> incoming) {
         store.teamsUpdate.AllTeams = std::move(incoming);
-        Run(matcher.SolveConflicts([](float percent) { EXPECT_LE(percent, 100); }));
+        Run(matcher.SolveConflicts([this](float percent) {
+            EXPECT_LE(percent, 100);
+            progress.push_back(percent);
+        }));
         review.Begin();
     }
 
@@ -61,6 +66,7 @@ struct ImportRules : testing::Test {
     TestServices services;
     LoadAndSavingTeams store{services.application.folders.data, SmallWorld({"ENG", "BRA"}, 6)};
     LoadTeamsConflicts matcher;
+    std::vector<float> progress;  ///< As the matcher showed it.
     ImportReview review;
     std::vector<DbTeam>& clubs = store.teams.AllTeams;
     const DbTeam first = clubs.front();
@@ -72,12 +78,12 @@ TEST_F(ImportRules, TextsAreComparedBySixteenBitUnits) {
         {"", "", 1},       {"", "a", 0},          {"Alpha", "alpha", 0.8}, {"kitten", "sitting", 4.0 / 7},
         {"Zé", "Ze", 0.5}, {"a😀", "a", 1.0 / 3}, {"Zé", "Ze\u0301", 1}};
     for (const auto& [a, b, similarity] : cases) {
-        EXPECT_DOUBLE_EQ(ComparableText(a).SimilarityTo(ComparableText(b)), similarity) << a << " " << b;
-        EXPECT_DOUBLE_EQ(ComparableText(b).SimilarityTo(ComparableText(a)), similarity) << a << " " << b;
+        EXPECT_DOUBLE_EQ(GetStringsSimilarityPercentage(a, b), similarity) << a << " " << b;
+        EXPECT_DOUBLE_EQ(GetStringsSimilarityPercentage(b, a), similarity) << a << " " << b;
     }
     // However long a text a file brings, all of it counts.
     const std::string longName(300, 'a');
-    EXPECT_DOUBLE_EQ(ComparableText(longName).SimilarityTo(ComparableText(longName + "b")), 1 - 1.0 / 301);
+    EXPECT_DOUBLE_EQ(GetStringsSimilarityPercentage(longName, longName + "b"), 1 - 1.0 / 301);
 }
 
 /// The whole table of distances, cell by cell: slow, and plainly right.
@@ -112,8 +118,8 @@ TEST_F(ImportRules, TheDistanceAgreesWithTheWholeTableAtEveryLength) {
             continue;
         }
         const double expected = 1 - TableDistance(s, t) / static_cast<double>(std::max(s.size(), t.size()));
-        const ComparableText a(Text::FromUtf16(s));
-        const ComparableText b(Text::FromUtf16(t));
+        const ComparableText a(s);
+        const ComparableText b(t);
         ASSERT_EQ(a.SimilarityTo(b), expected) << s.size() << " " << t.size();
         ASSERT_EQ(b.SimilarityTo(a), expected) << s.size() << " " << t.size();
     }
@@ -358,9 +364,7 @@ TEST_F(ImportRules, DuplicatesAreNamesakesOfOneRegionAndTheNewerIsKept) {
 
 /// The similarity as the rules give it, step by step and with nothing skipped.
 float PlainSimilarity(const DbTeam& a, const DbTeam& b) {
-    const auto text = [](const std::string& x, const std::string& y) {
-        return ComparableText(x).SimilarityTo(ComparableText(y));
-    };
+    const auto text = [](const std::string& x, const std::string& y) { return GetStringsSimilarityPercentage(x, y); };
     const auto colour = [](const Color& x, const Color& y) {
         const auto square = [](float v) { return v * v; };
         return square(x.r - y.r) + square(x.g - y.g) + square(x.b - y.b) + square(x.a - y.a) < 9.9999994e-11F;
@@ -462,17 +466,51 @@ TEST_F(ImportRules, TheSearchFindsWhatThePlainRulesFindOnThreadsAndInFrames) {
     const std::string_view png = first.Logo().Encoded();
     const std::vector<std::vector<std::uint8_t>> logos{{}, {png.begin(), png.end()}, Repacked(png)};
     ASSERT_NE(logos[1], logos[2]);
-    for (int round = 0; round < 3; ++round) {
-        clubs = Lookalikes(model, 25, random, logos);
-        std::vector<DbTeam> incoming = Lookalikes(model, 40, random, logos);
+    using Arrange = std::function<void(std::vector<DbTeam> & local, std::vector<DbTeam> & incoming)>;
+    // Many incoming clubs, some of which the local database has already: a search each.
+    const Arrange someKnown = [&random](std::vector<DbTeam>& local, std::vector<DbTeam>& incoming) {
         for (int i = 0; i < 8; ++i) {
-            incoming.push_back(clubs[random() % clubs.size()]);  // Same, or an ID that is there already.
+            incoming.push_back(local[random() % local.size()]);  // Same, or an ID that is there already.
         }
+    };
+    const std::vector<std::tuple<int, int, Arrange>> cases{
+        {25, 40, someKnown},
+        {25, 40, someKnown},
+        {25, 40, someKnown},
+        // A club or two against many: each search goes in parts. A best score shared far apart, by a club alone,
+        // whose local clubs are made ready for the one measure.
+        {1000, 0,
+         [](std::vector<DbTeam>& local, std::vector<DbTeam>& incoming) {
+             local[100].coach = "Coach of 100";
+             local[700] = Renumbered(local[100], "twin of 100");
+             incoming.push_back(Changed(Renumbered(local[100], "stranger"), [](DbTeam& c) { c.level = 7; }));
+         }},
+        // A score of 1 far on, whose first place is farther on still, beside another club.
+        {1000, 1,
+         [](std::vector<DbTeam>& local, std::vector<DbTeam>& incoming) {
+             local[800].coach = "Coach of 800";
+             local[300] = Renumbered(local[800], "twin of 800");
+             incoming.push_back(Renumbered(local[800], "copy"));
+         }},
+        // The first club with the identity, though a club without it earlier on equals the incoming one.
+        {1000, 0,
+         [](std::vector<DbTeam>& local, std::vector<DbTeam>& incoming) {
+             incoming.push_back(Changed(local[600], [](DbTeam& c) { c.coach = "#"; }));
+             local[50] = Renumbered(incoming.back(), "twin");
+         }},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const auto& [localCount, incomingCount, arrange] = cases[row];
+        clubs = Lookalikes(model, localCount, random, logos);
+        std::vector<DbTeam> incoming = Lookalikes(model, incomingCount, random, logos);
+        arrange(clubs, incoming);
         std::vector<DbTeam> sorted = incoming;
         std::ranges::stable_sort(sorted, Text::Precedes, &DbTeam::shortName);
-        for (const int threads : {matcher.threads, 0}) {
+        std::vector<std::vector<int>> bestOnes(sorted.size());
+        for (const int threads : {BackgroundWork::ThreadsOfThisMachine(), 0}) {
             matcher.threads = threads;
             matcher.stepsPerFrame = 50;
+            progress.clear();
             Match(incoming);
             ASSERT_EQ(matcher.teamsResolution.size(), sorted.size());
             for (std::size_t k = 0; k < sorted.size(); ++k) {
@@ -487,20 +525,44 @@ TEST_F(ImportRules, TheSearchFindsWhatThePlainRulesFindOnThreadsAndInFrames) {
                     best = static_cast<int>(same - clubs.begin());
                     bestScore = PlainSimilarity(club, *same) == 1 ? -1 : 1;
                 } else {
+                    bestOnes[k].clear();
                     for (int i = 0; i < std::ssize(clubs) && bestScore != -1; ++i) {
                         const float score = PlainSimilarity(club, clubs[i]);
                         if (score == 1) {
                             best = i, bestScore = -1;
                         } else if (score > bestScore) {
                             best = i, bestScore = score;
+                            bestOnes[k].clear();
+                        }
+                        if (score == bestScore || score == 1) {
+                            bestOnes[k].push_back(i);
                         }
                     }
                 }
-                EXPECT_EQ(found.similarity, bestScore) << round << " " << threads << " " << k;
+                EXPECT_EQ(found.similarity, bestScore) << row << " " << threads << " " << k;
                 EXPECT_EQ(found.teamsIndex, bestScore < SIMILARITY_SEARCH && bestScore > 0 ? -1 : best)
-                    << round << " " << threads << " " << k;
+                    << row << " " << threads << " " << k;
                 EXPECT_EQ(store.teamsUpdate.AllTeams[found.teamsUpdateIndex].shortName, club.shortName);
             }
+            EXPECT_TRUE(std::ranges::is_sorted(progress)) << row;
+        }
+        // The cases are what they claim to be.
+        const auto resolutionOf = [this](const std::string& id) {
+            return *std::ranges::find_if(matcher.teamsResolution, [&](const TeamsResolution& resolution) {
+                return store.teamsUpdate.AllTeams[resolution.teamsUpdateIndex].teamID == id;
+            });
+        };
+        if (row == 3) {
+            EXPECT_THAT(bestOnes[0], ElementsAre(100, 700));
+            // In frames, the long search shows how far it has come.
+            EXPECT_GT(std::set<float>(progress.begin(), progress.end()).size(), 20U);
+        }
+        if (row == 4) {
+            EXPECT_EQ(resolutionOf("copy").status, Status::Same);
+            EXPECT_EQ(resolutionOf("copy").teamsIndex, 300);
+        }
+        if (row == 5) {
+            EXPECT_EQ(matcher.teamsResolution[0].status, Status::Updated);
         }
     }
 }

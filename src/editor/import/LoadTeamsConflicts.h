@@ -23,6 +23,10 @@ public:
     /// A file that could take more steps than this to compare, some hundred times what a thousand clubs made in the
     /// editor take against a thousand others of their country, is turned away before the comparing starts.
     static constexpr double MOST_WORK_STEPS = 1e12;
+    /// With fewer incoming clubs than this for each thread, the search for each goes in parts, so that no thread waits
+    /// for the others at the end; but no part takes fewer local clubs than the least.
+    static constexpr std::size_t TASKS_A_THREAD = 4;
+    static constexpr std::size_t LEAST_CANDIDATES_A_PART = 64;
 
     // What stands in place of a score when a club's ID or version decided.
     static constexpr float UPDATED_TEAM_CASE = 1;
@@ -58,6 +62,11 @@ public:
     double mostWorkSteps = MOST_WORK_STEPS;
 
 private:
+    /// Works the tasks through, a frame at a time, until they are all finished (true) or the run is stopped. After
+    /// each frame in between, `afterFrame` is called.
+    RoutineOf<bool> WorkThrough(std::size_t tasks, std::function<bool(std::size_t task, std::int64_t& budget)> advance,
+                                std::function<void()> afterFrame);
+
     bool isStopping = false;
     bool wasStopped = false;
 };

@@ -22,10 +22,22 @@ double Blocks(std::size_t bytes) {
     return static_cast<double>((bytes + 63) / 64);
 }
 
+template <class T>
+void Lower(std::atomic<T>& value, T to) {
+    for (T now = value.load(); to < now && !value.compare_exchange_weak(now, to);) {
+    }
+}
+
+template <class T>
+void Raise(std::atomic<T>& value, T to) {
+    for (T now = value.load(); to > now && !value.compare_exchange_weak(now, to);) {
+    }
+}
+
 }  // namespace
 
 LocalTeams::LocalTeams(const std::vector<DbTeam>& teams, bool evaluateByVersion)
-    : evaluateByVersion(evaluateByVersion), teams(teams), prepared(teams.size()) {
+    : evaluateByVersion(evaluateByVersion), teams(teams), identitySearches(teams.size()), prepared(teams.size()) {
     for (int i = 0; i < std::ssize(teams); ++i) {
         byCountry[teams[i].countryCode].push_back(i);
         Size& size = sizeByCountry[teams[i].countryCode];
@@ -61,11 +73,26 @@ const std::vector<int>& LocalTeams::OfCountry(const std::string& countryCode) co
     return found == byCountry.end() ? none : found->second;
 }
 
-const ComparableTeam& LocalTeams::Comparable(int teamsIndex, std::int64_t& budget) {
+void LocalTeams::CountSearch(const std::string& countryCode, int identityClub) {
+    if (identityClub == LoadTeamsConflicts::NO_TEAM) {
+        ++searchesByCountry[countryCode];
+    } else {
+        ++identitySearches[identityClub];
+    }
+}
+
+const ComparableTeam& LocalTeams::Comparable(int teamsIndex, std::optional<ComparableTeam>& own, std::int64_t& budget) {
+    const DbTeam& team = teams[teamsIndex];
+    // Kept only where it can be met again: the names of a large database would take much memory to no purpose.
+    const auto searches = searchesByCountry.find(team.countryCode);
+    if ((searches == searchesByCountry.end() ? 0 : searches->second) + identitySearches[teamsIndex] <= 1) {
+        budget -= ComparableTeam::WorkToMake(team);
+        return own.emplace(team);
+    }
     Slot& slot = prepared[teamsIndex];
     std::call_once(slot.made, [&] {
-        slot.team = std::make_unique<ComparableTeam>(teams[teamsIndex]);
-        budget -= ComparableTeam::WorkToMake(teams[teamsIndex]);
+        slot.team = std::make_unique<ComparableTeam>(team);
+        budget -= ComparableTeam::WorkToMake(team);
     });
     return *slot.team;
 }
@@ -73,110 +100,168 @@ const ComparableTeam& LocalTeams::Comparable(int teamsIndex, std::int64_t& budge
 TeamSearch::TeamSearch(LocalTeams& local, const DbTeam& incoming)
     : local(local), incoming(incoming), candidates(local.OfCountry(incoming.countryCode)) {}
 
-bool TeamSearch::Advance(std::int64_t& budget) {
-    while (budget > 0 && stage != Stage::Done) {
-        switch (stage) {
-            case Stage::Identity:
-                FindIdentity(budget);
-                break;
-            case Stage::SameID:
-                ResolveSameID(budget);
-                break;
-            case Stage::MostSimilar:
-                FindMostSimilar(budget);
-                break;
-            case Stage::Done:
-                break;
-        }
-    }
-    return stage == Stage::Done;
-}
-
-void TeamSearch::FindIdentity(std::int64_t& budget) {
+bool TeamSearch::FindIdentity(std::int64_t& budget) {
     const std::vector<DbTeam>& teams = local.Records();
     for (; budget > 0 && next < candidates.size(); ++next) {
         budget -= IDENTITY_WORK + static_cast<std::int64_t>(incoming.previousTeamIDs.size());
         const DbTeam& own = teams[candidates[next]];
         if (own.teamID == incoming.teamID || own.IsLinkedTo(incoming)) {
             sameID = candidates[next];
-            stage = Stage::SameID;
-            return;
+            break;
         }
     }
-    if (next == candidates.size()) {
-        next = 0;
-        stage = Stage::MostSimilar;
+    return sameID != LoadTeamsConflicts::NO_TEAM || next == candidates.size();
+}
+
+void TeamSearch::Divide(std::size_t most, std::size_t leastCandidatesAPart) {
+    const std::size_t count = sameID != LoadTeamsConflicts::NO_TEAM
+                                  ? 1
+                                  : std::clamp(candidates.size() / std::max<std::size_t>(leastCandidatesAPart, 1),
+                                               std::size_t{1}, std::max<std::size_t>(most, 1));
+    local.CountSearch(incoming.countryCode, sameID);
+    parts = std::vector<Part>(count);
+    partsLeft = count;
+    for (std::size_t i = 0; i < count; ++i) {
+        parts[i].begin = parts[i].next = candidates.size() * i / count;
+        parts[i].end = candidates.size() * (i + 1) / count;
     }
 }
 
-std::optional<float> TeamSearch::Similarity(int teamsIndex, float toBeat, std::int64_t& budget) {
-    if (!stranger) {
+bool TeamSearch::Advance(std::size_t index, std::int64_t& budget) {
+    Part& part = parts[index];
+    while (budget > 0 && !part.isFinished) {
+        if (sameID != LoadTeamsConflicts::NO_TEAM) {
+            ResolveSameID(part, budget);
+        } else {
+            FindMostSimilar(part, budget);
+        }
+    }
+    return part.isFinished;
+}
+
+const ComparableTeam& TeamSearch::Stranger(std::int64_t& budget) {
+    std::call_once(strangerMade, [&] {
         stranger = std::make_unique<ComparableTeam>(incoming);
         budget -= ComparableTeam::WorkToMake(incoming);
+    });
+    return *stranger;
+}
+
+std::optional<float> TeamSearch::Similarity(Part& part, int teamsIndex, float toBeat, std::int64_t& budget) {
+    if (!part.comparison) {
+        const ComparableTeam& newTeam = Stranger(budget);
+        part.comparison =
+            std::make_unique<TeamComparison>(newTeam, local.Comparable(teamsIndex, part.own, budget), toBeat);
     }
-    if (!comparison) {
-        comparison = std::make_unique<TeamComparison>(*stranger, local.Comparable(teamsIndex, budget), toBeat);
-    }
-    const std::optional<float> score = comparison->Advance(budget);
+    const std::optional<float> score = part.comparison->Advance(budget);
     if (score) {
-        if (const DbTeam* team = comparison->WithoutPlayers(); team && !std::ranges::count(withoutPlayers, team)) {
-            withoutPlayers.push_back(team);
+        if (const DbTeam* team = part.comparison->WithoutPlayers();
+            team && !std::ranges::count(part.withoutPlayers, team)) {
+            part.withoutPlayers.push_back(team);
         }
-        comparison.reset();
+        part.comparison.reset();
+        part.own.reset();
     }
     return score;
 }
 
-void TeamSearch::ResolveSameID(std::int64_t& budget) {
+void TeamSearch::ResolveSameID(Part& part, std::int64_t& budget) {
     const DbTeam& own = local.Records()[sameID];
     const auto incomingVersion = incoming.VersionNumber();
     const auto ownVersion = own.VersionNumber();
     if (!own.wasEdited && local.evaluateByVersion && incomingVersion && ownVersion) {
-        if (*incomingVersion == *ownVersion) {
-            return Finish(Same(sameID));
-        }
-        return Finish(*incomingVersion < *ownVersion
-                          ? Resolve(Status::Downgrade, sameID, LoadTeamsConflicts::DOWNGRADE_TEAM_CASE)
-                          : Resolve(Status::Updated, sameID, LoadTeamsConflicts::UPDATED_TEAM_CASE));
+        part.resolution = *incomingVersion == *ownVersion ? Same(sameID)
+                          : *incomingVersion < *ownVersion
+                              ? Resolve(Status::Downgrade, sameID, LoadTeamsConflicts::DOWNGRADE_TEAM_CASE)
+                              : Resolve(Status::Updated, sameID, LoadTeamsConflicts::UPDATED_TEAM_CASE);
+        return Finish(part);
     }
-    const std::optional<float> score = Similarity(sameID, -std::numeric_limits<float>::infinity(), budget);
+    const std::optional<float> score = Similarity(part, sameID, -std::numeric_limits<float>::infinity(), budget);
     if (!score) {
         return;
     }
-    if (*score == 1) {
-        return Finish(Same(sameID));
-    }
-    Finish(own.wasEdited ? Resolve(Status::Conflict, sameID, LoadTeamsConflicts::EDITED_TEAM_CASE)
-                         : Resolve(Status::Updated, sameID, LoadTeamsConflicts::UPDATED_TEAM_CASE));
+    part.resolution = *score == 1     ? Same(sameID)
+                      : own.wasEdited ? Resolve(Status::Conflict, sameID, LoadTeamsConflicts::EDITED_TEAM_CASE)
+                                      : Resolve(Status::Updated, sameID, LoadTeamsConflicts::UPDATED_TEAM_CASE);
+    Finish(part);
 }
 
-void TeamSearch::FindMostSimilar(std::int64_t& budget) {
-    while (budget > 0 && next < candidates.size()) {
-        const int candidate = candidates[next];
-        // Only a club that scores above the best so far can take its place.
-        const std::optional<float> score = Similarity(candidate, bestScore, budget);
+void TeamSearch::FindMostSimilar(Part& part, std::int64_t& budget) {
+    // A candidate after one that scored 1 cannot be the result, nor one that cannot reach the best score of any part:
+    // an earlier candidate keeps its place at an equal score, and a later one needs a higher score to take it. So
+    // each part finds what one pass over all candidates finds among its own.
+    while (budget > 0 && part.next < part.end && part.next <= firstSame.load(std::memory_order_relaxed)) {
+        const int candidate = candidates[part.next];
+        const std::optional<float> score =
+            Similarity(part, candidate, bestKnown.load(std::memory_order_relaxed), budget);
         if (!score) {
             return;
         }
-        ++next;
+        part.done.store(++part.next - part.begin, std::memory_order_relaxed);
         if (*score == 1) {
-            return Finish(Same(candidate));
+            part.best = candidate;
+            part.isSame = true;
+            Lower(firstSame, part.next - 1);
+            return Finish(part);
         }
-        if (*score > bestScore) {
-            best = candidate;
-            bestScore = *score;
+        if (*score > part.bestScore) {
+            part.best = candidate;
+            part.bestScore = *score;
+            Raise(bestKnown, *score);
         }
     }
-    if (next == candidates.size()) {
-        Finish(bestScore < SIMILARITY_SEARCH
-                   ? Resolve(Status::New, LoadTeamsConflicts::NO_TEAM, bestScore)
-                   : Resolve(bestScore >= POSSIBLE_UPDATE ? Status::Updated : Status::Conflict, best, bestScore));
+    if (part.next == part.end || part.next > firstSame.load(std::memory_order_relaxed)) {
+        Finish(part);
     }
 }
 
-void TeamSearch::Finish(TeamsResolution resolution) {
-    result = resolution;
-    stage = Stage::Done;
-    stranger.reset();
-    comparison.reset();
+void TeamSearch::Finish(Part& part) {
+    part.isFinished = true;
+    part.comparison.reset();
+    part.own.reset();
+    part.done.store(part.end - part.begin + 1, std::memory_order_relaxed);
+    if (--partsLeft == 0) {
+        stranger.reset();
+    }
+}
+
+std::size_t TeamSearch::WorkDone() const {
+    std::size_t done = 0;
+    for (const Part& part : parts) {
+        done += part.done.load(std::memory_order_relaxed);
+    }
+    return done;
+}
+
+std::size_t TeamSearch::Work() const {
+    return candidates.size() + parts.size();
+}
+
+TeamsResolution TeamSearch::Result() const {
+    if (sameID != LoadTeamsConflicts::NO_TEAM) {
+        return *parts.front().resolution;
+    }
+    // The first candidate that scored 1, else the first with the highest score.
+    int best = LoadTeamsConflicts::NO_TEAM;
+    float bestScore = 0;
+    for (const Part& part : parts) {
+        if (part.isSame) {
+            return Same(part.best);
+        }
+        if (part.bestScore > bestScore) {
+            best = part.best;
+            bestScore = part.bestScore;
+        }
+    }
+    return bestScore < SIMILARITY_SEARCH
+               ? Resolve(Status::New, LoadTeamsConflicts::NO_TEAM, bestScore)
+               : Resolve(bestScore >= POSSIBLE_UPDATE ? Status::Updated : Status::Conflict, best, bestScore);
+}
+
+std::vector<const DbTeam*> TeamSearch::WithoutPlayers() const {
+    std::vector<const DbTeam*> teams;
+    for (const Part& part : parts) {
+        teams.insert(teams.end(), part.withoutPlayers.begin(), part.withoutPlayers.end());
+    }
+    return teams;
 }

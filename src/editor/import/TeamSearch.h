@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -12,7 +13,9 @@
 #include "editor/import/TeamSimilarity.h"
 
 /// The local clubs as the searches for the incoming clubs' counterparts see them: grouped by country, and each made
-/// ready for measuring the first time a search needs it. Searches of several threads may share it.
+/// ready for measuring when a search needs it. A club that more than one search may meet is made ready once and kept;
+/// where its country has a single search, the search makes it for the one measure and lets it go. Searches of several
+/// threads may share it.
 class LocalTeams {
 public:
     LocalTeams(const std::vector<DbTeam>& teams, bool evaluateByVersion);
@@ -21,8 +24,11 @@ public:
     /// A bound on the steps that the search for the club's counterpart can take, whatever it finds and skips.
     double MostWorkToSearch(const DbTeam& incoming) const;
     const std::vector<int>& OfCountry(const std::string& countryCode) const;
-    /// Takes the work of making it from the budget when this is the first time.
-    const ComparableTeam& Comparable(int teamsIndex, std::int64_t& budget);
+    /// Before the measuring starts: one more search will measure the clubs of the country, or only the one with the
+    /// incoming club's identity.
+    void CountSearch(const std::string& countryCode, int identityClub);
+    /// Takes the work of making it from the budget when it is made. A club that is not kept is made in `own`.
+    const ComparableTeam& Comparable(int teamsIndex, std::optional<ComparableTeam>& own, std::int64_t& budget);
 
     const bool evaluateByVersion;
 
@@ -41,42 +47,75 @@ private:
     const std::vector<DbTeam>& teams;
     std::unordered_map<std::string, std::vector<int>> byCountry;
     std::unordered_map<std::string, Size> sizeByCountry;
+    std::unordered_map<std::string, int> searchesByCountry;
+    std::vector<int> identitySearches;  ///< Of each club.
     std::vector<Slot> prepared;
 };
 
 /// The search for one incoming club's counterpart among the local clubs of its country: the first that has its
 /// identity, else the most similar. It advances in steps of bounded work and leaves the incoming club's index to the
-/// caller.
+/// caller. The identity is looked for first; then the likeness may be measured in several parts, each a range of the
+/// candidates, side by side on several threads, and their results are joined into exactly what one pass over all
+/// candidates in their order finds.
 class TeamSearch {
 public:
     TeamSearch(LocalTeams& local, const DbTeam& incoming);
+    TeamSearch(const TeamSearch&) = delete;
+    TeamSearch& operator=(const TeamSearch&) = delete;
 
-    /// Whether the result is known.
-    bool Advance(std::int64_t& budget);
-    const TeamsResolution& Result() const { return *result; }
+    /// Whether it is known which local club, if any, has the incoming club's identity.
+    bool FindIdentity(std::int64_t& budget);
+    /// Once the identity is known: the rest of the search goes in at most so many parts. With an identity, or with
+    /// few candidates, there is one. Every search is divided before any advances.
+    void Divide(std::size_t most, std::size_t leastCandidatesAPart);
+    std::size_t Parts() const { return parts.size(); }
+    /// Whether the part is finished. Each part is advanced by one thread at a time.
+    bool Advance(std::size_t part, std::int64_t& budget);
+
+    /// How far the parts have come, in candidates looked at and parts finished, against all there are to do.
+    std::size_t WorkDone() const;
+    std::size_t Work() const;
+    /// Once every part is finished.
+    TeamsResolution Result() const;
     /// Clubs met without players, incoming or local.
-    const std::vector<const DbTeam*>& WithoutPlayers() const { return withoutPlayers; }
+    std::vector<const DbTeam*> WithoutPlayers() const;
 
 private:
-    enum class Stage { Identity, SameID, MostSimilar, Done };
+    /// A range of the candidates and what was found in it, or, with an identity, the measure of that club.
+    struct Part {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::size_t next = 0;  ///< The candidate being looked at.
+        int best = LoadTeamsConflicts::NO_TEAM;
+        float bestScore = 0;
+        bool isSame = false;  ///< The best scored 1: the club itself.
+        bool isFinished = false;
+        std::optional<TeamsResolution> resolution;
+        std::optional<ComparableTeam> own;  ///< The local club being measured, when it is not kept.
+        std::unique_ptr<TeamComparison> comparison;
+        std::vector<const DbTeam*> withoutPlayers;
+        std::atomic<std::size_t> done{0};  ///< Candidates looked at, and 1 more once it is finished.
+    };
 
-    void FindIdentity(std::int64_t& budget);
-    void ResolveSameID(std::int64_t& budget);
-    void FindMostSimilar(std::int64_t& budget);
+    void ResolveSameID(Part& part, std::int64_t& budget);
+    void FindMostSimilar(Part& part, std::int64_t& budget);
     /// The similarity of the club at the candidate, or nothing while it is being measured.
-    std::optional<float> Similarity(int teamsIndex, float toBeat, std::int64_t& budget);
-    void Finish(TeamsResolution resolution);
+    std::optional<float> Similarity(Part& part, int teamsIndex, float toBeat, std::int64_t& budget);
+    const ComparableTeam& Stranger(std::int64_t& budget);
+    void Finish(Part& part);
 
     LocalTeams& local;
     const DbTeam& incoming;
     const std::vector<int>& candidates;
-    Stage stage = Stage::Identity;
-    std::size_t next = 0;  ///< The candidate being looked at.
+    std::size_t next = 0;  ///< Of the identity stage.
     int sameID = LoadTeamsConflicts::NO_TEAM;
-    int best = LoadTeamsConflicts::NO_TEAM;
-    float bestScore = 0;
+    std::vector<Part> parts;  ///< Made all at once, and never moved.
+    /// The incoming club made ready, shared by the parts and let go when the last of them is finished.
+    std::once_flag strangerMade;
     std::unique_ptr<ComparableTeam> stranger;
-    std::unique_ptr<TeamComparison> comparison;
-    std::optional<TeamsResolution> result;
-    std::vector<const DbTeam*> withoutPlayers;
+    std::atomic<std::size_t> partsLeft{0};
+    /// The best score that any part has found so far; what cannot reach it cannot be the result.
+    std::atomic<float> bestKnown{0};
+    /// The first candidate found to score 1; the candidates after it cannot be the result.
+    std::atomic<std::size_t> firstSame{SIZE_MAX};
 };

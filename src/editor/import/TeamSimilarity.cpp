@@ -5,6 +5,7 @@
 #include "model/database/LoadLogosAndShirts.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -74,17 +75,36 @@ constexpr std::int64_t LEAST_WORK = 1;
 
 ComparableTeam::ComparableTeam(const DbTeam& record)
     : record(record),
-      longName(record.longName),
-      shortName(record.shortName),
-      coach(record.coach),
       logo(Pictures::Decodes(record.savedLogoBytes)
                ? std::string_view(reinterpret_cast<const char*>(record.savedLogoBytes.data()),
                                   record.savedLogoBytes.size())
                : LoadLogosAndShirts::LoadLogo(record).Encoded()),
       shirt(record.Shirt().Encoded()) {
-    playerNames.reserve(record.players.size());
+    // The units of every name go into the one buffer first, and are viewed once it has stopped moving.
+    std::vector<std::size_t> ends;
+    ends.reserve(record.players.size() + 3);
+    const auto add = [this, &ends](const std::string& name) {
+        units += Text::ToUtf16(name);
+        ends.push_back(units.size());
+    };
+    add(record.longName);
+    add(record.shortName);
+    add(record.coach);
     for (const DbPlayer& player : record.players) {
-        playerNames.emplace_back(player.name);
+        add(player.name);
+    }
+    units.shrink_to_fit();
+    std::size_t next = 0;
+    const auto view = [this, &ends, &next] {
+        const std::size_t start = next == 0 ? 0 : ends[next - 1];
+        return ComparableText(std::u16string_view(units).substr(start, ends[next++] - start));
+    };
+    longName = view();
+    shortName = view();
+    coach = view();
+    playerNames.reserve(record.players.size());
+    while (playerNames.size() < record.players.size()) {
+        playerNames.push_back(view());
     }
 }
 

@@ -16,10 +16,12 @@ inline constexpr float SIMILARITY_SEARCH = 0.7F;
 /// From this score on, one club counts as a newer version of the other.
 inline constexpr float POSSIBLE_UPDATE = 0.85F;
 
-/// A club record made ready to be measured against many others. The record must outlive it. It may be made and read
-/// on any thread.
+/// A club record made ready to be measured against many others. The record must outlive it. The 16-bit units of all its
+/// names are kept in one buffer. It may be made and read on any thread.
 struct ComparableTeam {
     explicit ComparableTeam(const DbTeam& record);
+    ComparableTeam(const ComparableTeam&) = delete;
+    ComparableTeam& operator=(const ComparableTeam&) = delete;
 
     /// What making one costs, in the steps that TeamComparison counts.
     static std::int64_t WorkToMake(const DbTeam& record);
@@ -43,6 +45,8 @@ private:
     };
 
     const std::string& Fingerprint(bool ofShirt) const;
+
+    std::u16string units;  ///< Of the long name, short name, coach and players, one after another.
 
     mutable Pixels logoPixels;
     mutable Pixels shirtPixels;

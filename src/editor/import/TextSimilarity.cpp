@@ -161,8 +161,14 @@ int Distance(const UnitPositions& positions, std::size_t patternLength, std::u16
 
 }  // namespace
 
-ComparableText::ComparableText(std::string_view text)
-    : text(text), units(Text::ToUtf16(this->text)), isPlainLatin(std::ranges::all_of(units, IsPlainLatin)) {}
+ComparableText::ComparableText(std::u16string_view units)
+    : units(units), isPlainLatin(std::ranges::all_of(units, IsPlainLatin)) {}
+
+double GetStringsSimilarityPercentage(std::string_view a, std::string_view b) {
+    const std::u16string unitsOfA = Text::ToUtf16(a);
+    const std::u16string unitsOfB = Text::ToUtf16(b);
+    return ComparableText(unitsOfA).SimilarityTo(ComparableText(unitsOfB));
+}
 
 double ComparableText::MostSimilarityTo(const ComparableText& other) const {
     if (units == other.units || !(isPlainLatin && other.isPlainLatin)) {
@@ -194,7 +200,7 @@ double TextMeasure::SimilarityTo(const ComparableText& other) const {
     if (pattern.units.empty() || other.units.empty()) {
         return 0;
     }
-    if (!(pattern.isPlainLatin && other.isPlainLatin) && Text::Compare(pattern.text, other.text) == 0) {
+    if (!(pattern.isPlainLatin && other.isPlainLatin) && Text::Compare(pattern.units, other.units) == 0) {
         return 1;
     }
     const auto longerLength = static_cast<double>(std::max(pattern.units.size(), other.units.size()));

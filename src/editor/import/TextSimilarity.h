@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
-/// A name made ready to be measured against many others. Names are compared by 16-bit units, and case counts.
+/// A name made ready to be measured against many others. Names are compared by 16-bit units, and case counts. It
+/// views the units, which whoever made it keeps: a club keeps those of all its names in one buffer.
 class ComparableText {
 public:
-    explicit ComparableText(std::string_view text);
+    ComparableText() = default;
+    explicit ComparableText(std::u16string_view units);
 
     /// 1 for texts that the game's language holds equal, else 1 less the edit distance's share of the longer text.
     double SimilarityTo(const ComparableText& other) const;
@@ -21,10 +23,12 @@ public:
 private:
     friend class TextMeasure;
 
-    std::string text;
-    std::u16string units;
-    bool isPlainLatin;  ///< Two such texts are equal in every language only when they are identical.
+    std::u16string_view units;
+    bool isPlainLatin = true;  ///< Two such texts are equal in every language only when they are identical.
 };
+
+/// The measure of two texts on their own.
+double GetStringsSimilarityPercentage(std::string_view a, std::string_view b);
 
 class UnitPositions;
 

@@ -118,6 +118,10 @@ int Compare(std::string_view a, std::string_view b) {
     return Collator().compare(ToQt(a), ToQt(b));
 }
 
+int Compare(std::u16string_view a, std::u16string_view b) {
+    return Collator().compare(QStringView(a.data(), std::ssize(a)), QStringView(b.data(), std::ssize(b)));
+}
+
 struct SortKey::Data {
     QCollatorSortKey key;
 };
