@@ -4,6 +4,7 @@
 
 #include "driver/DriverState.h"
 #include "driver/Items.h"
+#include "model/database/LoadAndSavingTeams.h"
 #include "platform/FrameClock.h"
 #include "platform/Text.h"
 #include "services/LanguageController.h"
@@ -41,6 +42,7 @@ GameDriver::GameDriver(const std::string& language, Zubafon::TeamsSource teams, 
     Random::generator.Seed(~seed);
     state->teams = teams ? std::move(teams) : [] { return SmallWorld(); };
     state->BuildGame();
+    AwaitFirstSave();
     if (!language.empty()) {
         LanguageController::instance->SetLanguage(language);
         ZubafonOptions::instance->savedLanguages = SplashscreenManager::GetLanguagesArray();
@@ -67,6 +69,12 @@ void GameDriver::Restart(const std::function<void()>& meanwhile) {
         meanwhile();
     }
     state->BuildGame();
+    AwaitFirstSave();
+}
+
+void GameDriver::AwaitFirstSave() {
+    // A start saves the clubs beside the frames; a test begins once they are in their file, however slow the machine.
+    WaitInRealTime([] { return !LoadAndSavingTeams::instance->IsSaving(); }, "the first save of the clubs");
 }
 
 AppFolders GameDriver::Folders() const {

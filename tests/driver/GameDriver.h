@@ -147,6 +147,7 @@ private:
     struct State;
 
     Team* MakeCareer(const CareerSetup& setup);
+    void AwaitFirstSave();
     void RunFrame(double seconds);
     bool RunNextWork(double longestSeconds);
     void FinishInput();

@@ -17,10 +17,14 @@ using Status = TeamsResolution::Status;
 
 /// The incoming clubs by short name, as the review lists them; the order of namesakes is kept.
 std::vector<std::size_t> ByShortName(const std::vector<DbTeam>& teams) {
+    std::vector<Text::SortKey> keys;
+    keys.reserve(teams.size());
+    for (const DbTeam& team : teams) {
+        keys.emplace_back(team.shortName);
+    }
     std::vector<std::size_t> order(teams.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, Text::Precedes,
-                             [&teams](std::size_t i) -> const std::string& { return teams[i].shortName; });
+    std::ranges::stable_sort(order, [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     return order;
 }
 
