@@ -96,6 +96,31 @@ TEST(TeamFiles, ATypedNameCannotLeaveTheDataFolder) {
     EXPECT_EQ(game.TopView(), "SharedFilePopUp");
 }
 
+/// An older version let a squad grow past what a file may hold: such a club is named, and no file goes out that every
+/// receiver would turn away.
+TEST(TeamFiles, AClubThatNoReceiverWouldTakeIsNamedAndNothingGoesOut) {
+    GameDriver game;
+    DbTeam large = LocalTeams().AllTeams[0];
+    large.players.resize(TeamFile::SHARED_FILE_LIMITS.playersPerClub + 1, large.players.at(0));
+    DbTeam longNamed = LocalTeams().AllTeams[1];
+    longNamed.players.at(0).name.assign(TeamFile::SHARED_FILE_LIMITS.textBytesInClub + 1, 'x');
+    for (const DbTeam& club : {large, longNamed}) {
+        OpenShareTeams(std::vector{LocalTeams().AllTeams[2], club});
+        FillInAndSend(game, "refused");
+        EXPECT_TRUE(game.Shows(
+            Translate("SHARE_CLUB_TOO_LARGE_TEXT", club.shortName, TeamFile::SHARED_FILE_LIMITS.playersPerClub)));
+        EXPECT_FALSE(Files::Exists(game.Folders().data / "refused.qk71"));
+        game.Press("okButton");
+        game.Back();
+    }
+    OpenShareTeams(std::vector{LocalTeams().AllTeams[2], LocalTeams().AllTeams[1]});
+    FillInAndSend(game, "taken");
+    game.WaitForView("ShareSheetView");
+    EXPECT_EQ(
+        TeamFile::Read(*Files::Read(game.Folders().data / "taken.qk71"), TeamFile::SHARED_FILE_LIMITS).AllTeams.size(),
+        2U);
+}
+
 TEST(TeamFiles, TheBrowserStaysInTheHomeFolder) {
     const Home user;
     create_directory_symlink(user.path / "home2", user.home / "Way out");

@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
+#include "services/LanguageController.h"
 #include "services/ZubafonOptions.h"
 #include "ui/ScreenController.h"
 #include "ui/device/ShareSheetView.h"
@@ -61,9 +62,36 @@ DbTeams TeamFileOf(const ClubsToSend& clubs, const TeamFileHeader& header) {
     return file;
 }
 
+/// The file, as written, is beyond what a receiver takes in.
+struct TooLargeToShare : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Why a file was not written: what is logged, and what the player is told.
+struct NotWritten {
+    std::string error;  ///< Empty when the file was written.
+    std::string textKey = "ERROR_CREATING_FILE_TEXT";
+    std::string club;  ///< That is too large to go out.
+};
+
 /// Runs on any thread: it touches nothing but the file and the clubs it is given, which stay as they are. Each club is
-/// copied only while it is written, with its logo at crest size or none.
-std::string WriteTeamFile(const DbTeams& header, const ClubsToSend& clubs, bool withLogos, const Path& path) {
+/// copied only while it is written, with its logo at crest size or none. A file that other copies of the game would
+/// turn away does not replace the old one.
+NotWritten WriteTeamFile(const DbTeams& header, const ClubsToSend& clubs, bool withLogos, const Path& path) {
+    for (std::size_t i = 0; i < clubs.Size(); ++i) {
+        if (!TeamFile::FitsIn(clubs[i], TeamFile::SHARED_FILE_LIMITS)) {
+            return {.error = fmt::format("{} is larger than a team file allows", clubs[i].shortName),
+                    .textKey = "SHARE_CLUB_TOO_LARGE_TEXT",
+                    .club = clubs[i].shortName};
+        }
+    }
+    const auto check = [](const Path& written) {
+        try {
+            TeamFile::CheckFile(written, TeamFile::SHARED_FILE_LIMITS);
+        } catch (const TeamFile::Damaged& refusal) {
+            throw TooLargeToShare(refusal.what());
+        }
+    };
     try {
         const auto club = [&clubs, withLogos](std::size_t i) {
             DbTeam sent = clubs[i];
@@ -71,12 +99,18 @@ std::string WriteTeamFile(const DbTeams& header, const ClubsToSend& clubs, bool 
                 withLogos ? Pictures::AtCrestSize(std::move(sent.savedLogoBytes)) : std::vector<std::uint8_t>();
             return sent;
         };
-        Files::WriteSafely(path, [&](const Files::Sink& sink) {
-            TeamFile::GradualWriter(header, clubs.Size(), club).WriteSome(sink, [] { return false; });
-        });
+        Files::WriteSafely(
+            path,
+            [&](const Files::Sink& sink) {
+                TeamFile::GradualWriter(header, clubs.Size(), club).WriteSome(sink, [] { return false; });
+            },
+            {}, check);
         return {};
+    } catch (const TooLargeToShare& refusal) {
+        return {.error = std::string("Other copies would turn it away: ") + refusal.what(),
+                .textKey = "SHARE_FILE_TOO_LARGE_TEXT"};
     } catch (const std::exception& failure) {
-        return failure.what();
+        return {.error = failure.what()};
     }
 }
 
@@ -94,14 +128,14 @@ RoutineOf<bool> SendingSharedTeams(ClubsToSend clubs, TeamFileHeader header, boo
     const DbTeams file = TeamFileOf(clubs, header);
     const std::string name = file.fileName + "." + file.fileFormat;
     const Path path = Application::instance->folders.data / name;
-    std::string error;
+    NotWritten outcome;
     if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
-        error = "A file name cannot hold a folder: " + name;
+        outcome.error = "A file name cannot hold a folder: " + name;
     } else {
         if (isCovered) {
             Screens().ShowLoadingView("WAIT_WRITING_TEAM_FILE");  // Back leaves it be: the writing ends soon.
         }
-        std::future<std::string> writing = std::async(
+        std::future<NotWritten> writing = std::async(
             std::launch::async, [file, clubs, path, withLogos = ZubafonOptions::instance->includeLogosOnPackages] {
                 return WriteTeamFile(file, clubs, withLogos, path);
             });
@@ -111,11 +145,12 @@ RoutineOf<bool> SendingSharedTeams(ClubsToSend clubs, TeamFileHeader header, boo
         if (isCovered) {
             Screens().HideLoadingView();
         }
-        error = writing.get();
+        outcome = writing.get();
     }
-    if (!error.empty()) {
-        Log::Warning("SendingSharedTeams: {0}", error);
-        Screens().ShowDialogPopUp("ERROR_CREATING_FILE_TITLE", "ERROR_CREATING_FILE_TEXT");
+    if (!outcome.error.empty()) {
+        Log::Warning("SendingSharedTeams: {0}", outcome.error);
+        Screens().ShowDialogPopUp("ERROR_CREATING_FILE_TITLE", Translate(outcome.textKey, outcome.club,
+                                                                         TeamFile::SHARED_FILE_LIMITS.playersPerClub));
         co_return false;
     }
     ZubView::Open<ShareSheetView>(ShareRequest{.files = {path}});

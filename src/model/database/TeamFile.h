@@ -93,6 +93,9 @@ DbTeams ReadFile(const Path& file, const Limits& limits, const std::atomic<bool>
 /// just written would load.
 void CheckFile(const Path& file, const Limits& limits, Span span = {});
 
+/// Whether the club can go into a file of these limits: its squad and each of its texts.
+bool FitsIn(const DbTeam& club, const Limits& limits);
+
 std::string Write(const DbTeams& teams);
 /// About as long as the text of the clubs will be, and never much shorter.
 std::size_t ExpectedBytes(const DbTeams& teams);

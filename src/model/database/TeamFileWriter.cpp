@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 
@@ -123,6 +124,17 @@ std::size_t TeamFile::ExpectedBytes(const DbTeams& teams) {
         size += PER_CLUB + PER_PLAYER * team.players.size() + LONGEST_BYTE * team.savedLogoBytes.size();
     }
     return size;
+}
+
+bool TeamFile::FitsIn(const DbTeam& club, const Limits& limits) {
+    const auto fits = [&limits](const std::string& text) { return text.size() <= limits.textBytesInClub; };
+    return club.players.size() <= limits.playersPerClub &&
+           std::ranges::all_of(std::array{&club.shortName, &club.teamVersion, &club.longName, &club.teamID,
+                                          &club.countryCode, &club.regionCode, &club.coach},
+                               [&fits](const std::string* text) { return fits(*text); }) &&
+           std::ranges::all_of(club.previousTeamIDs, fits) &&
+           std::ranges::all_of(
+               club.players, [&fits](const DbPlayer& player) { return fits(player.name) && fits(player.countryCode); });
 }
 
 std::string TeamFile::Write(const DbTeams& teams) {
