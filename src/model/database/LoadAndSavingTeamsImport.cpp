@@ -72,7 +72,7 @@ void DecodeAll(const std::vector<const std::vector<std::uint8_t>*>& logos, const
 
 /// Reads a large file, which `read` stands for until then, and decodes its logos and the player's own.
 SharedFile ReadAndDecode(bool isLarge, const Path& filePath, const std::shared_ptr<std::atomic<bool>>& stop,
-                         SharedFile read, const std::vector<std::vector<std::uint8_t>>& ownLogos) {
+                         SharedFile read, const std::vector<const std::vector<std::uint8_t>*>& ownLogos) {
     if (isLarge) {
         read = ReadTeamFile(filePath, stop.get());
     }
@@ -80,9 +80,7 @@ SharedFile ReadAndDecode(bool isLarge, const Path& filePath, const std::shared_p
     for (const DbTeam& team : read.teams.AllTeams) {
         logos.push_back(&team.savedLogoBytes);
     }
-    for (const std::vector<std::uint8_t>& logo : ownLogos) {
-        logos.push_back(&logo);
-    }
+    logos.insert(logos.end(), ownLogos.begin(), ownLogos.end());
     DecodeAll(logos, *stop);
     return read;
 }
@@ -112,11 +110,12 @@ Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
     const std::shared_ptr<void> done(nullptr, [this](void*) { isReadingSharedFile = false; });
     const bool isLarge = Files::Size(filePath).value_or(0) > READ_WHILE_DRAWING_BYTES;
     SharedFile file = isLarge ? SharedFile() : ReadTeamFile(filePath, nullptr);
-    // The matcher compares logos by their pixels: those of both sides are decoded now, beside the frames.
-    std::vector<std::vector<std::uint8_t>> ownLogos;
+    // The matcher compares logos by their pixels: those of both sides are decoded now, beside the frames. The
+    // player's own stay where they are: nothing changes his clubs behind the loading view.
+    std::vector<const std::vector<std::uint8_t>*> ownLogos;
     for (const DbTeam& team : teams.AllTeams) {
         if (!team.savedLogoBytes.empty()) {
-            ownLogos.push_back(team.savedLogoBytes);
+            ownLogos.push_back(&team.savedLogoBytes);
         }
     }
     if (isLarge || HasLogos(file.teams) || !ownLogos.empty()) {
