@@ -10,6 +10,7 @@
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportReview.h"
 #include "editor/import/TeamSimilarity.h"
+#include "editor/import/TeamsMerge.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "platform/Application.h"
 #include "platform/Picture.h"
@@ -313,6 +314,40 @@ TEST_F(ImportRules, AReplacementInheritsIdsAndLogoAndSwallowsOlderCopies) {
     EXPECT_THAT(Local("next").previousTeamIDs, ElementsAre(first.teamID, "ancient", "older"));
     EXPECT_EQ(Local("next").Logo().Encoded(), logo);
     EXPECT_EQ(clubs.size(), 14U);
+}
+
+/// However far it had come, a merge that is cut off, as by the game's end, leaves what the whole merge leaves.
+TEST_F(ImportRules, AMergeCutOffIsFinishedAtOnce) {
+    clubs.push_back(Changed(first, [](DbTeam& c) { c.teamID = "older", c.teamVersion = "1"; }));
+    const std::vector<DbTeam> incoming{
+        Changed(first, [this](DbTeam& c) { c.teamID = "next", c.previousTeamIDs = {first.teamID}; }),
+        Changed(last, [](DbTeam& c) { c.level = 1; }), Changed(last, [](DbTeam& c) { c.teamID = "Aaron"; })};
+    const auto ids = [](const DbTeams& teams) {
+        std::vector<std::string> found;
+        for (const DbTeam& club : teams.AllTeams) {
+            found.push_back(club.teamID + " " + club.shortName);
+        }
+        return found;
+    };
+    Match(incoming);
+    review.SetTicked(ImportReview::Scope(), true);
+    const DbTeams before = store.teams;
+    const DbTeams arriving = store.teamsUpdate;
+    std::vector<std::string> whole;
+    for (int steps = 0; whole.empty() || steps < 12; ++steps) {
+        store.teams = before;
+        store.teamsUpdate = arriving;
+        {
+            TeamsMerge merge(store.teams, store.teamsUpdate, matcher);
+            for (int step = 0; step < steps && merge.Step(); ++step) {
+            }
+        }
+        if (whole.empty()) {
+            whole = ids(store.teams);
+            EXPECT_NE(whole, ids(before));
+        }
+        EXPECT_EQ(ids(store.teams), whole) << steps;
+    }
 }
 
 TEST_F(ImportRules, AnApplicationUpdateRemembersWhichCountriesWereTaken) {

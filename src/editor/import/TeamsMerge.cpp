@@ -5,6 +5,7 @@
 
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "model/database/LookUps.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -60,6 +61,15 @@ std::map<int, std::vector<int>> Claimants(const DbTeams& local, const DbTeams& i
 TeamsMerge::TeamsMerge(DbTeams& local, DbTeams& incoming, const LoadTeamsConflicts& matcher)
     : teams(local), incoming(incoming), matcher(matcher) {
     AwardPlaces();
+}
+
+TeamsMerge::~TeamsMerge() {
+    try {
+        while (Step()) {
+        }
+    } catch (const std::exception& error) {
+        Log::Error("TeamsMerge: the rest of the merge failed: {}", error.what());
+    }
 }
 
 std::vector<TeamsMerge::Clash> TeamsMerge::FindClashes(const DbTeams& local, const DbTeams& incoming,

@@ -24,6 +24,11 @@ public:
     };
 
     TeamsMerge(DbTeams& local, DbTeams& incoming, const LoadTeamsConflicts& matcher);
+    TeamsMerge(const TeamsMerge&) = delete;
+    TeamsMerge& operator=(const TeamsMerge&) = delete;
+    /// A merge cut off halfway, as by the game's end, is finished here and now: the player asked for it, and a
+    /// database half merged would keep older copies beside the clubs that replace them.
+    ~TeamsMerge();
 
     /// Of the ticks as they stand.
     static std::vector<Clash> FindClashes(const DbTeams& local, const DbTeams& incoming,
