@@ -140,8 +140,29 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     while (store.IsMakingText()) {
         co_await NextFrame();  // The clubs change in place.
     }
+    // No save may write half an import. In the background the frames stand still, so the rest is merged and saved
+    // there and then.
+    std::shared_ptr<void> hold = store.HoldSaves();
     TeamsMerge merge(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
-    for (auto frameStart = std::chrono::steady_clock::now(); merge.Step();) {
+    const auto conclude = [&] {
+        while (merge.Step()) {
+        }
+        clubsAdded = merge.ClubsAdded();
+        clubsReplaced = merge.ClubsReplaced();
+        store.teams.appVersion = Application::Version();
+        if (store.isAppUpdate) {
+            store.teams.isFullyUpdated = std::ranges::all_of(resolutions, &TeamsResolution::isVerifiedToChange);
+        }
+        store.CommitTeams();
+        hold.reset();
+    };
+    const Subscription onPause = Application::instance->pauseChanged.Subscribe([&](bool paused) {
+        if (paused && hold) {
+            conclude();
+            store.SaveAtOnce();
+        }
+    });
+    for (auto frameStart = std::chrono::steady_clock::now(); hold && merge.Step();) {
         if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
             showProgress(merge.PercentDone());
             co_await NextFrame();
@@ -149,11 +170,7 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
         }
     }
     co_await NextFrame();
-    clubsAdded = merge.ClubsAdded();
-    clubsReplaced = merge.ClubsReplaced();
-    store.teams.appVersion = Application::Version();
-    if (store.isAppUpdate) {
-        store.teams.isFullyUpdated = std::ranges::all_of(resolutions, &TeamsResolution::isVerifiedToChange);
+    if (hold) {
+        conclude();
     }
-    store.CommitTeams();
 }

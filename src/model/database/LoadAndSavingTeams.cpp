@@ -61,8 +61,8 @@ LoadAndSavingTeams::LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTe
         if (!paused) {
             return;
         }
-        SaveTeams();
         // The frames stand still in the background: the text that they would make is made now, and written meanwhile.
+        // Every change asks for a save, so without one under way or asked the file holds the clubs already.
         SaveAtOnce();
     });
 }
@@ -140,11 +140,20 @@ bool LoadAndSavingTeams::SetUnreadableFileAside() {
 }
 
 void LoadAndSavingTeams::SaveTeams() {
-    if (writing.IsRunning() || saving.valid()) {
+    if (writing.IsRunning() || saving.valid() || savesHeld > 0) {
         saveIsQueued = true;
     } else {
         StartSave();
     }
+}
+
+std::shared_ptr<void> LoadAndSavingTeams::HoldSaves() {
+    ++savesHeld;
+    return {this, [this](void*) {
+                if (--savesHeld == 0 && saveIsQueued && !writing.IsRunning() && !saving.valid()) {
+                    StartSave();
+                }
+            }};
 }
 
 void LoadAndSavingTeams::CommitTeams() {

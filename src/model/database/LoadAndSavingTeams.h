@@ -40,10 +40,15 @@ public:
     /// Tells the player, once, what went wrong while the store was starting and no screen could show it.
     void ShowStartUpErrors();
 
-    /// Writes the local database if it has changed, on a thread of its own, from a copy taken now. A save asked while
-    /// one is under way follows it with the clubs as they are then. On failure the player is told and the file stays
-    /// as it was.
+    /// Writes the local database if it has changed: its text is made on the frames from the clubs and written on a
+    /// thread of its own. A save asked while one is under way, or while saves are held, follows it with the clubs as
+    /// they are then. On failure the player is told and the file stays as it was.
     void SaveTeams();
+    /// While the result lives, the clubs are changing over several frames: no save starts, and one asked meanwhile
+    /// follows its end. The game's end still saves whatever the clubs are.
+    [[nodiscard]] std::shared_ptr<void> HoldSaves();
+    /// A save under way or asked is made here and now, as when the frames come to stand still.
+    void SaveAtOnce();
     /// What follows every change to the local clubs: new validity flags, new counters and a save.
     void CommitTeams();
     /// The same after a change that the editor made to the database it works on, which in package mode is not the
@@ -125,8 +130,6 @@ private:
     Routine AwaitSave(bool mayCover, std::shared_ptr<const std::atomic<bool>> isWriting);
     /// Ends the making of a text, and the thread it was going to, which leaves the file as it was.
     void StopWriting();
-    /// A text under way is made again here and now, while the frames stand still.
-    void SaveAtOnce();
     void TakeSaved(const Saved& saved);
     /// Runs on a thread: it writes the text that comes through the pipe, of the length and fingerprint that the frames
     /// found, when it comes whole. Sets `isWriting` with the first piece.
@@ -144,8 +147,9 @@ private:
     RoutineHandle writing;                           ///< The making of the text, before the thread has it whole.
     std::shared_ptr<TextPipe> pipe;                  ///< To the thread, while the text is made.
     std::future<Saved> saving;                       ///< The save under way.
-    bool saveIsQueued = false;                       ///< Another was asked while it ran.
-    bool fileIsUnreadable = false;                   ///< It must be moved out of the way before anything is written.
+    bool saveIsQueued = false;                       ///< Another was asked while it ran, or while saves were held.
+    int savesHeld = 0;
+    bool fileIsUnreadable = false;  ///< It must be moved out of the way before anything is written.
     bool hasStarted = false;
     bool isReadingSharedFile = false;
     std::vector<std::string> startUpErrors;  ///< Text keys.

@@ -200,7 +200,7 @@ Routine LoadAndSavingTeams::AwaitSave(bool mayCover, std::shared_ptr<const std::
     }
     if (saving.valid()) {  // Else FinishSaving took it.
         TakeSaved(saving.get());
-        if (saveIsQueued) {
+        if (saveIsQueued && savesHeld == 0) {
             StartSave();
         }
     }
@@ -218,6 +218,12 @@ void LoadAndSavingTeams::StopWriting() {
 }
 
 void LoadAndSavingTeams::SaveAtOnce() {
+    if (savesHeld > 0) {
+        return;
+    }
+    if (saveIsQueued && !writing.IsRunning() && !saving.valid()) {
+        StartSave();
+    }
     if (writing.IsRunning()) {
         StopWriting();
         writing = routines.Start(WriteText(true));

@@ -78,9 +78,15 @@ TEST_F(TeamsStore, StartsAsTheBuiltInClubsAndKeepsChangesOnPauseAndAtTheEnd) {
     EXPECT_FALSE(store->HasAppUpdate());
     EXPECT_EQ(StoredCoach(), builtIn.AllTeams[0].coach);
 
+    // A save asked just before the window goes to the background is made at once; with none asked, nothing is.
     Coach() = "Paused";
+    store->SaveTeams();
     services.application.SetPaused(true);
+    EXPECT_FALSE(store->IsMakingText());
     EXPECT_EQ(StoredCoach(), "Paused");
+    services.application.SetPaused(false);
+    services.application.SetPaused(true);
+    EXPECT_FALSE(store->IsSaving());
 
     Coach() = "Closed";
     store->teams.AllTeams[1].teamID = store->teams.AllTeams[2].teamID = builtIn.AllTeams[0].teamID;
@@ -206,6 +212,25 @@ TEST_F(TeamsStore, AChangeWhileALargeDatabaseIsWrittenIsSaved) {
         store->teams.AllTeams.back().savedLogoBytes.pop_back();
     }
     EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+/// A change spread over frames holds the saves: none starts meanwhile, not even in the background, and the last one
+/// asked follows its end.
+TEST_F(TeamsStore, HeldSavesFollowTheEndOfTheChange) {
+    const std::string old = StoredCoach();
+    std::shared_ptr<void> hold = store->HoldSaves();
+    Coach() = "Half";
+    store->SaveTeams();
+    services.application.SetPaused(true);
+    services.application.SetPaused(false);
+    for (int frame = 0; frame < 5; ++frame) {
+        services.clock.Step();
+    }
+    EXPECT_FALSE(store->IsMakingText());
+    EXPECT_EQ(CoachInFile(), old);
+    Coach() = "Whole";
+    hold.reset();
+    EXPECT_EQ(StoredCoach(), "Whole");
 }
 
 TEST_F(TeamsStore, AKillDuringASaveLeavesTheOldClubsOrTheNew) {
