@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/desktop/AudioOutput.h"
+#include "platform/desktop/EndSignals.h"
 #include "platform/desktop/FramePump.h"
 #include "platform/desktop/QtText.h"
 #include "platform/desktop/SingleCopy.h"
@@ -47,6 +48,12 @@ int main(int argc, char** argv) {
             break;
     }
 
+    // The system's request to end, as at a logout, ends the game as a quit does, once it runs: what it holds is saved.
+    const EndSignals endSignals([] {
+        if (Application::instance) {
+            Application::instance->Quit();
+        }
+    });
     try {
         Zubafon game(folders);
         // A start while the game ends waits for the folder and becomes the next copy, instead of handing its files to

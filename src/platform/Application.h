@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/Files.h"
@@ -30,8 +31,11 @@ public:
 
     bool IsPaused() const { return paused; }
     void SetPaused(bool isPaused);
-    /// Frames stand still while the game is in the background, unless it may run there.
-    bool FramesRun() const { return !paused || runInBackground; }
+    /// Frames stand still while the game is in the background, unless it may run there or has work that must go on.
+    bool FramesRun() const { return !paused || runInBackground || workGoingOn > 0; }
+    /// While the result lives, the frames go on in the background as well: for work that must neither wait for the
+    /// player's return nor be done at once, such as the saving of his clubs. It must not outlive the application.
+    [[nodiscard]] std::shared_ptr<void> KeepFramesRunning();
 
     ScreenOrientation Orientation() const { return orientation; }
     void SetOrientation(ScreenOrientation newOrientation);
@@ -45,5 +49,6 @@ public:
 
 private:
     bool paused = false;
+    int workGoingOn = 0;
     ScreenOrientation orientation = ScreenOrientation::AutoRotation;
 };

@@ -9,6 +9,7 @@
 
 #include "model/database/TeamFile.h"
 #include "platform/desktop/QtText.h"
+#include "platform/nrbf/Nrbf.h"
 #include "support/SmallWorld.h"
 #include "support/TemporaryFolder.h"
 
@@ -97,6 +98,18 @@ struct TwoCopies : testing::Test {
     const Path lockFile = user.path / "DATA" / "zubafon" / "zubafon.lock";
     const Path receivedCopy = user.path / "CACHE" / "zubafon" / "teamsImported.data";
 };
+
+TEST_F(TwoCopies, ACopyThatTheSystemEndsSavesItsClubsAsAQuitDoes) {
+    const std::unique_ptr<QProcess> first = StartFirst();
+    first->terminate();
+    ASSERT_TRUE(first->waitForFinished(START_MILLISECONDS));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    const std::optional<std::string> content = Files::Read(user.path / "DATA" / "zubafon" / "Database" / "Teams.data");
+    ASSERT_TRUE(content);
+    std::string_view bytes = *content;
+    EXPECT_FALSE(TeamFile::Read(Nrbf::Read<std::string>(bytes)).AllTeams.empty());
+}
 
 TEST_F(TwoCopies, ALaterStartHandsItsTeamFileToTheRunningCopyAndLeaves) {
     const std::unique_ptr<QProcess> first = StartFirst();

@@ -12,9 +12,11 @@
 #include "editor/import/TeamSimilarity.h"
 #include "editor/import/TeamsMerge.h"
 #include "model/database/LoadAndSavingTeams.h"
+#include "model/database/TeamFile.h"
 #include "platform/Application.h"
 #include "platform/Picture.h"
 #include "platform/Text.h"
+#include "platform/nrbf/Nrbf.h"
 #include "support/SmallWorld.h"
 #include "support/TestServices.h"
 
@@ -348,6 +350,24 @@ TEST_F(ImportRules, AMergeCutOffIsFinishedAtOnce) {
         }
         EXPECT_EQ(ids(store.teams), whole) << steps;
     }
+}
+
+/// The window may go to the background at any moment of an import: the merge and its save go on there, and the frames
+/// stand still again once both have ended.
+TEST_F(ImportRules, AnImportGoesOnInTheBackgroundUntilItIsSaved) {
+    Match({Changed(last, [](DbTeam& c) { c.teamID = "Aaron"; })});
+    review.SetTicked(ImportReview::Scope(), true);
+    services.application.SetPaused(true);
+    EXPECT_FALSE(services.application.FramesRun());
+    const RoutineHandle applying = store.routines.Start(review.UpdateSelectedTeams([](float) {}));
+    while (applying.IsRunning() || store.IsSaving()) {
+        ASSERT_TRUE(services.application.FramesRun());
+        services.clock.Step();
+    }
+    EXPECT_FALSE(services.application.FramesRun());
+    const std::string content = Files::Read(store.databasePath).value();
+    std::string_view bytes = content;
+    EXPECT_TRUE(TeamFile::Read(Nrbf::Read<std::string>(bytes)).AlreadyHasThisTeamID("Aaron"));
 }
 
 TEST_F(ImportRules, AnApplicationUpdateRemembersWhichCountriesWereTaken) {

@@ -140,29 +140,12 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     while (store.IsMakingText()) {
         co_await NextFrame();  // The clubs change in place.
     }
-    // No save may write half an import. In the background the frames stand still, so the rest is merged and saved
-    // there and then.
+    // No save may write half an import. The merge goes on while the window is in the background, as the save after it
+    // does: the player may come back at any moment, and nothing of it may then hold the window still.
     std::shared_ptr<void> hold = store.HoldSaves();
+    const std::shared_ptr<void> goingOn = Application::instance->KeepFramesRunning();
     TeamsMerge merge(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
-    const auto conclude = [&] {
-        while (merge.Step()) {
-        }
-        clubsAdded = merge.ClubsAdded();
-        clubsReplaced = merge.ClubsReplaced();
-        store.teams.appVersion = Application::Version();
-        if (store.isAppUpdate) {
-            store.teams.isFullyUpdated = std::ranges::all_of(resolutions, &TeamsResolution::isVerifiedToChange);
-        }
-        store.CommitTeams();
-        hold.reset();
-    };
-    const Subscription onPause = Application::instance->pauseChanged.Subscribe([&](bool paused) {
-        if (paused && hold) {
-            conclude();
-            store.SaveAtOnce();
-        }
-    });
-    for (auto frameStart = std::chrono::steady_clock::now(); hold && merge.Step();) {
+    for (auto frameStart = std::chrono::steady_clock::now(); merge.Step();) {
         if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
             showProgress(merge.PercentDone());
             co_await NextFrame();
@@ -170,7 +153,12 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
         }
     }
     co_await NextFrame();
-    if (hold) {
-        conclude();
+    clubsAdded = merge.ClubsAdded();
+    clubsReplaced = merge.ClubsReplaced();
+    store.teams.appVersion = Application::Version();
+    if (store.isAppUpdate) {
+        store.teams.isFullyUpdated = std::ranges::all_of(resolutions, &TeamsResolution::isVerifiedToChange);
     }
+    store.CommitTeams();
+    hold.reset();
 }

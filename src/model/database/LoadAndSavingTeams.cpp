@@ -50,21 +50,13 @@ LoadAndSavingTeams::LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTe
         teamsPackage = teamsFactory;
     }
 
-    RecoverBackup();
+    RecoverFromStoppedSave();
     if (Files::Exists(databasePath)) {
         LoadSavedTeams();
     } else {
         InitializeTeamsDatabase();
     }
     hasStarted = true;
-    saveOnPause = Application::instance->pauseChanged.Subscribe([this](bool paused) {
-        if (!paused) {
-            return;
-        }
-        // The frames stand still in the background: the text that they would make is made now, and written meanwhile.
-        // Every change asks for a save, so without one under way or asked the file holds the clubs already.
-        SaveAtOnce();
-    });
 }
 
 LoadAndSavingTeams::~LoadAndSavingTeams() {
@@ -74,10 +66,14 @@ LoadAndSavingTeams::~LoadAndSavingTeams() {
     FinishSaving();
 }
 
-void LoadAndSavingTeams::RecoverBackup() const {
+void LoadAndSavingTeams::RecoverFromStoppedSave() const {
     const Path backup = Path(databasePath) += ".bak";
     if (!Files::Exists(databasePath) && Files::Exists(backup) && Files::Rename(backup, databasePath)) {
         Log::Warning("The teams database was recovered from its backup");
+    }
+    // A save that was stopped leaves its temporary file, which nothing reads and the next save writes anew.
+    if (Files::Exists(databaseTempPath) && !Files::Delete(databaseTempPath)) {
+        Log::Warning("The temporary file of a stopped save cannot be deleted");
     }
 }
 

@@ -47,8 +47,6 @@ public:
     /// While the result lives, the clubs are changing over several frames: no save starts, and one asked meanwhile
     /// follows its end. The game's end still saves whatever the clubs are.
     [[nodiscard]] std::shared_ptr<void> HoldSaves();
-    /// A save under way or asked is made here and now, as when the frames come to stand still.
-    void SaveAtOnce();
     /// What follows every change to the local clubs: new validity flags, new counters and a save.
     void CommitTeams();
     /// The same after a change that the editor made to the database it works on, which in package mode is not the
@@ -111,7 +109,7 @@ public:
 private:
     void LoadSavedTeams();
     void InitializeTeamsDatabase();
-    void RecoverBackup() const;
+    void RecoverFromStoppedSave() const;
     bool SetUnreadableFileAside();
 
     /// Empty, or the error's text.
@@ -125,8 +123,7 @@ private:
     class TextPipe;
 
     void StartSave();
-    /// `atOnce` while frames stand still.
-    Routine WriteText(bool atOnce);
+    Routine WriteText();
     Routine AwaitSave(bool mayCover, std::shared_ptr<const std::atomic<bool>> isWriting);
     /// Ends the making of a text, and the thread it was going to, which leaves the file as it was.
     void StopWriting();
@@ -153,7 +150,6 @@ private:
     bool hasStarted = false;
     bool isReadingSharedFile = false;
     std::vector<std::string> startUpErrors;  ///< Text keys.
-    Subscription saveOnPause;
 
 public:
     RoutineOwner routines;  ///< For imports, which outlast the screen that starts them.

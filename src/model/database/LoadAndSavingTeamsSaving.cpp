@@ -11,6 +11,7 @@
 
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/nrbf/TextGraph.h"
 #include "services/Dialogs.h"
@@ -38,12 +39,6 @@ public:
     bool IsFull() const {
         const std::scoped_lock holding(lock);
         return pieces.size() >= MOST_PIECES;
-    }
-
-    /// While the frames stand still.
-    void WaitForRoom() {
-        std::unique_lock holding(lock);
-        changed.wait(holding, [this] { return pieces.size() < MOST_PIECES || isClosed; });
     }
 
     /// Whether the thread has stopped taking pieces, as it does after a failure.
@@ -102,11 +97,10 @@ constexpr std::size_t COVERED_SAVE_BYTES = std::size_t{16} << 20;
 /// The text is made for this long in a frame.
 constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
 
-/// True once the frame's share of work is spent; never while the frames stand still.
-std::function<bool()> FrameShare(bool atOnce) {
-    return [atOnce, end = std::chrono::steady_clock::now() + WORK_PER_FRAME] {
-        return !atOnce && std::chrono::steady_clock::now() >= end;
-    };
+/// True once the frame's share of work is spent.
+std::function<bool()> FrameShare() {
+    return
+        [end = std::chrono::steady_clock::now() + WORK_PER_FRAME] { return std::chrono::steady_clock::now() >= end; };
 }
 
 }  // namespace
@@ -117,13 +111,15 @@ void LoadAndSavingTeams::StartSave() {
         TakeSaved({.error = "The unreadable database cannot be moved aside"});
         return;
     }
-    writing = routines.Start(WriteText(false));
+    writing = routines.Start(WriteText());
 }
 
 /// The text is made twice, once to learn its length, which comes before it, and whether it changed, and once for the
 /// thread. Every change to the clubs ends in a save, so one that comes meanwhile starts again with the newest clubs;
 /// a text that came out otherwise the second time is not written either.
-Routine LoadAndSavingTeams::WriteText(bool atOnce) {
+/// Neither it nor the thread's end waits for the window to come back from the background.
+Routine LoadAndSavingTeams::WriteText() {
+    const std::shared_ptr<void> goingOn = Application::instance->KeepFramesRunning();
     for (;;) {
         saveIsQueued = false;
         TeamFile::Fingerprint fingerprint;
@@ -133,7 +129,7 @@ Routine LoadAndSavingTeams::WriteText(bool atOnce) {
             length += piece.size();
         };
         TeamFile::GradualWriter measuring(teams);
-        while (!measuring.WriteSome(measure, FrameShare(atOnce)) && !saveIsQueued) {
+        while (!measuring.WriteSome(measure, FrameShare()) && !saveIsQueued) {
             co_await NextFrame();
         }
         if (std::exchange(saveIsQueued, false)) {
@@ -159,14 +155,9 @@ Routine LoadAndSavingTeams::WriteText(bool atOnce) {
             pipe->Push(piece);
         };
         bool isWhole = false;
-        while (!(isWhole =
-                     writer.WriteSome(send, [&, share = FrameShare(atOnce)] { return pipe->IsFull() || share(); })) &&
+        while (!(isWhole = writer.WriteSome(send, [&, share = FrameShare()] { return pipe->IsFull() || share(); })) &&
                !saveIsQueued && !pipe->IsClosed()) {
-            if (atOnce) {
-                pipe->WaitForRoom();
-            } else {
-                co_await NextFrame();
-            }
+            co_await NextFrame();
         }
         const bool isSame = isWhole && !saveIsQueued && again.Value() == fingerprint.Value() && lengthAgain == length;
         pipe->End(isSame);
@@ -187,6 +178,7 @@ Routine LoadAndSavingTeams::WriteText(bool atOnce) {
 
 /// A database that has not changed is not written, and covers nothing.
 Routine LoadAndSavingTeams::AwaitSave(bool mayCover, std::shared_ptr<const std::atomic<bool>> isWriting) {
+    const std::shared_ptr<void> goingOn = Application::instance->KeepFramesRunning();
     bool isCovered = false;
     while (saving.valid() && saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         if (mayCover && !isCovered && isWriting->load()) {
@@ -214,19 +206,6 @@ void LoadAndSavingTeams::StopWriting() {
     }
     if (saving.valid()) {  // A thread that a stopped text was going to: it writes nothing.
         saving.get();
-    }
-}
-
-void LoadAndSavingTeams::SaveAtOnce() {
-    if (savesHeld > 0) {
-        return;
-    }
-    if (saveIsQueued && !writing.IsRunning() && !saving.valid()) {
-        StartSave();
-    }
-    if (writing.IsRunning()) {
-        StopWriting();
-        writing = routines.Start(WriteText(true));
     }
 }
 

@@ -12,6 +12,11 @@ void Application::SetPaused(bool isPaused) {
     }
 }
 
+std::shared_ptr<void> Application::KeepFramesRunning() {
+    ++workGoingOn;
+    return {this, [](Application* application) { --application->workGoingOn; }};
+}
+
 void Application::SetOrientation(ScreenOrientation newOrientation) {
     if (std::exchange(orientation, newOrientation) != newOrientation) {
         orientationChanged.Raise(orientation);

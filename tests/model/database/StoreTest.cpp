@@ -78,15 +78,19 @@ TEST_F(TeamsStore, StartsAsTheBuiltInClubsAndKeepsChangesOnPauseAndAtTheEnd) {
     EXPECT_FALSE(store->HasAppUpdate());
     EXPECT_EQ(StoredCoach(), builtIn.AllTeams[0].coach);
 
-    // A save asked just before the window goes to the background is made at once; with none asked, nothing is.
+    // A save asked just before the window goes to the background goes on there, the frames running until it has
+    // ended; with none asked, nothing is saved and the frames stand still.
     Coach() = "Paused";
     store->SaveTeams();
     services.application.SetPaused(true);
-    EXPECT_FALSE(store->IsMakingText());
+    EXPECT_TRUE(store->IsSaving());
+    EXPECT_TRUE(services.application.FramesRun());
     EXPECT_EQ(StoredCoach(), "Paused");
+    EXPECT_FALSE(services.application.FramesRun());
     services.application.SetPaused(false);
     services.application.SetPaused(true);
     EXPECT_FALSE(store->IsSaving());
+    EXPECT_FALSE(services.application.FramesRun());
 
     Coach() = "Closed";
     store->teams.AllTeams[1].teamID = store->teams.AllTeams[2].teamID = builtIn.AllTeams[0].teamID;
@@ -120,13 +124,14 @@ TEST_F(TeamsStore, AnUnreadableFileIsNeverLost) {
     EXPECT_EQ(Files::Read(file), "third");
 }
 
-TEST_F(TeamsStore, ABackupIsRecoveredWhenTheFileIsGone) {
+TEST_F(TeamsStore, ABackupIsRecoveredAndAStoppedSaveLeavesNoFile) {
     Coach() = "Mine";
     Restart([&] {
         Files::Rename(file, folder / "Teams.data.bak");
         Files::WriteSafely(folder / "TeamsTemp.data", "half");
     });
     EXPECT_EQ(Coach(), "Mine");
+    EXPECT_THAT(Files::List(folder), ElementsAre(file));
 }
 
 TEST_F(TeamsStore, AFailedFileOperationIsReportedAndLeavesTheOldClubsOrTheNew) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QSocketNotifier>
+
+/// The system's requests to end, as at a logout or Ctrl+C (SIGTERM, SIGHUP, SIGINT), reach the event loop as a call
+/// of `onEnd`, so that the game ends as a quit does and saves what it holds. A second request ends it at once.
+class EndSignals {
+public:
+    explicit EndSignals(std::function<void()> onEnd);
+    EndSignals(const EndSignals&) = delete;
+    ~EndSignals();
+
+private:
+    int pipe[2] = {-1, -1};
+    std::optional<QSocketNotifier> notifier;
+    std::function<void()> onEnd;
+};
