@@ -13,7 +13,8 @@ extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-i
 }
 
 void SetTestEnvironment() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen of a common desktop, on which the window opens at its full size.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZUB_OFFSCREEN_SCREENS);
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");

@@ -22,7 +22,10 @@ GameWindow::GameWindow() {
     setTitle("Zubafon");
     setColor(Style::Theme().value("page").value<QColor>());
     setMinimumSize(SMALLEST_SIZE);
-    resize(OPENING_SIZE);
+    // On a screen taller than wide the game opens upright; on a small one it opens smaller, all of it in view.
+    const QSize room = screen()->availableSize() * SCREEN_SHARE;
+    const QSize opening = room.height() > room.width() ? OPENING_SIZE.transposed() : OPENING_SIZE;
+    resize(opening.scaled(opening.boundedTo(room).expandedTo(SMALLEST_SIZE), Qt::KeepAspectRatio));
     TakeShape(Application::instance->Orientation());
     FitCanvas();
     stage = Templates::instance->Create("Stage", *Templates::instance->Engine().rootContext(), contentItem());
