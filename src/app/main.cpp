@@ -48,9 +48,12 @@ int main(int argc, char** argv) {
             break;
     }
 
-    // The system's request to end, as at a logout, ends the game as a quit does, once it runs: what it holds is saved.
+    // The system's request to end, as at a logout, is taken as going to the background for good: what a pause keeps is
+    // kept (the options, and at the hub the career when the player has asked for that), and the game then ends as a
+    // quit does, which saves the clubs. Nobody is asked.
     const EndSignals endSignals([] {
         if (Application::instance) {
+            Application::instance->SetPaused(true);
             Application::instance->Quit();
         }
     });

@@ -15,7 +15,19 @@ constexpr std::array ENDING_SIGNALS = {SIGTERM, SIGHUP, SIGINT};
 /// Where the handler writes; a handler may do no more than that.
 volatile std::sig_atomic_t writeEnd = -1;
 
+void SetHandler(void (*handler)(int)) {
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int number : ENDING_SIGNALS) {
+        ::sigaction(number, &action, nullptr);
+    }
+}
+
+/// The second request, of whichever kind, finds the system's own handling.
 void OnEndSignal(int number) {
+    SetHandler(SIG_DFL);
     const char byte = static_cast<char>(number);
     [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
 }
@@ -35,22 +47,11 @@ EndSignals::EndSignals(std::function<void()> onEnd) : onEnd(std::move(onEnd)) {
         }
         this->onEnd();
     });
-    struct sigaction action = {};
-    action.sa_handler = OnEndSignal;
-    action.sa_flags = SA_RESTART | SA_RESETHAND;  // The second request finds the system's own handling.
-    sigemptyset(&action.sa_mask);
-    for (const int number : ENDING_SIGNALS) {
-        ::sigaction(number, &action, nullptr);
-    }
+    SetHandler(OnEndSignal);
 }
 
 EndSignals::~EndSignals() {
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int number : ENDING_SIGNALS) {
-        ::sigaction(number, &action, nullptr);
-    }
+    SetHandler(SIG_DFL);
     notifier.reset();
     for (const int end : pipe) {
         if (end >= 0) {

@@ -6,7 +6,7 @@
 #include <QSocketNotifier>
 
 /// The system's requests to end, as at a logout or Ctrl+C (SIGTERM, SIGHUP, SIGINT), reach the event loop as a call
-/// of `onEnd`, so that the game ends as a quit does and saves what it holds. A second request ends it at once.
+/// of `onEnd`, so that the game can end in good order. A second request, of any of them, ends it at once.
 class EndSignals {
 public:
     explicit EndSignals(std::function<void()> onEnd);
