@@ -8,6 +8,7 @@
 #include "editor/import/TeamsMerge.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "platform/Application.h"
+#include "platform/Memory.h"
 
 namespace {
 
@@ -161,4 +162,5 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     }
     store.CommitTeams();
     hold.reset();
+    Memory::GiveBackFreed();
 }

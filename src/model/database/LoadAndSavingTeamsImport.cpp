@@ -13,6 +13,7 @@
 #include "model/database/TeamsImporter.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Memory.h"
 #include "platform/Picture.h"
 #include "platform/Text.h"
 #include "services/Dialogs.h"
@@ -127,6 +128,7 @@ Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
         co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         Dialogs::instance->HideLoadingView();
         file = reading.get();
+        Memory::GiveBackFreed();
         if (stop->load()) {
             Log::Info("LoadSharedFile: {} was not read to the end", filePath.string());
             co_return;
@@ -156,6 +158,7 @@ Routine LoadAndSavingTeams::CheckSolveConflicts() {
     }
     isAppUpdate = false;
     co_await TeamsImporter::instance->MatchIncomingTeams();
+    Memory::GiveBackFreed();
     if (TeamsImporter::instance->WasStopped()) {
         co_return;
     }
