@@ -357,6 +357,9 @@ TEST_F(ImportRules, AMergeCutOffIsFinishedAtOnce) {
 TEST_F(ImportRules, AnImportGoesOnInTheBackgroundUntilItIsSaved) {
     Match({Changed(last, [](DbTeam& c) { c.teamID = "Aaron"; })});
     review.SetTicked(ImportReview::Scope(), true);
+    while (store.IsSaving()) {  // The first start's save, which would also keep the frames going.
+        services.clock.Step();
+    }
     services.application.SetPaused(true);
     EXPECT_FALSE(services.application.FramesRun());
     const RoutineHandle applying = store.routines.Start(review.UpdateSelectedTeams([](float) {}));
