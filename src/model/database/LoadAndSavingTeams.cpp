@@ -2,7 +2,6 @@
 
 #include "model/database/GeographyLoaders.h"
 #include "model/database/TeamFile.h"
-#include "platform/Application.h"
 #include "platform/Enums.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"

@@ -15,7 +15,6 @@
 #include "platform/Files.h"
 #include "platform/Instance.h"
 #include "platform/Routine.h"
-#include "platform/Signal.h"
 
 /// Which database the team editor works on. Package mode is for those who make downloadable packages.
 enum class DbTeamsMode { NormalMode, PackageMode };
