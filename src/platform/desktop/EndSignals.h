@@ -6,7 +6,8 @@
 #include <QSocketNotifier>
 
 /// The system's requests to end, as at a logout or Ctrl+C (SIGTERM, SIGHUP, SIGINT), reach the event loop as a call
-/// of `onEnd`, so that the game can end in good order. A second request, of any of them, ends it at once.
+/// of `onEnd`, so that the game can end in good order. A second request, of any of them, ends it at once; requests
+/// sent together, as a closing terminal and a logout may send them, arrive as one and still let it end in good order.
 class EndSignals {
 public:
     explicit EndSignals(std::function<void()> onEnd);
