@@ -36,10 +36,13 @@ bool IsDecodable(std::int64_t width, std::int64_t height);
 /// The size at which an image of that size is decoded: shrunk, in its proportions, to fit within `maxSide`.
 std::pair<int, int> DecodedSize(int width, int height, int maxSide = MAX_SIDE);
 
-/// False for a damaged image, one of too many pixels (a JPEG in several scans may have at most MAX_SIDE squared), and
-/// for any format but PNG and JPEG. The image is decoded shrunk to `CREST_SIDE`, and the answer is remembered with a
-/// fingerprint of those pixels. When `stop` is set the decoding ends soon, and a false answer is then not remembered.
+/// False for a damaged image, one of too many pixels, one whose decoding would take more memory than the decoders may
+/// hold (a JPEG in several scans keeps all its coefficients), and for any format but PNG and JPEG. The image is
+/// decoded shrunk to `CREST_SIDE`, and the answer is remembered with a fingerprint of those pixels. When `stop` is set
+/// the decoding ends soon, and a false answer is then not remembered. For the threads beside the frames.
 bool Decodes(const std::vector<std::uint8_t>& bytes, const std::atomic<bool>* stop = nullptr);
+/// For the frame, which never decodes: the answer of an earlier decode of the same file, else what its headers tell.
+bool MayDecode(const std::vector<std::uint8_t>& bytes);
 
 /// The image file at most `CREST_SIDE` on its longer side: a larger one as a PNG shrunk to it, anything else as it is.
 /// An older version stored picked logos at full size, which a team file would carry to every receiver.

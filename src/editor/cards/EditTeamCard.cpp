@@ -108,7 +108,7 @@ void EditTeamCard::SelectedCountryAndRegion(int countryIndex, int regionIndex) {
 
 void EditTeamCard::ShowLogo(Picture sprite) {
     // What does not decode shows as no logo, though the club keeps its bytes until the player replaces them.
-    logo = Pictures::Decodes(sprite.bytes) || !sprite.resource.empty() ? std::move(sprite) : Picture();
+    logo = Pictures::MayDecode(sprite.bytes) || !sprite.resource.empty() ? std::move(sprite) : Picture();
     Set({{"logo", logo}, {"hasLogo", static_cast<bool>(logo)}});
 }
 

@@ -88,7 +88,8 @@ int DbTeam::RegionIndex() const {
 }
 
 Picture DbTeam::Logo() const {
-    return Pictures::Decodes(savedLogoBytes) ? Picture{{}, savedLogoBytes} : LoadLogosAndShirts::LoadLogo(*this);
+    // Asked while rows are drawn: the pixels are decoded beside the frames, and a damaged file found then is known.
+    return Pictures::MayDecode(savedLogoBytes) ? Picture{{}, savedLogoBytes} : LoadLogosAndShirts::LoadLogo(*this);
 }
 
 Picture DbTeam::Shirt() const {

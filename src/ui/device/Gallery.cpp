@@ -2,10 +2,11 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QImageReader>
 #include <QStandardPaths>
 
+#include "platform/Files.h"
 #include "platform/Picture.h"
+#include "platform/desktop/PictureDecoder.h"
 #include "platform/desktop/QtText.h"
 #include "ui/device/FileDialogView.h"
 
@@ -18,18 +19,9 @@ void PickImage(std::function<void(const Path&)> onPicked) {
 }
 
 Picture LoadImageAtPath(const Path& file, int maxSize) {
-    QImageReader reader(ToQt(file.string()));
-    reader.setAutoTransform(true);
-    // Shrunk while it is read, so that a photo of many megapixels is neither refused nor held at full size.
-    const QSize size = reader.size();
-    if (!Pictures::IsDecodable(size.width(), size.height())) {
-        return {};
-    }
-    const auto [width, height] = Pictures::DecodedSize(size.width(), size.height(), maxSize);
-    if (QSize(width, height) != size) {
-        reader.setScaledSize({width, height});
-    }
-    const QImage image = reader.read();
+    // Through the decoder of players' images, so that a photo of many megapixels is neither refused nor held whole.
+    const std::optional<std::string> content = Files::Read(file);
+    const QImage image = content ? PictureDecoder::Decode(*content, maxSize).image : QImage();
     if (image.isNull()) {
         return {};
     }

@@ -1,6 +1,7 @@
 #include "ui/quick/SpriteProvider.h"
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 
 #include "platform/Picture.h"
+#include "platform/desktop/PictureDecoder.h"
 #include "platform/desktop/QtText.h"
 #include "ui/Sprites.h"
 #include "ui/quick/QtColor.h"
@@ -29,9 +31,24 @@ constexpr QChar TINT_MARK = u'|';
 constexpr int BAND_PIXELS = 256 * 256;
 constexpr int MOST_BANDS = 8;
 
-QHash<QString, QByteArray>& BytesBySprite() {
-    static QHash<QString, QByteArray> bytes;
+/// Crests are decoded on threads of their own, at most so many at once.
+constexpr int CREST_THREADS = 2;
+constexpr auto BYTES_SPRITE = "bytes/";
+
+/// The bytes of the images that players supplied, by their sprite names. The frame adds, the crest threads read.
+struct SpriteBytes {
+    std::mutex lock;
+    QHash<QString, QByteArray> byName;
+};
+
+SpriteBytes& BytesBySprite() {
+    static SpriteBytes bytes;
     return bytes;
+}
+
+QByteArray BytesOf(const QString& name) {
+    const std::scoped_lock lock(BytesBySprite().lock);
+    return BytesBySprite().byName.value(name);
 }
 
 QString PackedFile(const QString& name) {
@@ -113,6 +130,24 @@ QImage Decode(QIODevice& source, QSize box, Qt::AspectRatioMode mode) {
     return covers ? scaled.copy(Middle(scaled.size(), box)) : scaled;
 }
 
+/// A player's image at the size of its box: decoded shrunk to about that size, and only then fitted to it.
+QImage DrawCrest(const QByteArray& bytes, QSize box, Qt::AspectRatioMode mode) {
+    const std::string_view encoded(bytes.constData(), bytes.size());
+    const std::optional<PictureDecoder::Header> header = PictureDecoder::ReadHeader(encoded, Pictures::MAX_SIDE);
+    if (!header || header->size.isEmpty()) {
+        return {};
+    }
+    const QSize wanted = header->size.scaled(box, mode);
+    const int side = std::clamp(std::max(wanted.width(), wanted.height()), 1, Pictures::MAX_SIDE);
+    const QImage image = PictureDecoder::Decode(encoded, side).image;
+    if (image.isNull()) {
+        return image;
+    }
+    const QImage scaled =
+        image.convertToFormat(QImage::Format_ARGB32_Premultiplied).scaled(box, mode, Qt::SmoothTransformation);
+    return mode == Qt::KeepAspectRatioByExpanding ? scaled.copy(Middle(scaled.size(), box)) : scaled;
+}
+
 QImage DrawGlyph(const QString& name, int side) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -129,10 +164,6 @@ QImage DrawGlyph(const QString& name, int side) {
 
 QImage Draw(const QString& name, QSize box, Qt::AspectRatioMode mode) {
     static const QRegularExpression glyphName("^[a-z0-9_]+$");
-    if (QByteArray bytes = BytesBySprite().value(name); !bytes.isEmpty()) {
-        QBuffer buffer(&bytes);
-        return Decode(buffer, box, mode);
-    }
     if (QFile file(PackedFile(name)); !file.fileName().isEmpty()) {
         return Decode(file, box, mode);
     }
@@ -187,12 +218,14 @@ std::string Sprites::Of(const Picture& picture) {
     if (picture.bytes.empty()) {
         return picture.resource;
     }
-    if (!Pictures::Decodes(picture.bytes)) {
+    // Decoded by the crest provider, not here: the frame asks only what it knows or what the headers tell.
+    if (!Pictures::MayDecode(picture.bytes)) {
         return {};
     }
     const QByteArray data = QByteArrayView(picture.bytes).toByteArray();
-    const QString name = "bytes/" + QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex();
-    BytesBySprite().insert(name, data);
+    const QString name = BYTES_SPRITE + QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex();
+    const std::scoped_lock lock(BytesBySprite().lock);
+    BytesBySprite().byName.insert(name, data);
     return name.toStdString();
 }
 
@@ -219,7 +252,8 @@ QUrl SpriteProvider::UrlOf(const QString& sprite, const QColor& tint, QSizeF pix
     const QStringList parts = {QString::number(DrawnLength(pixels.width())),
                                QString::number(DrawnLength(pixels.height())), covers ? "cover" : "fit", sprite,
                                tint.name(QColor::HexArgb)};
-    return QString("image://%1/%2").arg(NAME, parts.join(TINT_MARK).toUtf8().toHex());
+    const bool isCrest = sprite.startsWith(BYTES_SPRITE);
+    return QString("image://%1/%2").arg(isCrest ? CrestProvider::NAME : NAME, parts.join(TINT_MARK).toUtf8().toHex());
 }
 
 QImage SpriteProvider::requestImage(const QString& id, QSize* size, const QSize& /*requestedSize*/) {
@@ -255,4 +289,39 @@ void SpriteProvider::DrawAhead(const QString& sprite, QSizeF pixels, bool covers
                         QFile source(file);
                         return OrBlank(Decode(source, request.box, request.mode));
                     }));
+}
+
+namespace {
+
+/// One crest being drawn on a crest thread; the engine takes it once it has finished.
+class CrestResponse : public QQuickImageResponse {
+public:
+    void Finish(QImage drawn) {
+        image = std::move(drawn);
+        emit finished();
+    }
+    QQuickTextureFactory* textureFactory() const override {
+        return QQuickTextureFactory::textureFactoryForImage(image);
+    }
+
+private:
+    QImage image;
+};
+
+}  // namespace
+
+CrestProvider::CrestProvider() {
+    threads.setMaxThreadCount(CREST_THREADS);
+}
+
+QQuickImageResponse* CrestProvider::requestImageResponse(const QString& id, const QSize& /*requestedSize*/) {
+    auto* response = new CrestResponse;
+    threads.start([response, request = Read(id)] {
+        QImage image = OrBlank(DrawCrest(BytesOf(request.sprite), request.box, request.mode));
+        for (const QString& tint : request.tints) {
+            Tint(image, QColor(tint));
+        }
+        response->Finish(std::move(image));
+    });
+    return response;
 }

@@ -4,7 +4,9 @@
 #include <map>
 
 #include <QCache>
+#include <QQuickAsyncImageProvider>
 #include <QQuickImageProvider>
+#include <QThreadPool>
 #include <QUrl>
 
 /// Draws the sprites of ui/Sprites.h for the templates, each at the size in pixels at which it is shown.
@@ -26,4 +28,18 @@ public:
 private:
     QCache<QString, QImage> drawn;
     std::map<QString, std::future<QImage>> drawing;  ///< By id, the pictures that are being drawn ahead.
+};
+
+/// Draws the sprites made from the bytes of a player's image (Sprites::Of) beside the frames, which never decode: the
+/// template shows nothing there until the picture is drawn.
+class CrestProvider : public QQuickAsyncImageProvider {
+public:
+    static constexpr auto NAME = "crest";
+
+    CrestProvider();
+
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
+
+private:
+    QThreadPool threads;
 };

@@ -61,6 +61,7 @@ Templates::Templates() : bridge(engine, SourceOfAll()) {
     static std::once_flag registered;
     std::call_once(registered, RegisterModule);
     engine.addImageProvider(SpriteProvider::NAME, new SpriteProvider);
+    engine.addImageProvider(CrestProvider::NAME, new CrestProvider);
     engine.rootContext()->setContextProperty("tr", QVariant::fromValue(bridge.TranslateFunction(ui)));
 }
 

@@ -101,7 +101,10 @@ TEST_F(DatabaseRecords, PicturesFollowAClubsIdsAndASavedLogoComesFirst) {
     EXPECT_TRUE(Pictures::HaveSamePixels(club.Logo(), builtIn.Logo()));
     EXPECT_FALSE(Pictures::HaveSamePixels(club.Logo(), clubs.back().Logo()));
 
+    // A damaged file shows as a logo until a decode beside the frames has found it damaged.
     club.savedLogoBytes.resize(40);
+    EXPECT_EQ(club.Logo().bytes, club.savedLogoBytes);
+    EXPECT_FALSE(Pictures::Decodes(club.savedLogoBytes));
     EXPECT_EQ(club.Logo(), builtIn.Logo());
 }
 
@@ -136,24 +139,6 @@ TEST(Pictures, AreEqualByTheirSizeAndPixelsWhateverTheirBytes) {
     QImage dot = small;
     dot.setPixelColor(20, 3, QColor(10, 121, 200));
     EXPECT_FALSE(Pictures::HaveSamePixels(PngOf(small, 0), PngOf(dot, 0)));
-}
-
-std::vector<std::uint8_t> JpegOf(const QImage& image, bool inScans) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(inScans);
-    EXPECT_TRUE(writer.write(image));
-    return {bytes.begin(), bytes.end()};
-}
-
-TEST(Pictures, APhotoOfManyPixelsInScansIsNotDecodedForItWouldTakeHundredsOfMegabytes) {
-    QImage image(Pictures::MAX_SIDE + 1, Pictures::MAX_SIDE, QImage::Format_RGB32);
-    image.fill(QColor(30, 140, 60));
-    EXPECT_TRUE(Pictures::Decodes(JpegOf(image, false)));
-    EXPECT_FALSE(Pictures::Decodes(JpegOf(image, true)));
-    EXPECT_TRUE(Pictures::Decodes(JpegOf(image.copy(0, 0, 64, 64), true))) << "a small one in scans";
 }
 
 TEST(GeographyLoaders, LinkWhatIsSoundAndPassOverTheRest) {

@@ -1,0 +1,339 @@
+// JPEG files read at the smallest scale of the transform that still gives the asked size, a row at a time. A file in
+// several scans must keep every coefficient until its last scan: those bytes are counted from its headers.
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstring>
+#include <string>
+
+#include <QTransform>
+
+#include <jpeglib.h>
+
+#include "platform/Picture.h"
+#include "platform/desktop/PictureDecoderParts.h"
+
+namespace PictureDecoder {
+
+namespace {
+
+/// Bytes the decoder takes whatever the image: its state, tables and the input's buffer.
+constexpr std::int64_t FIXED_BYTES = 512 << 10;
+/// For each row of samples that the decoder keeps between its steps, at most so many more: the rows above and below
+/// that smooth upsampling looks at, and the colours before and after their conversion.
+constexpr std::int64_t ROW_COPIES = 4;
+/// A file of more scans than this is damaged or made to take the decoder's time; cameras write at most a dozen.
+constexpr int MOST_SCANS = 1000;
+/// The scale of the transform is a number of eighths.
+constexpr int EIGHTHS = 8;
+/// Bytes handed to the decoder at a time, so that a decode called off ends within one of them.
+constexpr std::size_t FEED_BYTES = 64 << 10;
+constexpr JOCTET END_OF_IMAGE[] = {0xFF, JPEG_EOI};
+
+struct Failure {
+    jpeg_error_mgr manager{};
+    std::jmp_buf jump{};
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void Fail(j_common_ptr info, const char* message) {
+    auto* failure = reinterpret_cast<Failure*>(info->err);
+    std::strncpy(failure->message, message, JMSG_LENGTH_MAX - 1);
+    std::longjmp(failure->jump, 1);
+}
+
+void OnError(j_common_ptr info) {
+    auto* failure = reinterpret_cast<Failure*>(info->err);
+    info->err->format_message(info, failure->message);
+    std::longjmp(failure->jump, 1);
+}
+
+void OnMessage(j_common_ptr /*info*/, int /*level*/) {}
+
+/// The file's bytes, fed in pieces, and the monitor that stops a decode called off or one of endless scans.
+struct Feed {
+    jpeg_source_mgr source{};
+    jpeg_progress_mgr progress{};
+    std::string_view data;
+    std::size_t at = 0;
+    const std::atomic<bool>* stop = nullptr;
+};
+
+Feed& FeedOf(j_decompress_ptr info) {
+    return *reinterpret_cast<Feed*>(info->src);
+}
+
+void InitSource(j_decompress_ptr /*info*/) {}
+void TermSource(j_decompress_ptr /*info*/) {}
+
+boolean FillInput(j_decompress_ptr info) {
+    Feed& feed = FeedOf(info);
+    if (feed.at >= feed.data.size()) {
+        // A file that ends early is shown as far as it goes, as every reader of photos does.
+        feed.source.next_input_byte = END_OF_IMAGE;
+        feed.source.bytes_in_buffer = sizeof(END_OF_IMAGE);
+        return TRUE;
+    }
+    const std::size_t length = std::min(FEED_BYTES, feed.data.size() - feed.at);
+    feed.source.next_input_byte = reinterpret_cast<const JOCTET*>(feed.data.data() + feed.at);
+    feed.source.bytes_in_buffer = length;
+    feed.at += length;
+    return TRUE;
+}
+
+void SkipInput(j_decompress_ptr info, long count) {
+    Feed& feed = FeedOf(info);
+    auto skip = static_cast<std::size_t>(std::max(count, 0L));
+    while (skip > feed.source.bytes_in_buffer) {
+        skip -= feed.source.bytes_in_buffer;
+        FillInput(info);
+        if (feed.source.next_input_byte == END_OF_IMAGE) {
+            return;
+        }
+    }
+    feed.source.next_input_byte += skip;
+    feed.source.bytes_in_buffer -= skip;
+}
+
+void Monitor(j_common_ptr common) {
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    const Feed& feed = FeedOf(info);
+    if (feed.stop && feed.stop->load(std::memory_order_relaxed)) {
+        Fail(common, "stopped");
+    }
+    if (info->input_scan_number > MOST_SCANS) {
+        Fail(common, "too many scans");
+    }
+}
+
+/// A decoder over the file. Its calls that may fail stand in functions that hold no C++ object, since libjpeg leaves
+/// them by longjmp.
+struct Decoder {
+    explicit Decoder(std::string_view data, const std::atomic<bool>* stop) {
+        info.err = jpeg_std_error(&failure.manager);
+        failure.manager.error_exit = OnError;
+        failure.manager.emit_message = OnMessage;
+        jpeg_create_decompress(&info);
+        feed.data = data;
+        feed.stop = stop;
+        feed.source.init_source = InitSource;
+        feed.source.fill_input_buffer = FillInput;
+        feed.source.skip_input_data = SkipInput;
+        feed.source.resync_to_restart = jpeg_resync_to_restart;
+        feed.source.term_source = TermSource;
+        feed.progress.progress_monitor = Monitor;
+        info.src = &feed.source;
+        info.progress = &feed.progress;
+    }
+    ~Decoder() { jpeg_destroy_decompress(&info); }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    jpeg_decompress_struct info{};
+    Failure failure;
+    Feed feed;
+};
+
+/// Reads the headers and picks the scale and the colours of the output.
+bool ReadHead(Decoder& decoder, int maxSide) {
+    jpeg_decompress_struct& info = decoder.info;
+    if (setjmp(decoder.failure.jump)) {
+        return false;
+    }
+    jpeg_read_header(&info, TRUE);
+    if (!Pictures::IsDecodable(info.image_width, info.image_height)) {
+        return true;
+    }
+    const QSize source(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    const QSize target = TargetSize(source, maxSide);
+    const double shrink = std::min(static_cast<double>(source.width()) / target.width(),
+                                   static_cast<double>(source.height()) / target.height());
+    info.scale_num = std::clamp(static_cast<int>(std::ceil(EIGHTHS / shrink)), 1, EIGHTHS);
+    info.scale_denom = EIGHTHS;
+    switch (info.jpeg_color_space) {
+        case JCS_GRAYSCALE:
+            info.out_color_space = JCS_GRAYSCALE;
+            break;
+        case JCS_CMYK:
+        case JCS_YCCK:
+            info.out_color_space = JCS_CMYK;
+            break;
+        default:
+            info.out_color_space = JCS_EXT_RGBA;
+    }
+    jpeg_calc_output_dimensions(&info);
+    return true;
+}
+
+/// What the decode takes, counted from the headers as libjpeg allocates it.
+std::int64_t BytesOf(const jpeg_decompress_struct& info) {
+    std::int64_t coefficients = 0;
+    std::int64_t samples = 0;
+    const auto roundUp = [](std::int64_t value, std::int64_t step) { return (value + step - 1) / step * step; };
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        if (jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&info))) {
+            coefficients += roundUp(component.width_in_blocks, component.h_samp_factor) *
+                            roundUp(component.height_in_blocks, component.v_samp_factor) *
+                            std::int64_t{sizeof(JBLOCK)};
+        }
+        samples += roundUp(component.width_in_blocks, info.max_h_samp_factor) * component.DCT_scaled_size *
+                   std::int64_t{info.max_v_samp_factor} * component.DCT_scaled_size * ROW_COPIES;
+    }
+    const std::int64_t outputRows =
+        std::int64_t{info.output_width} * 4 * info.max_v_samp_factor * EIGHTHS * ROW_COPIES;
+    return FIXED_BYTES + coefficients + samples + outputRows;
+}
+
+/// Reads every row into `shrinker` as 8-bit RGBA.
+bool ReadRows(Decoder& decoder, Shrinker& shrinker) {
+    jpeg_decompress_struct& info = decoder.info;
+    if (setjmp(decoder.failure.jump)) {
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    const JDIMENSION width = info.output_width;
+    JSAMPARRAY samples = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                   width * info.output_components, 1);
+    JSAMPARRAY rgba = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, width * 4, 1);
+    while (info.output_scanline < info.output_height) {
+        const auto y = static_cast<int>(info.output_scanline);
+        jpeg_read_scanlines(&info, samples, 1);
+        const JSAMPLE* in = samples[0];
+        JSAMPLE* out = rgba[0];
+        if (info.out_color_space == JCS_EXT_RGBA) {
+            out = samples[0];
+        } else if (info.out_color_space == JCS_GRAYSCALE) {
+            for (JDIMENSION x = 0; x < width; ++x, out += 4) {
+                out[0] = out[1] = out[2] = in[x];
+                out[3] = 0xFF;
+            }
+            out = rgba[0];
+        } else {
+            // Files with four components store them inverted, as Adobe's programs write them.
+            for (JDIMENSION x = 0; x < width; ++x, in += 4, out += 4) {
+                const int black = in[3];
+                out[0] = static_cast<JSAMPLE>(black * in[0] / 255);
+                out[1] = static_cast<JSAMPLE>(black * in[1] / 255);
+                out[2] = static_cast<JSAMPLE>(black * in[2] / 255);
+                out[3] = 0xFF;
+            }
+            out = rgba[0];
+        }
+        shrinker.Add(y, out, 0, 1, static_cast<int>(width));
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+std::uint32_t Number(std::string_view at, bool bigEndian, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        const auto byte = static_cast<unsigned char>(at[bigEndian ? i : bytes - 1 - i]);
+        value = value << 8 | byte;
+    }
+    return value;
+}
+
+/// How a photo's camera says it is to be turned (1 to 8, as in its Exif record); 1 for as it is.
+int Orientation(std::string_view file) {
+    constexpr std::uint16_t ORIENTATION_TAG = 0x0112;
+    std::size_t at = 2;
+    while (at + 4 <= file.size() && static_cast<unsigned char>(file[at]) == 0xFF) {
+        const auto marker = static_cast<unsigned char>(file[at + 1]);
+        const std::size_t length = Number(file.substr(at + 2), true, 2);
+        if (marker == 0xDA || length < 2) {
+            break;
+        }
+        const std::string_view segment = file.substr(at + 4, length - 2);
+        if (marker == 0xE1 && segment.size() >= 14 && segment.starts_with(std::string_view("Exif\0\0", 6))) {
+            const std::string_view tiff = segment.substr(6);
+            const bool big = tiff.starts_with("MM");
+            const std::size_t directory = Number(tiff.substr(4), big, 4);
+            if (directory + 2 > tiff.size()) {
+                return 1;
+            }
+            const std::uint32_t entries = Number(tiff.substr(directory), big, 2);
+            for (std::uint32_t i = 0; i < entries; ++i) {
+                const std::size_t entry = directory + 2 + std::size_t{i} * 12;
+                if (entry + 12 > tiff.size()) {
+                    break;
+                }
+                if (Number(tiff.substr(entry), big, 2) == ORIENTATION_TAG) {
+                    const std::uint32_t value = Number(tiff.substr(entry + 8), big, 2);
+                    return value >= 1 && value <= 8 ? static_cast<int>(value) : 1;
+                }
+            }
+            return 1;
+        }
+        at += 2 + length;
+    }
+    return 1;
+}
+
+/// Mirrored or flipped first, then turned a quarter clockwise, as the orientation asks.
+QImage Turned(QImage image, int orientation) {
+    if (orientation == 8) {
+        return image.transformed(QTransform().rotate(270));
+    }
+    const bool mirror = orientation == 2 || orientation == 3 || orientation == 5;
+    const bool flip = orientation == 3 || orientation == 4 || orientation == 7;
+    if (mirror || flip) {
+        image = image.mirrored(mirror, flip);
+    }
+    return orientation >= 5 && orientation <= 7 ? image.transformed(QTransform().rotate(90)) : image;
+}
+
+}  // namespace
+
+std::optional<Header> ReadJpegHeader(std::string_view encoded, int maxSide) {
+    Decoder decoder(encoded, nullptr);
+    if (!ReadHead(decoder, maxSide)) {
+        return std::nullopt;
+    }
+    const jpeg_decompress_struct& info = decoder.info;
+    Header header{.size = QSize(static_cast<int>(std::min<JDIMENSION>(info.image_width, INT32_MAX)),
+                                static_cast<int>(std::min<JDIMENSION>(info.image_height, INT32_MAX)))};
+    if (!Pictures::IsDecodable(info.image_width, info.image_height)) {
+        header.refusal = "more than the most pixels that are read";
+        return header;
+    }
+    header.bytes = BytesOf(info) + Shrinker::BytesFor(header.size, TargetSize(header.size, maxSide));
+    if (header.bytes > Budget()) {
+        header.refusal = "more memory than the decoders may hold, for the coefficients of a file in several scans";
+    }
+    return header;
+}
+
+Decoded DecodeJpeg(std::string_view encoded, int maxSide, const std::atomic<bool>* stop) {
+    Decoder decoder(encoded, stop);
+    if (!ReadHead(decoder, maxSide)) {
+        return {.refusal = decoder.failure.message};
+    }
+    const jpeg_decompress_struct& info = decoder.info;
+    const QSize source(static_cast<int>(std::min<JDIMENSION>(info.image_width, INT32_MAX)),
+                       static_cast<int>(std::min<JDIMENSION>(info.image_height, INT32_MAX)));
+    if (!Pictures::IsDecodable(info.image_width, info.image_height)) {
+        return {.source = source, .refusal = "more than the most pixels that are read"};
+    }
+    const QSize target = TargetSize(source, maxSide);
+    const QSize output(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    const std::int64_t work = BytesOf(info);
+    const std::int64_t bytes = work + Shrinker::BytesFor(output, target);
+    if (bytes > Budget()) {
+        return {.source = source, .refusal = "more memory than the decoders may hold"};
+    }
+    const Ticket ticket(bytes, stop);
+    if (!ticket.Held()) {
+        return {.source = source, .refusal = "stopped"};
+    }
+    // libjpeg refuses to keep more coefficients than were counted rather than take them.
+    decoder.info.mem->max_memory_to_use = static_cast<long>(work);
+    Shrinker shrinker(output, target);
+    if (!ReadRows(decoder, shrinker)) {
+        return {.source = source, .refusal = decoder.failure.message};
+    }
+    return {.image = Turned(shrinker.Result(), Orientation(encoded)), .source = source};
+}
+
+}  // namespace PictureDecoder
