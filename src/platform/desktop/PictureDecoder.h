@@ -22,9 +22,9 @@ constexpr std::int64_t BYTES_IN_FLIGHT = std::int64_t{160} << 20;
 /// What the headers of an image file tell, before any pixel is read.
 struct Header {
     bool isPng = false;
-    QSize size;               ///< Pixels in the file.
-    std::int64_t bytes = 0;   ///< What decoding it shrunk to the asked side takes at most.
-    std::string refusal;      ///< Why it cannot be decoded; empty when it can.
+    QSize size;              ///< Pixels in the file.
+    std::int64_t bytes = 0;  ///< What decoding it shrunk to the asked side takes at most.
+    std::string refusal;     ///< Why it cannot be decoded; empty when it can.
 };
 
 /// Nothing for a file that is neither a PNG nor a JPEG or whose headers are damaged.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include <QTransform>
-
 #include <jpeglib.h>
 
 #include "platform/Picture.h"
@@ -174,14 +173,12 @@ std::int64_t BytesOf(const jpeg_decompress_struct& info) {
         const jpeg_component_info& component = info.comp_info[c];
         if (jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&info))) {
             coefficients += roundUp(component.width_in_blocks, component.h_samp_factor) *
-                            roundUp(component.height_in_blocks, component.v_samp_factor) *
-                            std::int64_t{sizeof(JBLOCK)};
+                            roundUp(component.height_in_blocks, component.v_samp_factor) * std::int64_t{sizeof(JBLOCK)};
         }
         samples += roundUp(component.width_in_blocks, info.max_h_samp_factor) * component.DCT_scaled_size *
                    std::int64_t{info.max_v_samp_factor} * component.DCT_scaled_size * ROW_COPIES;
     }
-    const std::int64_t outputRows =
-        std::int64_t{info.output_width} * 4 * info.max_v_samp_factor * EIGHTHS * ROW_COPIES;
+    const std::int64_t outputRows = std::int64_t{info.output_width} * 4 * info.max_v_samp_factor * EIGHTHS * ROW_COPIES;
     return FIXED_BYTES + coefficients + samples + outputRows;
 }
 

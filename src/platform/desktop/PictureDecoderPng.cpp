@@ -186,8 +186,8 @@ Decoded DecodePng(std::string_view encoded, int maxSide, const std::atomic<bool>
     Reading reading{.data = encoded, .stop = stop};
     // Counted apart from the shrinker and the row, which are taken above.
     reading.allowed = header->bytes - Shrinker::BytesFor(header->size, target) - std::ssize(row);
-    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &reading, OnError, OnWarning, &reading,
-                                               Allocate, Release);
+    png_structp png =
+        png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &reading, OnError, OnWarning, &reading, Allocate, Release);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);

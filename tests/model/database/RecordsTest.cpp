@@ -1,6 +1,5 @@
 #include <QBuffer>
 #include <QImage>
-#include <QImageWriter>
 #include <gmock/gmock.h>
 
 #include "model/database/GeographyLoaders.h"
