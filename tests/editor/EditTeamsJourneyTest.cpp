@@ -1,7 +1,13 @@
+#include <ranges>
+#include <span>
+
+#include <QBuffer>
+#include <QImage>
 #include <gmock/gmock.h>
 
 #include "driver/Journey.h"
 #include "editor/IncomingFile.h"
+#include "platform/desktop/PictureDecoder.h"
 #include "support/TemporaryFolder.h"
 #include "ui/ScreenController.h"
 
@@ -116,6 +122,40 @@ TEST_F(EditTeamsJourney, SearchIgnoresCaseAndSortingKeepsTheTicks) {
         }
     }
     EXPECT_THAT(tickedNames, ElementsAre("Zed", byName[0]));
+}
+
+TEST_F(EditTeamsJourney, TypingASearchOverClubsWithLargeLogosDecodesNoneOnTheFrame) {
+    // 16-bit grey, as a scanner writes them: decoded whole, each took hundreds of megabytes on the frame.
+    QImage scan(1800, 1800, QImage::Format_Grayscale16);
+    for (int y = 0; y < scan.height(); ++y) {
+        std::ranges::fill(std::span(reinterpret_cast<std::uint16_t*>(scan.scanLine(y)), scan.width()), y * 36);
+    }
+    std::vector<std::string> logos;
+    for (DbTeam* club : LocalClubsOf("ENG") | std::views::take(8)) {
+        QImage logo = scan;
+        logo.setPixel(logos.size(), 0, 0xFFFFFFFF);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        club->savedLogoBytes.assign(bytes.begin(), bytes.end());
+        logos.push_back(bytes.toStdString());
+    }
+    Store().CommitTeams();
+    Screens().ShowEditTeamsView();
+    const int decodesBefore = PictureDecoder::DecodesOnThisThread();
+    OpenClubsOf("England");
+    game.Type("searchField", "a");
+    game.Type("searchField", "");
+    EXPECT_EQ(PictureDecoder::DecodesOnThisThread(), decodesBefore);
+    EXPECT_NE(game.RowField("teams", 0, "logo"), "");
+    game.WaitInRealTime(
+        [&] {
+            return std::ranges::any_of(logos,
+                                       [](const std::string& logo) { return PictureDecoder::Known(logo).has_value(); });
+        },
+        "the crests in sight drawn beside the frames");
+    EXPECT_EQ(PictureDecoder::DecodesOnThisThread(), decodesBefore);
 }
 
 TEST(EditTeamsSharing, TickedClubsGoOutAsAFileThatAnotherGameTakesIn) {
