@@ -10,6 +10,7 @@
 #include "platform/desktop/PictureDecoder.h"
 #include "support/TemporaryFolder.h"
 #include "ui/ScreenController.h"
+#include "ui/quick/SpriteProvider.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -156,6 +157,7 @@ TEST_F(EditTeamsJourney, TypingASearchOverClubsWithLargeLogosDecodesNoneOnTheFra
         },
         "the crests in sight drawn beside the frames");
     EXPECT_EQ(PictureDecoder::DecodesOnThisThread(), decodesBefore);
+    game.WaitInRealTime([] { return CrestProvider::Unanswered() == 0; }, "every crest asked for taken");
 }
 
 TEST(EditTeamsSharing, TickedClubsGoOutAsAFileThatAnotherGameTakesIn) {

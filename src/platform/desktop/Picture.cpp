@@ -34,8 +34,9 @@ using Digest = QByteArray;
 /// The digest of an image file; nothing when it does not decode. Each file is decoded once, and safely on any thread:
 /// the decoding, which may take a while, is done outside the lock.
 std::optional<Digest> Fingerprint(std::string_view encoded, const std::atomic<bool>* stop = nullptr) {
-    static std::mutex lock;
-    static std::unordered_map<QByteArray, std::optional<Digest>> byContent;
+    // Never destroyed: a thread beside the frames may still ask while the program's statics go at its end.
+    static std::mutex& lock = *new std::mutex;
+    static auto& byContent = *new std::unordered_map<QByteArray, std::optional<Digest>>;
     const QByteArray content =
         QCryptographicHash::hash(QByteArrayView(encoded.data(), std::ssize(encoded)), QCryptographicHash::Sha256);
     {

@@ -24,8 +24,9 @@ struct InFlight {
     std::int64_t most = 0;
 };
 
+// The crest and reading threads may still decode while the program's statics go at its end, so these never go.
 InFlight& Flight() {
-    static InFlight flight;
+    static InFlight& flight = *new InFlight;
     return flight;
 }
 
@@ -38,7 +39,7 @@ struct Answers {
 };
 
 Answers& Remembered() {
-    static Answers answers;
+    static Answers& answers = *new Answers;
     return answers;
 }
 

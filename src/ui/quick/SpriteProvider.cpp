@@ -1,6 +1,8 @@
 #include "ui/quick/SpriteProvider.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -42,7 +44,7 @@ struct SpriteBytes {
 };
 
 SpriteBytes& BytesBySprite() {
-    static SpriteBytes bytes;
+    static SpriteBytes& bytes = *new SpriteBytes;  // Read by crest threads that may outlast the statics.
     return bytes;
 }
 
@@ -293,16 +295,43 @@ void SpriteProvider::DrawAhead(const QString& sprite, QSizeF pixels, bool covers
 
 namespace {
 
-/// One crest being drawn on a crest thread; the engine takes it once it has finished.
+/// One crest being drawn on a crest thread. The engine may delete it before the drawing ends, when its image is no
+/// longer wanted: the thread then finds no response to hand the drawing to.
 class CrestResponse : public QQuickImageResponse {
 public:
-    void Finish(QImage drawn) {
-        image = std::move(drawn);
-        emit finished();
+    struct Link {
+        std::mutex lock;
+        CrestResponse* response = nullptr;
+    };
+
+    CrestResponse() : link(std::make_shared<Link>()) {
+        link->response = this;
+        ++alive;
+    }
+    ~CrestResponse() override {
+        {
+            const std::scoped_lock unlinked(link->lock);
+            link->response = nullptr;
+        }
+        --alive;
+    }
+
+    /// Made and not yet let go by the engine.
+    static inline std::atomic<int> alive = 0;
+
+    /// On the crest thread.
+    static void Finish(const std::shared_ptr<Link>& link, QImage drawn) {
+        const std::scoped_lock linked(link->lock);
+        if (CrestResponse* response = link->response) {
+            response->image = std::move(drawn);
+            emit response->finished();
+        }
     }
     QQuickTextureFactory* textureFactory() const override {
         return QQuickTextureFactory::textureFactoryForImage(image);
     }
+
+    const std::shared_ptr<Link> link;
 
 private:
     QImage image;
@@ -314,14 +343,18 @@ CrestProvider::CrestProvider() {
     threads.setMaxThreadCount(CREST_THREADS);
 }
 
+int CrestProvider::Unanswered() {
+    return CrestResponse::alive;
+}
+
 QQuickImageResponse* CrestProvider::requestImageResponse(const QString& id, const QSize& /*requestedSize*/) {
     auto* response = new CrestResponse;
-    threads.start([response, request = Read(id)] {
+    threads.start([link = response->link, request = Read(id)] {
         QImage image = OrBlank(DrawCrest(BytesOf(request.sprite), request.box, request.mode));
         for (const QString& tint : request.tints) {
             Tint(image, QColor(tint));
         }
-        response->Finish(std::move(image));
+        CrestResponse::Finish(link, std::move(image));
     });
     return response;
 }

@@ -38,6 +38,9 @@ public:
 
     CrestProvider();
 
+    /// Crests asked for that the engine has not taken yet.
+    static int Unanswered();
+
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 
 private:
