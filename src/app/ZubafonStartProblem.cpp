@@ -3,10 +3,14 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QThread>
+#include <QTimer>
 
 #include "platform/Log.h"
 
 namespace {
+
+constexpr int LOOK_AGAIN_MILLISECONDS = 100;
 
 const QByteArray WINDOW = R"(
 import QtQuick
@@ -30,7 +34,9 @@ Window {
 
         Text {
             Layout.fillWidth: true
-            text: "The game cannot start."
+            text: heading
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             font.bold: true
             font.pixelSize: 16
         }
@@ -44,7 +50,7 @@ Window {
         Rectangle {
             objectName: "close"
             Layout.alignment: Qt.AlignRight
-            implicitWidth: 96
+            implicitWidth: Math.max(96, label.implicitWidth + 32)
             implicitHeight: 36
             radius: 4
             color: area.pressed ? "#d0d0d0" : "#e2e2e2"
@@ -54,8 +60,10 @@ Window {
             Keys.onEscapePressed: Qt.quit()
 
             Text {
+                id: label
                 anchors.centerIn: parent
-                text: "OK"
+                text: button
+                textFormat: Text.PlainText
                 font.pixelSize: 14
             }
             MouseArea {
@@ -68,15 +76,59 @@ Window {
 }
 )";
 
-}  // namespace
-
-void ShowStartProblem(const std::string& problem) {
-    Log::Error("The game cannot start: {0}", problem);
+bool Show(const std::function<std::optional<StartMessage>()>& current, bool waits) {
+    std::optional<StartMessage> message = current();
+    if (!message) {
+        return true;
+    }
+    Log::Warning("{0} {1}", message->title, message->text);  // For those who start the game from a terminal.
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty("problem", QString::fromStdString(problem));
+    const auto show = [&engine](const StartMessage& shown) {
+        engine.rootContext()->setContextProperty("heading", QString::fromStdString(shown.title));
+        engine.rootContext()->setContextProperty("problem", QString::fromStdString(shown.text));
+        engine.rootContext()->setContextProperty("button", QString::fromStdString(shown.button));
+    };
+    show(*message);
+    bool done = false;
+    QTimer again;
+    again.setInterval(LOOK_AGAIN_MILLISECONDS);
+    QObject::connect(&again, &QTimer::timeout, [&] {
+        std::optional<StartMessage> now = current();
+        if (!now) {
+            done = true;
+            again.stop();
+            QGuiApplication::exit(0);
+        } else if (now->text != message->text || now->title != message->title) {
+            Log::Warning("{0} {1}", now->title, now->text);
+            show(*now);
+            message = std::move(now);
+        }
+    });
     QObject::connect(&engine, &QQmlApplicationEngine::quit, qApp, &QGuiApplication::quit);
+    // The game may come next, and must not find the end of this window taken as its own.
+    const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     engine.loadData(WINDOW);
-    if (!engine.rootObjects().isEmpty()) {
+    if (engine.rootObjects().isEmpty()) {
+        // Without a window a start that waits still waits; one that cannot start has said why in the log.
+        while (!done && waits) {
+            QThread::msleep(LOOK_AGAIN_MILLISECONDS);
+            done = !current();
+        }
+    } else {
+        again.start();
         QGuiApplication::exec();
     }
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+    return done;
+}
+
+}  // namespace
+
+bool ShowStartWindow(const std::function<std::optional<StartMessage>()>& current) {
+    return Show(current, true);
+}
+
+void ShowStartProblem(const StartMessage& message) {
+    Show([&message] { return std::optional(message); }, false);
 }

@@ -1,7 +1,9 @@
+#include <algorithm>
+
 #include <QGuiApplication>
 
 #include "app/Zubafon.h"
-#include "app/ZubafonStartProblem.h"
+#include "app/ZubafonStart.h"
 #include "editor/files/IntentReceiver.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -26,6 +28,7 @@ void ComeToFront(QWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Qt takes its own options out of the arguments.
     const QGuiApplication qt(argc, argv);
     QGuiApplication::setApplicationName("zubafon");
     QGuiApplication::setDesktopFileName("zubafon");
@@ -33,19 +36,11 @@ int main(int argc, char** argv) {
     const Subscription console = Log::PrintToConsole(Log::Level::Warning);
 
     const AppFolders folders = AppFolders::OfUser();
-    std::vector<Path> teamFiles;
-    for (const QString& teamFile : QGuiApplication::arguments().sliced(1)) {
-        teamFiles.emplace_back(teamFile.toStdString());
-    }
+    // A file's name is the bytes that the system gives, whatever they encode, so they are kept as they are.
+    std::vector<Path> teamFiles(argv + std::min(argc, 1), argv + argc);
     SingleCopy copy(folders.data);
-    switch (copy.RunOrHandOver(teamFiles)) {
-        case SingleCopy::Outcome::HandedOver:
-            return EXIT_SUCCESS;
-        case SingleCopy::Outcome::Failed:
-            ShowStartProblem(copy.Problem());
-            return EXIT_FAILURE;
-        case SingleCopy::Outcome::Running:
-            break;
+    if (const std::optional<int> leave = TakeTheFolder(copy, teamFiles, folders)) {
+        return *leave;
     }
 
     // The system's request to end, as at a logout, is taken as going to the background for good: what a pause keeps is

@@ -1,4 +1,8 @@
+#include <csignal>
+#include <map>
+
 #include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QThread>
 #include <gmock/gmock.h>
@@ -19,6 +23,9 @@ namespace {
 constexpr int LEAVE_MILLISECONDS = 10'000;
 /// A checked build takes a while to reach its menu.
 constexpr int START_MILLISECONDS = 60'000;
+constexpr int CONNECT_MILLISECONDS = 5000;
+/// Longer than any start waited before it gave up.
+constexpr unsigned long BEYOND_GIVING_UP_MILLISECONDS = 7000;
 
 /// Starts of the real program on one set of user folders, in which the language is chosen, so that each goes on to
 /// the menu.
@@ -31,19 +38,40 @@ struct TwoCopies : testing::Test {
     }
 
     std::unique_ptr<QProcess> Start(const QStringList& arguments = {}, const Path& workingFolder = {}) {
+        return StartProgram(ZUB_PROGRAM, arguments, workingFolder);
+    }
+
+    /// Through the shell, with the program in $0, for arguments that are bytes rather than text, or a working folder
+    /// that is gone.
+    std::unique_ptr<QProcess> StartThroughShell(const QString& script) {
+        return StartProgram("/bin/sh", {"-c", script, ZUB_PROGRAM}, user.path);
+    }
+
+    std::unique_ptr<QProcess> StartProgram(const QString& name, const QStringList& arguments,
+                                           const Path& workingFolder) {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* kind : {"DATA", "CONFIG", "CACHE"}) {
+        for (const char* kind : {"CONFIG", "CACHE"}) {
             environment.insert(QString("XDG_%1_HOME").arg(kind), ToQt((user.path / kind).string()));
         }
+        environment.insert("XDG_DATA_HOME", ToQt(dataHome.string()));
         environment.insert("XDG_RUNTIME_DIR", ToQt((user.path / "RUNTIME").string()));
+        for (const auto& [key, value] : faults) {
+            environment.insert(key, value);
+        }
+        if (!faults.empty()) {
+            environment.insert("LD_PRELOAD", ZUB_START_FAULTS);
+        }
+        for (const QString& key : without) {
+            environment.remove(key);
+        }
         program->setProcessEnvironment(environment);
         program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program->setStandardOutputFile(QProcess::nullDevice());
         if (!workingFolder.empty()) {
             program->setWorkingDirectory(ToQt(workingFolder.string()));
         }
-        program->start(ZUB_PROGRAM, arguments);
+        program->start(name, arguments);
         EXPECT_TRUE(program->waitForStarted());
         return program;
     }
@@ -57,9 +85,29 @@ struct TwoCopies : testing::Test {
     }
 
     bool HoldsTheFolder(const QProcess& copy) const {
-        const std::optional<std::string> holder = Files::Read(lockFile);
+        const std::optional<std::string> holder = Files::Read(lockFile());
         return holder == std::to_string(copy.processId()) + "\n" + Socket().string() + "\n" && !Socket().empty();
     }
+
+    /// The first byte that the running copy greets a start with: 'r' while it takes files, 'e' while it ends.
+    char Greeting() const {
+        QLocalSocket socket;
+        socket.connectToServer(ToQt(Socket().string()));
+        char greeting = 0;
+        if (socket.waitForConnected(CONNECT_MILLISECONDS) && socket.waitForReadyRead(CONNECT_MILLISECONDS)) {
+            socket.getChar(&greeting);
+        }
+        return greeting;
+    }
+
+    /// A team file of a few clubs in the user's folder.
+    std::string WriteTeamFile(const Path& file) const {
+        std::string teamFile = TeamFile::Write(SmallWorld({"ITA"}, 2));
+        Files::WriteSafely(file, teamFile);
+        return teamFile;
+    }
+
+    bool ClubsSaved() const { return Files::Exists(dataHome / "zubafon" / "Database" / "Teams.data"); }
 
     /// The running copy's socket, in the user's runtime folder.
     Path Socket() const {
@@ -94,8 +142,12 @@ struct TwoCopies : testing::Test {
         program.waitForFinished();
     }
 
+    Path lockFile() const { return dataHome / "zubafon" / "zubafon.lock"; }
+
     TemporaryFolder user;
-    const Path lockFile = user.path / "DATA" / "zubafon" / "zubafon.lock";
+    Path dataHome = user.path / "DATA";
+    std::map<QString, QString> faults;  ///< Put under the program, by the variables of faults/StartFaults.cpp.
+    QStringList without;                ///< Variables of the environment that the program does not get.
     const Path receivedCopy = user.path / "CACHE" / "zubafon" / "teamsImported.data";
 };
 
@@ -133,7 +185,7 @@ TEST_F(TwoCopies, ALaterStartHandsItsTeamFileToTheRunningCopyAndLeaves) {
 
 TEST_F(TwoCopies, TheLockOfAKilledCopyIsTakenOver) {
     End(*StartFirst());
-    ASSERT_TRUE(Files::Exists(lockFile));
+    ASSERT_TRUE(Files::Exists(lockFile()));
     ASSERT_TRUE(Files::Exists(Socket())) << "a killed copy leaves its socket file";
 
     const std::unique_ptr<QProcess> successor = Start();
@@ -178,6 +230,130 @@ TEST_F(TwoCopies, HeldConnectionsDoNotShutOutALaterStart) {
         ::close(descriptor);
     }
     End(*first);
+}
+
+/// A copy that ends slowly, as with a large database, tells later starts so; they wait, however long, and then run
+/// with their files.
+TEST_F(TwoCopies, ALaterStartWaitsForACopyThatIsEndingAndThenRunsWithItsFile) {
+    const Path hold = user.path / "hold flushes";
+    // Qt's drawing leaves memory behind when an end is held this long, which is not the game's to free.
+    faults = {{"ZUB_FAULT_HOLD_FLUSHES", ToQt(hold.string())}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+    const std::unique_ptr<QProcess> first = StartFirst();
+    ASSERT_TRUE(WaitFor([&] { return ClubsSaved(); }));
+    Files::WriteSafely(hold, "");
+    first->terminate();
+    ASSERT_TRUE(WaitFor([&] { return Greeting() == 'e'; })) << "the ending copy does not say so";
+
+    faults.clear();
+    const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
+    const std::unique_ptr<QProcess> later = Start({"Italia.qk71"}, user.path);
+    QThread::msleep(BEYOND_GIVING_UP_MILLISECONDS);
+    EXPECT_EQ(later->state(), QProcess::Running) << "the later start gave up";
+    EXPECT_EQ(first->state(), QProcess::Running) << "the end was not held";
+
+    std::filesystem::remove(hold);
+    ASSERT_TRUE(first->waitForFinished(START_MILLISECONDS));
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_TRUE(WaitFor([&] { return HoldsTheFolder(*later); })) << "the later start did not run";
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "its file was dropped";
+    End(*later);
+}
+
+/// A copy that is stopped answers nothing; a later start waits for it and says so, and hands its file over when the
+/// copy goes on.
+TEST_F(TwoCopies, ALaterStartWaitsForAStoppedCopyAndHandsItsFileOverWhenItGoesOn) {
+    const std::unique_ptr<QProcess> first = StartFirst();
+    const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
+    ::kill(pid_t(first->processId()), SIGSTOP);
+    const std::unique_ptr<QProcess> later = Start({"Italia.qk71"}, user.path);
+    QThread::msleep(BEYOND_GIVING_UP_MILLISECONDS);
+    EXPECT_EQ(later->state(), QProcess::Running) << "the later start gave up";
+    EXPECT_FALSE(Files::Exists(receivedCopy));
+
+    ::kill(pid_t(first->processId()), SIGCONT);
+    ExpectToLeaveAtOnce(*later);
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    End(*first);
+}
+
+/// Names as the system gives them: bytes that are no UTF-8 reach the running copy as they are, and a start whose
+/// working folder is gone hands over what it has instead of failing.
+TEST_F(TwoCopies, APathIsHandedOverAsTheSystemGivesIt) {
+    const std::unique_ptr<QProcess> first = StartFirst();
+    const std::string teamFile = WriteTeamFile(user.path / "Ital\xff\xfe.qk71");
+    const std::unique_ptr<QProcess> notText = StartThroughShell(R"sh(exec "$0" "$(printf 'Ital\377\376.qk71')")sh");
+    ExpectToLeaveAtOnce(*notText);
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+
+    std::filesystem::create_directory(user.path / "gone");
+    const std::unique_ptr<QProcess> noFolder =
+        StartThroughShell(R"sh(cd gone && rmdir ../gone && exec "$0" Italia.qk71)sh");
+    ExpectToLeaveAtOnce(*noFolder);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    End(*first);
+}
+
+/// With a data folder whose path is too long for a socket's address and no runtime folder, the running copy listens in
+/// a short folder of its own, and a later start finds it.
+TEST_F(TwoCopies, ADataFolderOfALongPathStillTakesHandOvers) {
+    dataHome = user.path / std::string(150, 'd');
+    without = {"XDG_RUNTIME_DIR"};
+    const std::unique_ptr<QProcess> first = Start();
+    Path socket;
+    ASSERT_TRUE(WaitFor([&] {
+        const std::string note = Files::Read(lockFile()).value_or("");
+        socket = note.substr(std::min(note.find('\n') + 1, note.size()));
+        socket = socket.string().substr(0, socket.string().find('\n'));
+        return note.starts_with(std::to_string(first->processId()) + "\n") && Files::Exists(socket);
+    }));
+    EXPECT_EQ(std::filesystem::status(socket.parent_path()).permissions(), std::filesystem::perms::owner_all);
+
+    const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
+    const std::unique_ptr<QProcess> later = Start({"Italia.qk71"}, user.path);
+    ExpectToLeaveAtOnce(*later);
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    first->terminate();
+    ASSERT_TRUE(first->waitForFinished(START_MILLISECONDS));
+    EXPECT_FALSE(Files::Exists(socket.parent_path())) << "the folder of the socket is left behind";
+}
+
+/// Where the folder keeps no locks, a start that reaches no copy cannot know whether one runs, and does not run.
+TEST_F(TwoCopies, AFolderWithoutLocksIsNotUsedWhenNoCopyCanBeKnown) {
+    faults = {{"ZUB_FAULT_NO_LOCKS", "1"}};
+    const std::unique_ptr<QProcess> start = Start();
+    ASSERT_TRUE(WaitFor([&] { return Files::Exists(lockFile()); }));
+    EXPECT_TRUE(WaitFor([&] { return start->state() == QProcess::Running; }));
+    QThread::msleep(BEYOND_GIVING_UP_MILLISECONDS);
+    EXPECT_EQ(start->state(), QProcess::Running) << "its window is shown until it is read";
+    EXPECT_FALSE(ClubsSaved()) << "it ran";
+    End(*start);
+}
+
+/// Requests that arrive together are one, and the game ends in good order; one more, while the end is under way,
+/// ends it at once.
+TEST_F(TwoCopies, EndRequestsSentTogetherAreOneAndALaterOneEndsTheGameAtOnce) {
+    const std::unique_ptr<QProcess> first = StartFirst();
+    // A stopped process takes all three the moment it goes on.
+    ::kill(pid_t(first->processId()), SIGSTOP);
+    for (const int number : {SIGHUP, SIGTERM, SIGINT}) {
+        ::kill(pid_t(first->processId()), number);
+    }
+    ::kill(pid_t(first->processId()), SIGCONT);
+    ASSERT_TRUE(first->waitForFinished(START_MILLISECONDS));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+
+    const Path hold = user.path / "hold flushes";
+    faults = {{"ZUB_FAULT_HOLD_FLUSHES", ToQt(hold.string())}};
+    const std::unique_ptr<QProcess> second = StartFirst();
+    ASSERT_TRUE(WaitFor([&] { return ClubsSaved(); }));
+    Files::WriteSafely(hold, "");
+    second->terminate();
+    ASSERT_TRUE(WaitFor([&] { return Greeting() == 'e'; }));
+    ::kill(pid_t(second->processId()), SIGINT);
+    EXPECT_TRUE(second->waitForFinished(LEAVE_MILLISECONDS)) << "the end went on";
+    EXPECT_EQ(second->exitStatus(), QProcess::CrashExit);
+    std::filesystem::remove(hold);
 }
 
 }  // namespace

@@ -104,6 +104,17 @@ void IntentReceiver::Receive(std::vector<Path> files, std::size_t left) {
 }
 
 void IntentReceiver::ReceiveHandedOver(std::vector<Path> files, std::size_t left) {
+    // A relative path is one that the later start could not make absolute, as when its working folder was gone; it
+    // would name another file here.
+    const auto relative = std::ranges::stable_partition(files, [](const Path& file) { return file.is_absolute(); });
+    for (const Path& file : relative) {
+        if (unreadable.size() < MOST_WAITING) {
+            unreadable.push_back(file);
+        } else {
+            ++left;
+        }
+    }
+    files.erase(relative.begin(), relative.end());
     Take(files, left);
     if (hasChecked) {
         CheckFileOpen();

@@ -21,7 +21,8 @@ public:
     /// Paths from the command line, and how many more it had. They wait until CheckFileOpen is called.
     void Receive(std::vector<Path> files, std::size_t leftOut = 0);
     /// Files that a later start of the game handed to this one. They are offered at once, as when the game comes back
-    /// to the front, or at the first check while the game is still starting.
+    /// to the front, or at the first check while the game is still starting. One whose path is not absolute cannot be
+    /// found from here, and the player hears that it cannot be opened.
     void ReceiveHandedOver(std::vector<Path> files, std::size_t leftOut = 0);
 
     /// True when a file has arrived, about which the player is now being asked.

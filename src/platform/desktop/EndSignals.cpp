@@ -1,6 +1,7 @@
 #include "platform/desktop/EndSignals.h"
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 
 #include <fcntl.h>
@@ -12,8 +13,28 @@ namespace {
 
 constexpr std::array ENDING_SIGNALS = {SIGTERM, SIGHUP, SIGINT};
 
-/// Where the handler writes; a handler may do no more than that.
+/// Where the handler writes; a handler may do little more than that.
 volatile std::sig_atomic_t writeEnd = -1;
+/// Set by the event loop once it has begun to end the game.
+volatile std::sig_atomic_t ending = 0;
+
+/// A request becomes a byte for the event loop, which takes all that has come as one; once the event loop has begun to
+/// end the game, one more ends it at once, even while the end keeps the event loop from turning. The handler stays in
+/// place throughout, and the three signals wait while it runs, so none finds the system's handling by chance.
+void OnEndSignal(int number) {
+    const int savedError = errno;
+    if (ending != 0) {
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        ::sigaction(number, &byDefault, nullptr);
+        ::raise(number);  // Arrives as soon as the handler returns.
+    } else {
+        const char byte = static_cast<char>(number);
+        [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
+    }
+    errno = savedError;
+}
 
 void SetHandler(void (*handler)(int)) {
     struct sigaction action = {};
@@ -21,15 +42,11 @@ void SetHandler(void (*handler)(int)) {
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const int number : ENDING_SIGNALS) {
+        sigaddset(&action.sa_mask, number);
+    }
+    for (const int number : ENDING_SIGNALS) {
         ::sigaction(number, &action, nullptr);
     }
-}
-
-/// The second request, of whichever kind, finds the system's own handling.
-void OnEndSignal(int number) {
-    SetHandler(SIG_DFL);
-    const char byte = static_cast<char>(number);
-    [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
 }
 
 }  // namespace
@@ -40,13 +57,9 @@ EndSignals::EndSignals(std::function<void()> onEnd) : onEnd(std::move(onEnd)) {
         return;
     }
     writeEnd = pipe[1];
+    ending = 0;
     notifier.emplace(pipe[0], QSocketNotifier::Read);
-    QObject::connect(&*notifier, &QSocketNotifier::activated, [this] {
-        char bytes[16];
-        while (::read(pipe[0], bytes, sizeof bytes) > 0) {
-        }
-        this->onEnd();
-    });
+    QObject::connect(&*notifier, &QSocketNotifier::activated, [this] { Take(); });
     SetHandler(OnEndSignal);
 }
 
@@ -58,4 +71,18 @@ EndSignals::~EndSignals() {
             ::close(end);
         }
     }
+}
+
+void EndSignals::Take() {
+    // All that has come until now is one request.
+    char bytes[16];
+    bool requested = false;
+    for (ssize_t got = ::read(pipe[0], bytes, sizeof bytes); got > 0; got = ::read(pipe[0], bytes, sizeof bytes)) {
+        requested = true;
+    }
+    if (!requested || ending != 0) {
+        return;
+    }
+    ending = 1;
+    onEnd();
 }

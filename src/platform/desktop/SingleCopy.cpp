@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QThread>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -16,12 +18,16 @@
 
 namespace {
 
-/// A start that can neither take the folder nor reach the copy that holds it gives up after this.
+/// A start that can neither take the folder nor reach the copy that holds it gives up after this. A copy that holds
+/// the folder listens from the moment it has it until just before it lets it go, so this covers only a copy that cannot
+/// listen at all.
 constexpr qint64 GIVE_UP_MILLISECONDS = 5000;
 constexpr unsigned long RETRY_MILLISECONDS = 50;
 constexpr int CONNECT_MILLISECONDS = 2000;
-/// The running copy answers from its event loop, which a long step of the game may hold for a while.
-constexpr int ANSWER_MILLISECONDS = 30'000;
+/// How long a start waits for the running copy before it tells the player that it waits; it goes on waiting.
+constexpr qint64 ANSWER_MILLISECONDS = 5000;
+/// One look at a hand-over that waits, so that the start's window stays alive.
+constexpr int LOOK_MILLISECONDS = 100;
 /// A path longer than any that names a file is only counted.
 constexpr qsizetype LONGEST_PATH_BYTES = 4096;
 constexpr quint32 LONGEST_MESSAGE_BYTES = 64 + SingleCopy::MOST_PATHS * (LONGEST_PATH_BYTES + 4);
@@ -32,14 +38,35 @@ constexpr int IDLE_MILLISECONDS = 30'000;
 constexpr int ACCEPT_AGAIN_MILLISECONDS = 200;
 constexpr int LISTEN_BACKLOG = 64;
 const QByteArray MESSAGE_MARK = "zubafon team files 2";
-constexpr char ANSWER = 'y';
+/// The running copy greets each later start with READY, and a start sends its files only then, so that nothing is
+/// sent to a copy that cannot take it. DELIVERED answers the files; a copy that is ending greets or answers with
+/// ENDING, and has taken nothing.
+constexpr char READY = 'r';
+constexpr char DELIVERED = 'y';
+constexpr char ENDING = 'e';
 
 /// Two spellings of one folder share one lock and one socket.
 Path Resolved(const Path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     Path resolved = std::filesystem::weakly_canonical(folder, error);
-    return error ? std::filesystem::absolute(folder) : resolved;
+    if (!error) {
+        return resolved;
+    }
+    Path absolute = std::filesystem::absolute(folder, error);
+    return error ? folder : absolute;
+}
+
+/// A relative path is made absolute against this start's working folder; when that is gone, it stays relative, and
+/// the running copy says that it cannot be opened.
+Path Absolute(const Path& file) {
+    std::error_code error;
+    Path absolute = std::filesystem::absolute(file, error);
+    return error ? file : absolute;
+}
+
+void SayEnding(int descriptor) {
+    [[maybe_unused]] const ssize_t sent = ::send(descriptor, &ENDING, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 /// The length of what follows, then the mark, the number of paths left out and the paths.
@@ -47,7 +74,7 @@ QByteArray MessageOf(const std::vector<Path>& files) {
     QList<QByteArray> paths;
     quint64 leftOut = 0;
     for (const Path& file : files) {
-        QByteArray path = QByteArray::fromStdString(std::filesystem::absolute(file).string());
+        QByteArray path = QByteArray::fromStdString(Absolute(file).native());
         if (paths.size() < qsizetype{SingleCopy::MOST_PATHS} && path.size() <= LONGEST_PATH_BYTES) {
             paths.push_back(std::move(path));
         } else {
@@ -78,7 +105,7 @@ std::optional<SingleCopy::HandOver> HandOverOf(const QByteArray& body) {
     for (quint32 i = 0; i < count; ++i) {
         QByteArray path;
         in >> path;
-        handOver.files.emplace_back(path.toStdString());
+        handOver.files.emplace_back(path.toStdString());  // The bytes as sent, whatever they encode.
     }
     if (in.status() != QDataStream::Ok || !in.atEnd()) {
         return std::nullopt;
@@ -105,6 +132,12 @@ struct SingleCopy::Connection {
     QTimer idle;
 };
 
+/// This start's side of a hand-over that has not been answered yet.
+struct SingleCopy::Pending {
+    QLocalSocket socket;
+    bool greeted = false;  ///< The files went out after the running copy's greeting.
+};
+
 SingleCopy::SingleCopy(const Path& dataFolder) : folder(Resolved(dataFolder)), lock(folder / "zubafon.lock") {
     acceptAgain.setSingleShot(true);
     acceptAgain.setInterval(ACCEPT_AGAIN_MILLISECONDS);
@@ -117,47 +150,109 @@ SingleCopy::SingleCopy(const Path& dataFolder) : folder(Resolved(dataFolder)), l
 
 SingleCopy::~SingleCopy() {
     StopReceiving();
+    if (answering.joinable()) {
+        answering.request_stop();
+        const char wake = 0;
+        [[maybe_unused]] const ssize_t written = ::write(stopAnswering[1], &wake, 1);
+        answering.join();
+    }
+    for (const int end : stopAnswering) {
+        if (end >= 0) {
+            ::close(end);
+        }
+    }
+    // The socket goes before the lock, so that a later start that finds no listener finds the folder free at once.
+    CloseListener();
 }
 
-SingleCopy::Outcome SingleCopy::RunOrHandOver(const std::vector<Path>& files) {
-    std::string socketProblem;
+SingleCopy::Outcome SingleCopy::RunOrHandOver(const std::vector<Path>& startFiles) {
+    files = startFiles;
     socketPath = SingleCopySocket::PathFor(folder, socketProblem);
+    return Take();
+}
+
+SingleCopy::Outcome SingleCopy::Continue() {
+    if (pending) {
+        switch (Follow()) {
+            case Sent::Delivered:
+                return Outcome::HandedOver;
+            case Sent::Ending:
+                problem = {.kind = StartProblem::Kind::Ending, .where = folder};
+                return Outcome::Ending;
+            case Sent::Unanswered:
+                problem.handed = pending->greeted && pending->socket.bytesToWrite() == 0;
+                return Outcome::Unanswered;
+            case Sent::NoListener:
+                break;  // It closed, or ended, and took nothing: the folder is looked at afresh.
+        }
+    }
+    return Take();
+}
+
+SingleCopy::Outcome SingleCopy::Take() {
+    pending.reset();
+    problem = {};
     QElapsedTimer waiting;
     waiting.start();
     // Between the checks the copy that runs may be starting, or ending and giving the folder up.
     while (true) {
-        switch (lock.TryTake(socketPath ? socketPath->string() : "")) {
+        const SingleCopyLock::State state = lock.TryTake(socketPath ? socketPath->string() : "");
+        switch (state) {
             case SingleCopyLock::State::Held:
+                if (!socketPath) {
+                    socketPath = SingleCopySocket::MakeShortSocketPath(socketProblem);
+                    if (socketPath) {
+                        lock.WriteNote(socketPath->string());
+                    }
+                }
                 if (socketPath) {
                     Listen();
                 } else {
                     Log::Warning("Later starts of the game cannot reach this one: {0}", socketProblem);
                 }
                 return Outcome::Running;
-            case SingleCopyLock::State::Unsupported:
-                // A folder that cannot hold the lock holds no saves either; the game tells the player when it tries.
+            case SingleCopyLock::State::Unwritable:
+                // Nothing can be written there, so two copies could spoil nothing; the game tells when it tries.
                 Log::Warning("The game runs without its lock in {0}: {1}", folder.string(), lock.Problem());
                 return Outcome::Running;
             case SingleCopyLock::State::Unusable:
-                problem = "The game cannot open its lock file " + (folder / "zubafon.lock").string() + ": " +
-                          lock.Problem() + ".\nRemove that file, or give it back to this user, and start again.";
+                problem = {.kind = StartProblem::Kind::LockUnusable,
+                           .where = folder / "zubafon.lock",
+                           .detail = lock.Problem()};
                 return Outcome::Failed;
+            case SingleCopyLock::State::NoLocks:
             case SingleCopyLock::State::HeldElsewhere:
                 break;
         }
         // Another start may see another runtime folder, so the holder's note says where it listens; a holder that
         // could not write its note listens where this start would.
         const Path noted = lock.HoldersNote();
-        Sent sent = noted.is_absolute() ? Send(noted, files) : Sent::NoListener;
+        Sent sent = noted.is_absolute() ? Send(noted) : Sent::NoListener;
         if (sent == Sent::NoListener && socketPath && *socketPath != noted) {
-            sent = Send(*socketPath, files);
+            sent = Send(*socketPath);
         }
-        if (sent == Sent::Delivered) {
-            return Outcome::HandedOver;
+        switch (sent) {
+            case Sent::Delivered:
+                return Outcome::HandedOver;
+            case Sent::Ending:
+                problem = {.kind = StartProblem::Kind::Ending, .where = folder};
+                return Outcome::Ending;
+            case Sent::Unanswered:
+                problem = {.kind = StartProblem::Kind::Unanswered,
+                           .where = folder,
+                           .handed = pending->greeted && pending->socket.bytesToWrite() == 0};
+                return Outcome::Unanswered;
+            case Sent::NoListener:
+                break;
         }
-        if (sent == Sent::NoAnswer || waiting.elapsed() > GIVE_UP_MILLISECONDS) {
-            problem = "Another copy of the game uses " + folder.string() + " and does not answer" +
-                      (socketPath ? "" : " (" + socketProblem + ")") + ".\nClose it and start again.";
+        if (state == SingleCopyLock::State::NoLocks) {
+            // Without locks a copy that cannot be reached, even one on another computer, cannot be told from none.
+            problem = {.kind = StartProblem::Kind::NoLocks, .where = folder, .detail = lock.Problem()};
+            return Outcome::Failed;
+        }
+        if (waiting.elapsed() > GIVE_UP_MILLISECONDS) {
+            problem = {
+                .kind = StartProblem::Kind::Unreachable, .where = folder, .detail = socketPath ? "" : socketProblem};
             return Outcome::Failed;
         }
         QThread::msleep(RETRY_MILLISECONDS);
@@ -165,8 +260,11 @@ SingleCopy::Outcome SingleCopy::RunOrHandOver(const std::vector<Path>& files) {
 }
 
 void SingleCopy::Listen() {
-    const std::string name = socketPath->string();
     // What a killed copy left is in the way, and only a copy that holds the lock listens here.
+    if (const Path former = lock.FormerNote(); former.is_absolute() && former != *socketPath) {
+        SingleCopySocket::RemoveSocket(former);
+    }
+    const std::string name = socketPath->string();
     ::unlink(name.c_str());
     sockaddr_un address{.sun_family = AF_UNIX};
     std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
@@ -185,47 +283,105 @@ void SingleCopy::CloseListener() {
     incoming.reset();
     if (listener >= 0) {
         ::close(listener);
-        ::unlink(socketPath->c_str());
+        SingleCopySocket::RemoveSocket(*socketPath);
         listener = -1;
     }
 }
 
 void SingleCopy::StopReceiving() {
+    if (!receiving) {
+        return;
+    }
     receiving = false;
     acceptAgain.stop();
-    CloseListener();
+    incoming.reset();
     while (!connections.empty()) {
+        SayEnding(int(connections.front().socket->socketDescriptor()));
         Drop(connections.begin());
+    }
+    // The end may take seconds without an event loop, as when the clubs are saved, so a thread of its own answers.
+    if (listener >= 0 && ::pipe2(stopAnswering, O_CLOEXEC | O_NONBLOCK) == 0) {
+        answering = std::jthread([this](const std::stop_token& stop) { AnswerWhileEnding(stop); });
     }
 }
 
-SingleCopy::Sent SingleCopy::Send(const Path& target, const std::vector<Path>& files) const {
+/// Touches nothing but the listener, which stays open until this thread has been joined.
+void SingleCopy::AnswerWhileEnding(const std::stop_token& stop) const {
+    const uid_t user = ::geteuid();
+    while (!stop.stop_requested()) {
+        pollfd waits[2] = {{.fd = listener, .events = POLLIN}, {.fd = stopAnswering[0], .events = POLLIN}};
+        if (::poll(waits, 2, -1) < 0 && errno != EINTR) {
+            return;
+        }
+        if ((waits[1].revents & POLLIN) != 0) {
+            return;
+        }
+        for (int descriptor = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); descriptor >= 0;
+             descriptor = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) {
+            if (SingleCopySocket::PeerOf(descriptor) == user) {
+                SayEnding(descriptor);
+            }
+            ::close(descriptor);
+        }
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+            ::poll(nullptr, 0, ACCEPT_AGAIN_MILLISECONDS);  // Out of descriptors: a moment, instead of spinning.
+        }
+    }
+}
+
+SingleCopy::Sent SingleCopy::Send(const Path& target) {
     const uid_t user = ::geteuid();
     if (!SingleCopySocket::IsPrivateFolder(target.parent_path(), user) ||
         !SingleCopySocket::IsUsersSocket(target, user)) {
         return Sent::NoListener;
     }
-    QLocalSocket socket;
+    pending = std::make_unique<Pending>();
+    QLocalSocket& socket = pending->socket;
     socket.connectToServer(QString::fromStdString(target.string()));
     if (!socket.waitForConnected(CONNECT_MILLISECONDS)) {
+        pending.reset();
         return Sent::NoListener;
     }
     if (SingleCopySocket::PeerOf(int(socket.socketDescriptor())) != user) {
         Log::Warning("The game's local socket {0} is held by another user", target.string());
+        pending.reset();
         return Sent::NoListener;
     }
-    socket.write(MessageOf(files));
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(ANSWER_MILLISECONDS)) {
+    QElapsedTimer waited;
+    waited.start();
+    Sent sent = Follow();
+    while (sent == Sent::Unanswered && waited.elapsed() < ANSWER_MILLISECONDS) {
+        sent = Follow();
     }
-    // A copy that closes without answering was ending and took nothing.
-    while (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState &&
-           socket.waitForReadyRead(ANSWER_MILLISECONDS)) {
+    return sent;
+}
+
+SingleCopy::Sent SingleCopy::Follow() {
+    QLocalSocket& socket = pending->socket;
+    if (socket.bytesToWrite() > 0) {
+        socket.waitForBytesWritten(LOOK_MILLISECONDS);
+    } else if (socket.bytesAvailable() == 0 && socket.state() == QLocalSocket::ConnectedState) {
+        socket.waitForReadyRead(LOOK_MILLISECONDS);
     }
-    if (socket.bytesAvailable() > 0) {
-        char answer = 0;
-        return socket.getChar(&answer) && answer == ANSWER ? Sent::Delivered : Sent::NoListener;
+    char answer = 0;
+    while (socket.bytesAvailable() > 0 && socket.getChar(&answer)) {
+        if (answer == READY && !pending->greeted) {
+            pending->greeted = true;
+            socket.write(MessageOf(files));
+            socket.waitForBytesWritten(LOOK_MILLISECONDS);
+            continue;
+        }
+        const Sent sent = answer == ENDING                          ? Sent::Ending
+                          : answer == DELIVERED && pending->greeted ? Sent::Delivered
+                                                                    : Sent::NoListener;
+        pending.reset();
+        return sent;
     }
-    return socket.state() == QLocalSocket::ConnectedState ? Sent::NoAnswer : Sent::NoListener;
+    if (socket.state() != QLocalSocket::ConnectedState) {
+        pending.reset();  // A copy that closes without answering took nothing.
+        return Sent::NoListener;
+    }
+    return Sent::Unanswered;
 }
 
 void SingleCopy::Accept() {
@@ -252,6 +408,7 @@ void SingleCopy::Accept() {
         }
         auto* socket = new QLocalSocket;
         socket->setSocketDescriptor(descriptor, QLocalSocket::ConnectedState, QIODevice::ReadWrite);
+        socket->putChar(READY);
         Connection& connection = connections.emplace_back(socket);
         const auto where = std::prev(connections.end());  // A list keeps its places while others come and go.
         QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, where] { Read(where); });
@@ -277,7 +434,7 @@ void SingleCopy::Read(std::list<Connection>::iterator connection) {
         Log::Warning("A message on the game's local socket was not understood");
         return Drop(connection);
     }
-    connection->socket->putChar(ANSWER);
+    connection->socket->putChar(DELIVERED);
     connection->socket->disconnectFromServer();
     Deliver(std::move(*handOver));
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QSocketNotifier>
@@ -19,13 +20,15 @@ class QLocalSocket;
 /// One running copy of the game per data folder. Two copies on one folder would write over each other's careers and
 /// clubs, so a later start hands its team files to the copy that runs, which comes to the front, and leaves. The copy
 /// holds the kernel's lock on a file of the folder and listens on a local socket in a folder of the user's own; the
-/// lock of a copy that was killed is gone with it, and so is the socket file it left.
+/// lock of a copy that was killed is gone with it, and so is the socket file it left. A copy that is ending tells later
+/// starts so until it has let the folder go, and they wait for it and then run, however long its end takes.
 class SingleCopy {
 public:
     /// The most paths that one start hands over; the rest are only counted.
     static constexpr std::size_t MOST_PATHS = 50;
 
-    /// What one later start brought: its first paths, and how many more it was given.
+    /// What one later start brought: its first paths, and how many more it was given. A path is as the system gave it,
+    /// byte for byte; one that the start could not make absolute stays relative.
     struct HandOver {
         std::vector<Path> files;
         std::size_t leftOut = 0;
@@ -36,34 +39,64 @@ public:
     SingleCopy(const SingleCopy&) = delete;
     ~SingleCopy();
 
-    /// Makes this process the running copy, or hands the files to the one that is. Failed when neither can be done;
-    /// Problem() then says why, in words for the player.
-    enum class Outcome { Running, HandedOver, Failed };
+    enum class Outcome {
+        Running,     ///< This process holds the folder.
+        HandedOver,  ///< The copy that runs took the files.
+        Ending,      ///< The copy that holds the folder is ending; this start runs once it has ended.
+        Unanswered,  ///< The copy that runs does not answer for now, as when it is stopped.
+        Failed,      ///< Neither running nor handing over can be done; Problem() says why.
+    };
+    /// Makes this process the running copy, or hands the files to the one that is. Waits a few seconds at most.
     Outcome RunOrHandOver(const std::vector<Path>& files);
-    const std::string& Problem() const { return problem; }
+    /// After Ending or Unanswered: looks again, waiting a moment at most, and gives what has come of it.
+    Outcome Continue();
+
+    /// Why a start does not run, or waits: the app puts it in words for the player.
+    struct StartProblem {
+        enum class Kind {
+            None,
+            LockUnusable,  ///< The lock file exists and cannot be opened.
+            NoLocks,       ///< The folder keeps no locks and no copy answered, so whether one runs cannot be known.
+            Unreachable,   ///< A copy holds the folder and cannot be reached.
+            Ending,        ///< The copy that holds the folder is ending.
+            Unanswered,    ///< The copy that runs has not answered yet.
+        };
+        Kind kind = Kind::None;
+        Path where;           ///< The data folder, or the lock file.
+        std::string detail;   ///< The system's reason, in English; may be empty.
+        bool handed = false;  ///< Unanswered: the files are in the running copy's queue and wait for it.
+    };
+    const StartProblem& Problem() const { return problem; }
 
     /// While this is the running copy: what later starts hand over, from the event loop. What came before is passed on
     /// at once.
     void OnHandedOver(Handler receiver);
-    /// From now on later starts wait for the folder instead, as the game is ending.
+    /// From now on later starts hear that the game is ending, and wait for the folder.
     void StopReceiving();
 
 private:
-    enum class Sent { Delivered, NoListener, NoAnswer };
+    enum class Sent { Delivered, NoListener, Ending, Unanswered };
     struct Connection;
+    struct Pending;
 
+    Outcome Take();
     void Listen();
     void CloseListener();
-    Sent Send(const Path& target, const std::vector<Path>& files) const;
+    Sent Send(const Path& target);
+    Sent Follow();
     void Accept();
     void Read(std::list<Connection>::iterator connection);
     void Drop(std::list<Connection>::iterator connection);
     void Deliver(HandOver handOver);
+    void AnswerWhileEnding(const std::stop_token& stop) const;
 
     const Path folder;
     SingleCopyLock lock;
     std::optional<Path> socketPath;
-    std::string problem;
+    std::string socketProblem;
+    StartProblem problem;
+    std::vector<Path> files;           ///< Of this start, for a hand-over tried again.
+    std::unique_ptr<Pending> pending;  ///< The hand-over that waits for an answer.
     int listener = -1;
     std::unique_ptr<QSocketNotifier> incoming;
     QTimer acceptAgain;                 ///< After an accept failed, as when the process had no descriptor left.
@@ -71,4 +104,6 @@ private:
     Handler handler;
     std::vector<HandOver> undelivered;
     bool receiving = true;
+    int stopAnswering[2] = {-1, -1};  ///< Wakes the thread that answers while the game ends.
+    std::jthread answering;
 };

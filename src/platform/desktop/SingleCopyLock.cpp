@@ -60,22 +60,27 @@ bool SingleCopyLock::Open() {
 SingleCopyLock::State SingleCopyLock::TryTake(const std::string& note) {
     if (descriptor < 0 && !Open()) {
         // Without the file in a folder that cannot take one, there are no saves either; the game tells when it tries.
-        return Files::Exists(file) ? State::Unusable : State::Unsupported;
+        return Files::Exists(file) ? State::Unusable : State::Unwritable;
     }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK || errno == EINTR) {
             return State::HeldElsewhere;
         }
         problem = LastError();
-        return State::Unsupported;
+        return State::NoLocks;
     }
+    formerNote = HoldersNote();
+    WriteNote(note);
+    return State::Held;
+}
+
+void SingleCopyLock::WriteNote(const std::string& note) {
     if (writable) {
         const std::string line = std::to_string(::getpid()) + "\n" + note + "\n";
         if (::ftruncate(descriptor, 0) != 0 || ::pwrite(descriptor, line.data(), line.size(), 0) < 0) {
             problem = LastError();
         }
     }
-    return State::Held;
 }
 
 std::string SingleCopyLock::HoldersNote() const {

@@ -13,7 +13,8 @@ public:
         Held,           ///< This process holds the folder.
         HeldElsewhere,  ///< A live process holds it.
         Unusable,       ///< The file exists but cannot be opened; Problem() says why.
-        Unsupported,    ///< The folder cannot hold a lock at all; the game runs without one.
+        Unwritable,     ///< The folder takes no file at all, so there is nothing in it that two copies could spoil.
+        NoLocks,        ///< The file system keeps no locks, as some network folders; Problem() says why.
     };
 
     explicit SingleCopyLock(Path file);
@@ -22,8 +23,12 @@ public:
 
     /// Once held, the file holds the process and the note, a line each.
     State TryTake(const std::string& note);
+    /// While held: replaces the note.
+    void WriteNote(const std::string& note);
     /// The note of the process that holds the file; empty when there is none yet.
     std::string HoldersNote() const;
+    /// Once held: the note of the process that held the file before, which may have been killed.
+    const std::string& FormerNote() const { return formerNote; }
     const std::string& Problem() const { return problem; }
 
 private:
@@ -33,4 +38,5 @@ private:
     int descriptor = -1;
     bool writable = false;
     std::string problem;
+    std::string formerNote;
 };

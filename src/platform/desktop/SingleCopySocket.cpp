@@ -1,7 +1,10 @@
 #include "platform/desktop/SingleCopySocket.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include <QCryptographicHash>
 #include <sys/socket.h>
@@ -28,6 +31,11 @@ std::optional<Path> RuntimeFolder() {
     }
     return Path(runtime);
 }
+
+/// The name of the folders that MakeShortSocketPath makes; mkdtemp fills in the X.
+constexpr std::string_view SHORT_FOLDER_PREFIX = "zubafon-";
+constexpr std::string_view SHORT_FOLDER_NAME = "zubafon-XXXXXX";
+constexpr std::string_view SHORT_SOCKET_NAME = "zubafon.socket";
 
 /// The folder inside the data folder, made private when it is new or when it is ours with too open a mode.
 bool MakePrivateFolder(const Path& folder, std::string& problem) {
@@ -78,6 +86,47 @@ std::optional<Path> PathFor(const Path& dataFolder, std::string& problem) {
         return std::nullopt;
     }
     return own / "zubafon.socket";
+}
+
+std::optional<Path> MakeShortSocketPath(std::string& problem) {
+    std::error_code error;
+    std::vector<Path> bases{"/tmp"};
+    if (const Path temporary = std::filesystem::temp_directory_path(error); !error && temporary.is_absolute()) {
+        bases.insert(bases.begin(), temporary);
+    }
+    for (const Path& base : bases) {
+        std::string folder = (base / SHORT_FOLDER_NAME).string();
+        if (folder.size() + 1 + SHORT_SOCKET_NAME.size() > LONGEST_SOCKET_PATH) {
+            continue;
+        }
+        if (::mkdtemp(folder.data()) == nullptr) {
+            problem = "cannot make a folder in " + base.string() + ": " + std::strerror(errno);
+            continue;
+        }
+        if (!IsPrivateFolder(folder, ::geteuid())) {
+            ::rmdir(folder.c_str());
+            problem = folder + " is not a folder of this user alone";
+            continue;
+        }
+        return Path(folder) / SHORT_SOCKET_NAME;
+    }
+    if (problem.empty()) {
+        problem = "the paths of the data folder and of the temporary folder are too long for a local socket";
+    }
+    return std::nullopt;
+}
+
+void RemoveSocket(const Path& socket) {
+    const uid_t user = ::geteuid();
+    if (!IsUsersSocket(socket, user)) {
+        return;
+    }
+    ::unlink(socket.c_str());
+    const Path folder = socket.parent_path();
+    if (socket.filename() == SHORT_SOCKET_NAME && folder.filename().string().starts_with(SHORT_FOLDER_PREFIX) &&
+        folder.filename().string().size() == SHORT_FOLDER_NAME.size() && IsPrivateFolder(folder, user)) {
+        ::rmdir(folder.c_str());  // Fails, as it should, when anything else is in it.
+    }
 }
 
 std::optional<uid_t> PeerOf(int descriptor) {

@@ -18,8 +18,18 @@ bool IsPrivateFolder(const Path& folder, uid_t user);
 bool IsUsersSocket(const Path& file, uid_t user);
 
 /// The socket of the copy that runs on a data folder: in the user's runtime folder when it is a private one, else in a
-/// private folder that it makes inside the data folder. Nothing, with the reason, when neither can be had.
+/// private folder that it makes inside the data folder. Nothing, with the reason, when neither can be had, as when
+/// the data folder's path is too long for a socket's address.
 std::optional<Path> PathFor(const Path& dataFolder, std::string& problem);
+
+/// For the running copy when PathFor has nothing: a socket in a new folder of a short, unforeseeable name among the
+/// system's temporary files, made by the kernel for this user alone (0700), so that no one else can have made it
+/// first or enter it. Later starts find it through the lock file's note, and check its folder, the socket's owner and
+/// the peer as everywhere.
+std::optional<Path> MakeShortSocketPath(std::string& problem);
+/// Removes the socket and, when it lies in a folder that MakeShortSocketPath made, that folder. Only the copy that
+/// holds the lock calls it, for its own socket or for one that a killed copy left.
+void RemoveSocket(const Path& socket);
 
 /// The user at the other end of a connected local socket.
 std::optional<uid_t> PeerOf(int descriptor);

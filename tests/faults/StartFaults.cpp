@@ -1,0 +1,39 @@
+// Faults of the system that the tests of several running copies put under the real program (LD_PRELOAD), each asked
+// for by an environment variable:
+//   ZUB_FAULT_NO_LOCKS      flock fails with ENOLCK, as on a network folder without locks.
+//   ZUB_FAULT_HOLD_FLUSHES  the path of a file; while it exists, every flush to disk waits, as a slow disk would.
+#include <cerrno>
+#include <cstdlib>
+
+#include <dlfcn.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+template <class Function>
+Function* Next(const char* name) {
+    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+constexpr useconds_t LOOK_AGAIN_MICROSECONDS = 20'000;
+
+}  // namespace
+
+extern "C" int flock(int descriptor, int operation) {
+    if (std::getenv("ZUB_FAULT_NO_LOCKS") != nullptr) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static auto* const next = Next<int(int, int)>("flock");
+    return next(descriptor, operation);
+}
+
+extern "C" int fsync(int descriptor) {
+    const char* hold = std::getenv("ZUB_FAULT_HOLD_FLUSHES");
+    while (hold != nullptr && ::access(hold, F_OK) == 0) {
+        ::usleep(LOOK_AGAIN_MICROSECONDS);
+    }
+    static auto* const next = Next<int(int)>("fsync");
+    return next(descriptor);
+}
