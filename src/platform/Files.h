@@ -17,9 +17,11 @@ namespace Files {
 enum class WriteStep { CreateFolder, CreateFile, Write, Flush, Close, Rename, FlushFolder };
 
 struct WriteError : std::runtime_error {
-    WriteError(WriteStep step, const std::string& message) : runtime_error(message), step(step) {}
+    WriteError(WriteStep step, const std::string& message, int code = 0)
+        : runtime_error(message), step(step), code(code) {}
 
     WriteStep step;
+    int code;  ///< The system's error number, as `errno` gives it; 0 when unknown.
 };
 
 /// Writes a temporary file (by default the target's name with ".temp"), flushes it to disk, renames it over the target

@@ -191,6 +191,62 @@ TEST_F(ImportJourney, DuplicatesAreAskedAboutAfterAnImportAndADeclineIsRemembere
     EXPECT_TRUE(game.Shows("EDITOR_DUPLICATES_NONE"));
 }
 
+/// A club keeps no more former IDs than the store reads back: neither an update that brings a full history nor the
+/// merge of a thousand namesakes keeps its changes from being saved, and the first former ID, which finds the club's
+/// pictures, stays.
+TEST_F(ImportJourney, AFullHistoryOfFormerIdsIsSavedWithItsFirstId) {
+    constexpr std::size_t MOST = DbTeam::PREVIOUS_TEAM_IDS_MAX;
+    DbTeam& local = *LocalClubsOf("ENG")[0];
+    const std::string origin = local.teamID;
+    local.previousTeamIDs = {"ancient"};
+    DbTeam update = local;
+    update.teamID = "renumbered";
+    update.coach = "Update";
+    update.previousTeamIDs = {origin};
+    for (std::size_t i = 1; i < MOST; ++i) {
+        update.previousTeamIDs.push_back(fmt::format("former {}", i));
+    }
+    ASSERT_EQ(TeamFile::Read(TeamFile::Write(SharedFile({update})), TeamFile::SHARED_FILE_LIMITS).AllTeams.size(), 1U);
+    Review({update});
+    game.Press("areas/0");
+    game.Press("selectAll");
+    Apply();
+    game.WaitUntil([] { return !Store().IsSaving(); });
+    EXPECT_EQ(Store().LastSaveFailure(), LoadAndSavingTeams::SaveFailure::None);
+
+    game.Restart();
+    const DbTeam& updated = Store().teams.GetTeamByID("renumbered");
+    ASSERT_EQ(updated.coach, "Update");
+    ASSERT_EQ(updated.previousTeamIDs.size(), MOST);
+    EXPECT_EQ(updated.previousTeamIDs.front(), origin);
+    EXPECT_EQ(updated.previousTeamIDs[1], "former 2");
+    EXPECT_EQ(updated.previousTeamIDs.back(), "ancient");
+    EXPECT_EQ(updated.Logo(), Store().teamsFactory.GetTeamByID(origin).Logo());
+    EXPECT_EQ(updated.Shirt(), Store().teamsFactory.GetTeamByID(origin).Shirt());
+
+    // The namesakes are older twins, and the question's Yes merges them all into the club.
+    const std::size_t count = Store().teams.AllTeams.size();
+    DbTeam twin = updated;
+    twin.teamVersion = "20240815120000";
+    for (std::size_t i = 0; i <= MOST; ++i) {
+        twin.teamID = fmt::format("twin {}", i);
+        twin.previousTeamIDs = {fmt::format("twin {} before", i)};
+        Store().teams.AllTeams.push_back(twin);
+    }
+    DuplicateTeamsCleaner::CheckAndAsk(false, {}, false);
+    game.Press("yesButton");
+    game.Press("okButton");
+    game.WaitUntil([] { return !Store().IsSaving(); });
+    EXPECT_EQ(Store().LastSaveFailure(), LoadAndSavingTeams::SaveFailure::None);
+
+    game.Restart();
+    EXPECT_EQ(Store().teams.AllTeams.size(), count);
+    const DbTeam& kept = Store().teams.GetTeamByID("renumbered");
+    ASSERT_EQ(kept.previousTeamIDs.size(), MOST);
+    EXPECT_EQ(kept.previousTeamIDs.front(), origin);
+    EXPECT_EQ(kept.previousTeamIDs.back(), fmt::format("twin {} before", MOST));
+}
+
 TEST_F(ImportJourney, BackWhileTheClubsAreComparedStopsAndChangesNothing) {
     const std::string before = LocalClubs();
     std::vector<DbTeam> strangers(40, *LocalClubsOf("ENG")[0]);

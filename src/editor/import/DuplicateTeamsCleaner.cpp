@@ -124,12 +124,7 @@ void Decline(const std::vector<DuplicatePair>& pairs) {
 void MergeAndRemove(DbTeams& teams, int keptIndex, int removedIndex) {
     DbTeam& kept = teams.AllTeams.at(keptIndex);
     const DbTeam& removed = teams.AllTeams.at(removedIndex);
-    kept.RememberTeamID(removed.teamID);
-    for (const std::string& id : removed.previousTeamIDs) {
-        if (id != kept.teamID) {
-            kept.RememberTeamID(id);
-        }
-    }
+    kept.RememberTeamIDs(removed.teamID, removed.previousTeamIDs, kept.teamID);
     if (kept.savedLogoBytes.empty()) {
         kept.savedLogoBytes = removed.savedLogoBytes;
     }

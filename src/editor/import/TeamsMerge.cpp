@@ -159,10 +159,7 @@ void TeamsMerge::ReplaceTeam(int teamsIndex, DbTeam team) {
     if (team.teamID != old.teamID && teams.AlreadyHasThisTeamID(team.teamID)) {
         team.TakeNewTeamID();
     }
-    team.RememberTeamID(old.teamID);
-    for (const std::string& id : old.previousTeamIDs) {
-        team.RememberTeamID(id);
-    }
+    team.RememberTeamIDs(old.teamID, old.previousTeamIDs);
     // A built-in logo that follows the ID anyway is not copied, so that a later version of the game can renew it.
     if (const Picture logo = old.Logo(); logo && !Pictures::Decodes(team.savedLogoBytes) && team.Logo() != logo) {
         const std::string_view file = logo.Encoded();

@@ -1,6 +1,7 @@
 #include "model/database/DbTeam.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "model/GameConstants.h"
 #include "model/database/LoadAndSavingTeams.h"
@@ -14,6 +15,21 @@ namespace {
 const DbCountries& Countries() {
     static const DbCountries none;
     return LoadAndSavingTeams::instance ? LoadAndSavingTeams::instance->countries : none;
+}
+
+/// Up to so many IDs are looked for in a history one by one.
+constexpr std::size_t FEW_IDS = 16;
+
+/// The ID, then the former IDs but the one left out.
+std::vector<std::string_view> Candidates(std::string_view id, const std::vector<std::string>& formerIDs,
+                                         std::string_view leftOut) {
+    std::vector<std::string_view> candidates{id};
+    for (const std::string& former : formerIDs) {
+        if (former != leftOut) {
+            candidates.emplace_back(former);
+        }
+    }
+    return candidates;
 }
 
 }  // namespace
@@ -52,9 +68,45 @@ bool DbTeam::HadTeamID(std::string_view id) const {
     return std::ranges::find(previousTeamIDs, id) != previousTeamIDs.end();
 }
 
-void DbTeam::RememberTeamID(const std::string& id) {
-    if (!HadTeamID(id)) {
-        previousTeamIDs.push_back(id);
+void DbTeam::RememberTeamID(std::string_view id) {
+    RememberTeamIDs(id, {});
+}
+
+void DbTeam::RememberTeamIDs(std::string_view id, const std::vector<std::string>& formerIDs, std::string_view leftOut) {
+    // The views point into the caller's strings, which stay where they are while the history changes.
+    std::vector<std::string_view> fresh;
+    if (formerIDs.size() < FEW_IDS) {  // A scan of the history for each costs less than a set of it.
+        const auto isFresh = [&](std::string_view candidate) {
+            return !HadTeamID(candidate) && std::ranges::find(fresh, candidate) == fresh.end();
+        };
+        for (const std::string_view candidate : Candidates(id, formerIDs, leftOut)) {
+            if (isFresh(candidate)) {
+                fresh.push_back(candidate);
+            }
+        }
+    } else {
+        std::unordered_set<std::string_view> known(previousTeamIDs.begin(), previousTeamIDs.end());
+        for (const std::string_view candidate : Candidates(id, formerIDs, leftOut)) {
+            if (known.insert(candidate).second) {
+                fresh.push_back(candidate);
+            }
+        }
+    }
+    // Of the old IDs and the fresh ones in a row, the first stays and the oldest after it go.
+    const std::size_t total = previousTeamIDs.size() + fresh.size();
+    std::size_t surplus = total > PREVIOUS_TEAM_IDS_MAX ? total - PREVIOUS_TEAM_IDS_MAX : 0;
+    if (surplus > 0 && previousTeamIDs.size() > 1) {
+        const auto dropped = static_cast<std::ptrdiff_t>(std::min(surplus, previousTeamIDs.size() - 1));
+        previousTeamIDs.erase(previousTeamIDs.begin() + 1, previousTeamIDs.begin() + 1 + dropped);
+        surplus -= static_cast<std::size_t>(dropped);
+    }
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        const bool isOrigin = i == 0 && previousTeamIDs.empty();
+        if (!isOrigin && surplus > 0) {
+            --surplus;
+            continue;
+        }
+        previousTeamIDs.emplace_back(fresh[i]);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,12 +39,15 @@ struct DbPlayer {
 struct DbTeam {
     static constexpr std::string_view NO_TEAM_ID = "0";
     static constexpr std::string_view TEAM_VERSION_FORMAT = "yyyyMMddHHmmss";
+    /// The most IDs a club keeps from before: far more than years of imports and merges give it, and what a team file
+    /// may carry and the store reads back.
+    static constexpr std::size_t PREVIOUS_TEAM_IDS_MAX = 1000;
 
     std::string shortName;
     std::string teamVersion;  ///< When the record was last changed, in TEAM_VERSION_FORMAT.
     std::string longName;
     std::string teamID;                        ///< A GUID for clubs made in the editor.
-    std::vector<std::string> previousTeamIDs;  ///< Kept through merges and renumbering.
+    std::vector<std::string> previousTeamIDs;  ///< Kept through merges and renumbering, the oldest first.
     std::string countryCode;
     mutable int countryIndex = -1;  ///< Only a hint for CountryIndex.
     std::string regionCode;         ///< Empty when the club has no region.
@@ -66,8 +70,12 @@ struct DbTeam {
     std::vector<std::pair<DbPlayer, int>> PlayersSorted() const;
 
     bool HadTeamID(std::string_view id) const;
-    /// Adds an ID to the history, unless it is there already.
-    void RememberTeamID(const std::string& id);
+    /// Adds an ID to the history, unless it is there already. A full history keeps its first ID, where the club came
+    /// from and which finds its built-in logo and shirt, and lets the oldest after it go.
+    void RememberTeamID(std::string_view id);
+    /// The same for another club's ID and then its former IDs, but `leftOut`, as a merge takes them over. Costs what
+    /// the two histories are long, not their product.
+    void RememberTeamIDs(std::string_view id, const std::vector<std::string>& formerIDs, std::string_view leftOut = {});
     /// Moves its ID into the history and takes a new GUID.
     void TakeNewTeamID();
     /// Whether either club once had the ID that the other has now.

@@ -21,6 +21,10 @@ constexpr std::size_t PLAYERS_MAX = PLAYERS_PER_TEAM_MAX;
 /// Bytes of all picked logos of a database together. A picked logo is stored at crest size, mostly in tens of KB.
 constexpr std::size_t LOGO_BYTES_MAX = std::size_t{32} << 20;
 
+/// Bytes of the text and of the memory that the store reads back which an import leaves to the editor: every logo that
+/// a player may pick, at four characters a byte, and far more names and players than anyone types by hand.
+constexpr std::size_t ROOM_BYTES = 4 * LOGO_BYTES_MAX + (std::size_t{64} << 20);
+
 bool MayAddTeam(const DbTeams& teams);
 bool MayAddPlayer(const DbTeam& team);
 /// Whether the club at `teamIndex` (-1 for a new one) may take a logo of these bytes in place of its own.

@@ -2,16 +2,23 @@
 
 #include "model/database/GeographyLoaders.h"
 #include "model/database/TeamFile.h"
+#include "platform/Application.h"
 #include "platform/Enums.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "platform/nrbf/TextGraph.h"
 #include "services/Dialogs.h"
+#include "services/LanguageController.h"
 
 namespace {
 
 const std::string TEAMS_DATABASE_NAME = "Teams";
+
+/// Preference keys: why the game's last end could not save the clubs, and the system's text of it.
+const std::string NOT_SAVED_AT_END_KEY = "teamsNotSavedAtEnd";
+const std::string NOT_SAVED_AT_END_ERROR_KEY = "teamsNotSavedAtEndError";
 
 void ResetTally(DbArea& area) {
     area.numberOfTeams = 0;
@@ -49,6 +56,7 @@ LoadAndSavingTeams::LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTe
         teamsPackage = teamsFactory;
     }
 
+    TakeWordOfFailure();
     RecoverFromStoppedSave();
     if (Files::Exists(databasePath)) {
         LoadSavedTeams();
@@ -56,10 +64,17 @@ LoadAndSavingTeams::LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTe
         InitializeTeamsDatabase();
     }
     hasStarted = true;
+    // Every change asks for a save, so only a failed one is left to try again when the window goes to the background.
+    retryOnPause = Application::instance->pauseChanged.Subscribe([this](bool paused) {
+        if (paused && lastFailure != SaveFailure::None) {
+            SaveTeams();
+        }
+    });
 }
 
 LoadAndSavingTeams::~LoadAndSavingTeams() {
     hasStarted = false;  // The screens may be gone already.
+    isEnding = true;
     FinishSaving();
     saveIsQueued = true;
     FinishSaving();
@@ -157,18 +172,43 @@ void LoadAndSavingTeams::CommitTeams() {
     SaveTeams();
 }
 
-void LoadAndSavingTeams::ShowError(std::string textKey) {
+void LoadAndSavingTeams::ShowError(std::string text) {
     if (hasStarted && Dialogs::instance) {
-        Dialogs::instance->ShowInfoPopUp("ERROR_INTERNAL", textKey);
+        Dialogs::instance->ShowInfoPopUp("ERROR_INTERNAL", text);
     } else {
-        startUpErrors.push_back(std::move(textKey));
+        startUpErrors.push_back(std::move(text));
     }
 }
 
 void LoadAndSavingTeams::ShowStartUpErrors() {
-    for (std::string& textKey : std::exchange(startUpErrors, {})) {
-        ShowError(std::move(textKey));
+    for (std::string& text : std::exchange(startUpErrors, {})) {
+        ShowError(std::move(text));
     }
+}
+
+void LoadAndSavingTeams::LeaveWordOfFailure(const Saved& saved) const {
+    Log::Error("The game ends without its latest changes to the teams: {}", saved.error);
+    if (Preferences::instance) {  // Written with the other preferences, as the game ends.
+        Preferences::instance->SetString(NOT_SAVED_AT_END_KEY, std::string(EnumName(saved.failure)));
+        Preferences::instance->SetString(NOT_SAVED_AT_END_ERROR_KEY, saved.error);
+    }
+}
+
+void LoadAndSavingTeams::TakeWordOfFailure() {
+    Preferences* preferences = Preferences::instance;
+    if (!preferences || !preferences->HasKey(NOT_SAVED_AT_END_KEY)) {
+        return;
+    }
+    const std::string name = preferences->GetString(NOT_SAVED_AT_END_KEY);
+    SaveFailure failure = SaveFailure::Other;
+    for (const SaveFailure value : EnumValues<SaveFailure>()) {
+        failure = EnumName(value) == name && value != SaveFailure::None ? value : failure;
+    }
+    startUpErrors.push_back(Translate("ERROR_DATABASE_NOT_SAVED_AT_END",
+                                      FailureText(failure, preferences->GetString(NOT_SAVED_AT_END_ERROR_KEY))));
+    preferences->DeleteKey(NOT_SAVED_AT_END_KEY);
+    preferences->DeleteKey(NOT_SAVED_AT_END_ERROR_KEY);
+    preferences->Save();
 }
 
 void LoadAndSavingTeams::CommitEditedTeams() {

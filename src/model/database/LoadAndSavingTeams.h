@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/Instance.h"
 #include "platform/Routine.h"
+#include "platform/Signal.h"
 
 /// Which database the team editor works on. Package mode is for those who make downloadable packages.
 enum class DbTeamsMode { NormalMode, PackageMode };
@@ -36,13 +37,29 @@ public:
     explicit LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTeams = BuiltInTeams());
     ~LoadAndSavingTeams();
 
-    /// Tells the player, once, what went wrong while the store was starting and no screen could show it.
+    /// Tells the player, once, what went wrong while the store was starting and no screen could show it, and what the
+    /// game's last end could not save.
     void ShowStartUpErrors();
+
+    /// Why the clubs did not reach their file, as the player is told.
+    enum class SaveFailure {
+        None,
+        NoSpace,
+        InTheWay,            ///< A file stands where the folder should be, or a folder where the file should be.
+        Denied,              ///< The game may not write there, or the disk is read-only.
+        PassesLimits,        ///< The clubs would not load again: more than the store reads back.
+        UnreadableInTheWay,  ///< The damaged file cannot be moved aside, and is never written over.
+        Other,
+    };
 
     /// Writes the local database if it has changed: its text is made on the frames from the clubs and written on a
     /// thread of its own. A save asked while one is under way, or while saves are held, follows it with the clubs as
-    /// they are then. On failure the player is told and the file stays as it was.
+    /// they are then. On failure the player is told why and the file stays as it was; a failed save is tried again at
+    /// the next change, when the window goes to the background, and at the game's end, which when it fails too leaves
+    /// a word for the next start.
     void SaveTeams();
+    /// Of the last save that ended.
+    SaveFailure LastSaveFailure() const { return lastFailure; }
     /// While the result lives, the clubs are changing over several frames: no save starts, and one asked meanwhile
     /// follows its end. The game's end still saves whatever the clubs are.
     [[nodiscard]] std::shared_ptr<void> HoldSaves();
@@ -117,8 +134,12 @@ private:
     /// What a save came to.
     struct Saved {
         std::optional<std::uint64_t> fingerprint;  ///< Of the text in the file.
-        std::string error;                         ///< Empty on success.
+        SaveFailure failure = SaveFailure::None;
+        std::string error;  ///< For the log: where it failed and what the system said; empty on success.
     };
+    static Saved Failed(const std::exception& error);
+    /// Whether the file may be written: not while a damaged one is there that cannot be moved aside.
+    bool MayWrite();
     class TextPipe;
 
     void StartSave();
@@ -135,7 +156,12 @@ private:
     static Saved SaveTeamsFile(const DbTeams& teams, const Path& file, const Path& temporary,
                                std::optional<std::uint64_t> stored);
 
-    void ShowError(std::string textKey);
+    void ShowError(std::string text);
+    /// Why, as part of a sentence for the player.
+    std::string FailureText(SaveFailure failure, const std::string& error) const;
+    /// When the game's end could not save, the next start says so.
+    void LeaveWordOfFailure(const Saved& saved) const;
+    void TakeWordOfFailure();
     Routine DoAppUpdateInvoke();
     Routine ReadSharedFile(Path filePath);
 
@@ -148,7 +174,10 @@ private:
     bool fileIsUnreadable = false;  ///< It must be moved out of the way before anything is written.
     bool hasStarted = false;
     bool isReadingSharedFile = false;
-    std::vector<std::string> startUpErrors;  ///< Text keys.
+    bool isEnding = false;
+    SaveFailure lastFailure = SaveFailure::None;
+    std::vector<std::string> startUpErrors;  ///< Text keys or finished texts.
+    Subscription retryOnPause;
 
 public:
     RoutineOwner routines;  ///< For imports, which outlast the screen that starts them.

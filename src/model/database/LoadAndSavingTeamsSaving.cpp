@@ -3,6 +3,7 @@
 // is ever held twice, as clubs or as text.
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -15,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/nrbf/TextGraph.h"
 #include "services/Dialogs.h"
+#include "services/LanguageController.h"
 
 /// Pieces of the text on their way from the frames to the thread that writes them. The frames never wait for it: it
 /// says when it holds enough, and the frames then go on in the next one.
@@ -107,11 +109,18 @@ std::function<bool()> FrameShare() {
 
 void LoadAndSavingTeams::StartSave() {
     saveIsQueued = false;
-    if (fileIsUnreadable && !SetUnreadableFileAside()) {
-        TakeSaved({.error = "The unreadable database cannot be moved aside"});
-        return;
+    if (MayWrite()) {
+        writing = routines.Start(WriteText());
     }
-    writing = routines.Start(WriteText());
+}
+
+bool LoadAndSavingTeams::MayWrite() {
+    if (fileIsUnreadable && !SetUnreadableFileAside()) {
+        TakeSaved({.failure = SaveFailure::UnreadableInTheWay,
+                   .error = fmt::format("The unreadable {} cannot be moved aside", databasePath.string())});
+        return false;
+    }
+    return true;
 }
 
 /// The text is made twice, once to learn its length, which comes before it, and whether it changed, and once for the
@@ -217,17 +226,67 @@ void LoadAndSavingTeams::FinishSaving() {
     if (saving.valid()) {
         TakeSaved(saving.get());
     }
-    if (std::exchange(saveIsQueued, false)) {
+    if (std::exchange(saveIsQueued, false) && MayWrite()) {
         TakeSaved(SaveTeamsFile(teams, databasePath, databaseTempPath, storedFingerprint));
     }
 }
 
 void LoadAndSavingTeams::TakeSaved(const Saved& saved) {
     storedFingerprint = saved.fingerprint;
-    if (!saved.error.empty()) {
-        Log::Error("SaveTeams failed: {}", saved.error);
-        ShowError("ERROR_DATABASE_WRITE_ERROR");
+    lastFailure = saved.failure;
+    if (saved.failure == SaveFailure::None) {
+        return;
     }
+    Log::Error("SaveTeams failed: {}", saved.error);
+    if (isEnding) {
+        LeaveWordOfFailure(saved);
+    } else {
+        ShowError(Translate("ERROR_DATABASE_WRITE_ERROR", FailureText(saved.failure, saved.error)));
+    }
+}
+
+LoadAndSavingTeams::Saved LoadAndSavingTeams::Failed(const std::exception& error) {
+    const auto* writeError = dynamic_cast<const Files::WriteError*>(&error);
+    SaveFailure failure =
+        dynamic_cast<const TeamFile::Damaged*>(&error) ? SaveFailure::PassesLimits : SaveFailure::Other;
+    switch (writeError ? writeError->code : 0) {
+        case ENOSPC:
+        case EDQUOT:
+            failure = SaveFailure::NoSpace;
+            break;
+        case ENOTDIR:
+        case EEXIST:
+        case EISDIR:
+            failure = SaveFailure::InTheWay;
+            break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            failure = SaveFailure::Denied;
+            break;
+        default:
+            break;
+    }
+    return {.failure = failure, .error = error.what()};
+}
+
+std::string LoadAndSavingTeams::FailureText(SaveFailure failure, const std::string& error) const {
+    switch (failure) {
+        case SaveFailure::NoSpace:
+            return Translate("DATABASE_SAVE_NO_SPACE");
+        case SaveFailure::InTheWay:
+            return Translate("DATABASE_SAVE_IN_THE_WAY", databaseDirectory.string());
+        case SaveFailure::Denied:
+            return Translate("DATABASE_SAVE_DENIED", databaseDirectory.string());
+        case SaveFailure::PassesLimits:
+            return Translate("DATABASE_SAVE_PASSES_LIMITS", error);
+        case SaveFailure::UnreadableInTheWay:
+            return Translate("DATABASE_SAVE_UNREADABLE_IN_THE_WAY", databasePath.string());
+        case SaveFailure::None:
+        case SaveFailure::Other:
+            break;
+    }
+    return Translate("DATABASE_SAVE_OTHER", error);
 }
 
 LoadAndSavingTeams::Saved LoadAndSavingTeams::SaveTeamsText(TextPipe& pipe, std::size_t length,
@@ -257,7 +316,7 @@ LoadAndSavingTeams::Saved LoadAndSavingTeams::SaveTeamsText(TextPipe& pipe, std:
         return {};
     } catch (const std::exception& error) {
         // After a failure the file may hold either text.
-        return {.error = error.what()};
+        return Failed(error);
     }
 }
 
@@ -286,6 +345,6 @@ LoadAndSavingTeams::Saved LoadAndSavingTeams::SaveTeamsFile(const DbTeams& teams
         Files::WriteSafely(file, write, temporary, check);
         return {.fingerprint = fingerprint.Value()};
     } catch (const std::exception& error) {
-        return {.error = error.what()};
+        return Failed(error);
     }
 }

@@ -7,8 +7,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/database/DbTeams.h"
+#include "model/database/EditorLimits.h"
 #include "platform/Files.h"
 
 /// The JSON form of a teams database, in which players exchange clubs and the game keeps its own. Team files come
@@ -23,6 +25,7 @@ struct Limits {
     std::size_t fileBytes = 0;
     std::size_t clubs = 0;
     std::size_t playersPerClub = 0;
+    std::size_t previousIDsPerClub = DbTeam::PREVIOUS_TEAM_IDS_MAX;  ///< The game keeps no more.
     std::size_t textBytesInClub = 0;  ///< Of each text of a club or of one of its players.
     std::size_t headerTextBytes = 0;  ///< Of each text about the file itself: its title, author, description …
     std::size_t memoryBytes = 0;      ///< That the records take, as far as the reader can tell.
@@ -37,6 +40,15 @@ inline constexpr Limits STORED_LIMITS{.fileBytes = std::size_t{1} << 30,
                                       .headerTextBytes = std::size_t{1} << 30,
                                       .memoryBytes = std::size_t{1} << 30};
 
+/// What an import may make of the game's own database: all that is stored, but for the room that the editor may fill
+/// afterwards.
+inline constexpr Limits IMPORT_RESULT_LIMITS{.fileBytes = STORED_LIMITS.fileBytes - EditorLimits::ROOM_BYTES,
+                                             .clubs = STORED_LIMITS.clubs,
+                                             .playersPerClub = STORED_LIMITS.playersPerClub,
+                                             .textBytesInClub = STORED_LIMITS.textBytesInClub,
+                                             .headerTextBytes = STORED_LIMITS.headerTextBytes,
+                                             .memoryBytes = STORED_LIMITS.memoryBytes - EditorLimits::ROOM_BYTES};
+
 /// A file that another player shared. Beyond anything the editor lets a player make and share, which the reader
 /// checks when it is built; within these a file is read, compared and reviewed within the game's memory.
 inline constexpr Limits SHARED_FILE_LIMITS{.fileBytes = MAX_BYTES,
@@ -45,6 +57,13 @@ inline constexpr Limits SHARED_FILE_LIMITS{.fileBytes = MAX_BYTES,
                                            .textBytesInClub = 256,
                                            .headerTextBytes = 16 << 10,
                                            .memoryBytes = std::size_t{160} << 20};
+
+/// What a text of so many bytes takes in memory beside its string: nothing up to a length that the string holds
+/// inside itself, else its bytes and an end.
+constexpr std::size_t TextMemory(std::size_t bytes) {
+    constexpr std::size_t SHORT_TEXT_BYTES = 15;
+    return bytes > SHORT_TEXT_BYTES ? bytes + 1 : 0;
+}
 
 struct Damaged : std::runtime_error {
     using runtime_error::runtime_error;
@@ -93,8 +112,36 @@ DbTeams ReadFile(const Path& file, const Limits& limits, const std::atomic<bool>
 /// just written would load.
 void CheckFile(const Path& file, const Limits& limits, Span span = {});
 
-/// Whether the club can go into a file of these limits: its squad and each of its texts.
+/// Whether the club can go into a file of these limits: its squad, its former IDs and each of its texts.
 bool FitsIn(const DbTeam& club, const Limits& limits);
+
+/// What a database asks of the limits as a whole, counted as the reader counts it: so a database whose footprint the
+/// limits admit, and whose clubs each fit in them, is read back.
+struct Footprint {
+    std::size_t clubs = 0;
+    std::size_t textBytes = 0;    ///< Of its text in a file.
+    std::size_t memoryBytes = 0;  ///< That its records take.
+
+    Footprint& operator+=(const Footprint& other);
+    /// Only of a footprint that was added before.
+    Footprint& operator-=(const Footprint& other);
+};
+/// Of a club as one of the list, without the comma that joins it to the one before.
+Footprint FootprintOf(const DbTeam& club);
+/// Of the database without its clubs; each club then adds its own and a comma.
+Footprint HeaderFootprint(const DbTeams& teams);
+/// Of a former ID that a club takes over.
+Footprint FootprintOfFormerID(std::string_view id);
+/// Of a whole database.
+Footprint FootprintOf(const DbTeams& teams);
+/// Empty when the limits admit the footprint, else the key of the text that says which it passes. The text takes the
+/// clubs or the megabytes that the footprint asks for as {0}, and the most as {1}.
+std::string_view LimitPassed(const Footprint& footprint, const Limits& limits);
+/// The numbers for the text of LimitPassed.
+std::pair<std::size_t, std::size_t> PassedFigures(const Footprint& footprint, const Limits& limits);
+
+/// The bytes of the club's text as Write writes it.
+std::size_t TextBytes(const DbTeam& club);
 
 std::string Write(const DbTeams& teams);
 /// About as long as the text of the clubs will be, and never much shorter.

@@ -57,12 +57,13 @@ std::size_t MaxElements<DbPlayer>(const TeamFile::Limits& limits) {
     return limits.playersPerClub;
 }
 template <>
+std::size_t MaxElements<std::string>(const TeamFile::Limits& limits) {
+    return limits.previousIDsPerClub;
+}
+template <>
 std::size_t MaxElements<std::uint8_t>(const TeamFile::Limits& limits) {
     return limits.fileBytes;
 }
-
-/// A text up to this length is kept inside its string and costs no memory of its own.
-constexpr std::size_t SHORT_TEXT_BYTES = 15;
 
 /// The place of a value that nobody wants: an unknown member, or anything inside one.
 struct Ignored {};
@@ -255,9 +256,7 @@ public:
         if (value.size() > (isAboutTheFile ? limits.headerTextBytes : limits.textBytesInClub)) {
             throw TeamFile::TooLarge(fmt::format("A text of {} bytes in or after {}", value.size(), memberName));
         }
-        if (value.size() > SHORT_TEXT_BYTES) {
-            Spend(value.size() + 1);
-        }
+        Spend(TeamFile::TextMemory(value.size()));
         return Put(std::string_view(value));
     }
     bool binary(binary_t&) override { return false; }

@@ -128,13 +128,19 @@ std::size_t TeamFile::ExpectedBytes(const DbTeams& teams) {
 
 bool TeamFile::FitsIn(const DbTeam& club, const Limits& limits) {
     const auto fits = [&limits](const std::string& text) { return text.size() <= limits.textBytesInClub; };
-    return club.players.size() <= limits.playersPerClub &&
+    return club.players.size() <= limits.playersPerClub && club.previousTeamIDs.size() <= limits.previousIDsPerClub &&
            std::ranges::all_of(std::array{&club.shortName, &club.teamVersion, &club.longName, &club.teamID,
                                           &club.countryCode, &club.regionCode, &club.coach},
                                [&fits](const std::string* text) { return fits(*text); }) &&
            std::ranges::all_of(club.previousTeamIDs, fits) &&
            std::ranges::all_of(
                club.players, [&fits](const DbPlayer& player) { return fits(player.name) && fits(player.countryCode); });
+}
+
+std::size_t TeamFile::TextBytes(const DbTeam& club) {
+    JsonText json;
+    json.Append(const_cast<DbTeam&>(club));
+    return json.text.size();
 }
 
 std::string TeamFile::Write(const DbTeams& teams) {

@@ -18,7 +18,8 @@ using Files::WriteStep;
 
 void Check(bool succeeded, WriteStep step, const Path& path) {
     if (!succeeded) {
-        throw Files::WriteError(step, path.string() + ": " + std::strerror(errno));
+        const int code = errno;
+        throw Files::WriteError(step, path.string() + ": " + std::strerror(code), code);
     }
 }
 
@@ -89,7 +90,7 @@ void WriteSafely(const Path& target, const std::function<void(const Sink&)>& wri
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        throw WriteError(WriteStep::CreateFolder, folder.string() + ": " + error.message());
+        throw WriteError(WriteStep::CreateFolder, folder.string() + ": " + error.message(), error.value());
     }
     try {
         WriteAndFlush(temporary, write);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QBuffer>
 #include <QImage>
 #include <gmock/gmock.h>
@@ -47,6 +49,53 @@ TEST_F(DatabaseRecords, AClubNeedsAnIdentityALevelAndASquad) {
         cases[i].first(club);
         EXPECT_EQ(club.IsTeamValid(), cases[i].second) << "case " << i;
     }
+}
+
+/// A full history keeps where the club came from and its newest IDs, whether they come one by one or all at once.
+TEST_F(DatabaseRecords, AFullHistoryKeepsItsFirstIdAndTheNewest) {
+    constexpr std::size_t MOST = DbTeam::PREVIOUS_TEAM_IDS_MAX;
+    const auto ids = [](const char* prefix, std::size_t count) {
+        std::vector<std::string> made;
+        for (std::size_t i = 0; i < count; ++i) {
+            made.push_back(fmt::format("{} {}", prefix, i));
+        }
+        return made;
+    };
+    struct Case {
+        std::vector<std::string> history;
+        std::string id;
+        std::vector<std::string> formerIDs;
+        std::size_t size;
+        const char* second;  ///< The oldest ID after the first that stays.
+        const char* last;
+    };
+    const std::vector<Case> cases{
+        {ids("old", MOST), "new", {}, MOST, "old 2", "new"},
+        {ids("old", MOST), "old 5", {}, MOST, "old 1", "old 999"},
+        {ids("old", MOST - 1), "new", {"old 3", "newer"}, MOST, "old 2", "newer"},
+        {ids("old", 1), "new", ids("other", MOST), MOST, "other 1", "other 999"},
+        {{}, "new", ids("other", MOST), MOST, "other 1", "other 999"},
+        {ids("old", MOST), "new", ids("other", MOST), MOST, "other 1", "other 999"},
+        {{"left out"}, "new", {"left out", "kept"}, 3, "new", "kept"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        DbTeam club = clubs[0];
+        club.previousTeamIDs = cases[i].history;
+        const std::string first = club.previousTeamIDs.empty() ? cases[i].id : club.previousTeamIDs[0];
+        club.RememberTeamIDs(cases[i].id, cases[i].formerIDs, "left out");
+        ASSERT_EQ(club.previousTeamIDs.size(), cases[i].size) << i;
+        EXPECT_EQ(club.previousTeamIDs[0], first) << i;
+        EXPECT_EQ(club.previousTeamIDs[1], cases[i].second) << i;
+        EXPECT_EQ(club.previousTeamIDs.back(), cases[i].last) << i;
+        EXPECT_EQ(std::set(club.previousTeamIDs.begin(), club.previousTeamIDs.end()).size(), cases[i].size) << i;
+    }
+    DbTeam club = clubs[0];
+    club.previousTeamIDs = ids("old", MOST);
+    for (int renumbering = 0; renumbering < 3; ++renumbering) {
+        club.TakeNewTeamID();
+    }
+    EXPECT_EQ(club.previousTeamIDs.size(), MOST);
+    EXPECT_EQ(club.previousTeamIDs[1], "old 4");
 }
 
 TEST_F(DatabaseRecords, ACurrentIdIsFoundBeforeAFormerOne) {

@@ -1,12 +1,18 @@
+#include <filesystem>
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "model/GameConstants.h"
 #include "model/database/EditorLimits.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
+#include "platform/Enums.h"
 #include "platform/Random.h"
 #include "platform/nrbf/Nrbf.h"
 #include "services/Dialogs.h"
+#include "services/LanguageController.h"
 #include "support/DiskFault.h"
 #include "support/SmallWorld.h"
 #include "support/TestServices.h"
@@ -33,8 +39,28 @@ struct Messages : Dialogs {
     std::vector<std::string> shown;
 };
 
+using SaveFailure = LoadAndSavingTeams::SaveFailure;
+
 struct TeamsStore : testing::Test {
     void SetUp() override { Settle(); }
+
+    /// The message of a failed save: whole, or up to the system's own words.
+    testing::Matcher<std::string> WriteError(SaveFailure failure) const {
+        const std::map<SaveFailure, std::string> reasons{
+            {SaveFailure::NoSpace, Translate("DATABASE_SAVE_NO_SPACE")},
+            {SaveFailure::InTheWay, Translate("DATABASE_SAVE_IN_THE_WAY", folder.string())},
+            {SaveFailure::Denied, Translate("DATABASE_SAVE_DENIED", folder.string())},
+            {SaveFailure::UnreadableInTheWay, Translate("DATABASE_SAVE_UNREADABLE_IN_THE_WAY", file.string())}};
+        if (const auto reason = reasons.find(failure); reason != reasons.end()) {
+            return testing::Eq(Translate("ERROR_DATABASE_WRITE_ERROR", reason->second));
+        }
+        const std::string mark = "\x01";
+        const std::string text = Translate(
+            "ERROR_DATABASE_WRITE_ERROR",
+            Translate(failure == SaveFailure::PassesLimits ? "DATABASE_SAVE_PASSES_LIMITS" : "DATABASE_SAVE_OTHER",
+                      mark));
+        return testing::StartsWith(text.substr(0, text.find(mark)));
+    }
 
     /// Ends the running store as the game's end does, lets `meanwhile` work on its files and starts a new one.
     void Restart(const Action& meanwhile = [] {}) {
@@ -115,13 +141,19 @@ TEST_F(TeamsStore, AnUnreadableFileIsNeverLost) {
     EXPECT_EQ(Files::Read(folder / "Teams.unreadable-1.data"), "first");
     EXPECT_EQ(Files::Read(folder / "Teams.unreadable-2.data"), "second");
 
+    // Nothing is written over a damaged file that cannot be moved aside, not even at the game's end, which moves it
+    // first, as any save does.
     std::optional<DiskFault> cannotRename;
     Restart([&] {
         Files::WriteSafely(file, "third");
         cannotRename.emplace(0);
     });
-    EXPECT_THAT(messages.Take(), ElementsAre("ERROR_DATABASE_READ_ERROR", "ERROR_DATABASE_WRITE_ERROR"));
+    EXPECT_THAT(messages.Take(), ElementsAre("ERROR_DATABASE_READ_ERROR", WriteError(SaveFailure::UnreadableInTheWay)));
     EXPECT_EQ(Files::Read(file), "third");
+    Restart();
+    EXPECT_EQ(Files::Read(folder / "Teams.unreadable-3.data"), "third");
+    EXPECT_EQ(Coach(), builtIn.AllTeams[0].coach);
+    EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 TEST_F(TeamsStore, ABackupIsRecoveredAndAStoppedSaveLeavesNoFile) {
@@ -134,17 +166,28 @@ TEST_F(TeamsStore, ABackupIsRecoveredAndAStoppedSaveLeavesNoFile) {
     EXPECT_THAT(Files::List(folder), ElementsAre(file));
 }
 
+/// Each failure says its own reason: a file that cannot be created is denied, a write that fails is a full disk.
 TEST_F(TeamsStore, AFailedFileOperationIsReportedAndLeavesTheOldClubsOrTheNew) {
+    const std::map<std::string, SaveFailure> reasons{{"open", SaveFailure::Denied}, {"write", SaveFailure::NoSpace}};
+    std::set<SaveFailure> said;
     int operation = 0;
     for (bool failed = true; failed; ++operation) {
         const std::string old = std::exchange(Coach(), fmt::format("Coach {}", operation));
+        std::string call;
         {
             const DiskFault fault(operation, DiskFault::Effect::Fail, DiskFault::Reach::EveryThread);
             store->SaveTeams();
             store->FinishSaving();
-            failed = !fault.FailedCall().empty();
+            call = fault.FailedCall();
+            failed = !call.empty();
         }
-        EXPECT_EQ(messages.Take(), std::vector<std::string>(failed ? 1 : 0, "ERROR_DATABASE_WRITE_ERROR"));
+        const SaveFailure reason = reasons.contains(call) ? reasons.at(call) : SaveFailure::Other;
+        said.insert(store->LastSaveFailure());
+        EXPECT_EQ(store->LastSaveFailure(), failed ? reason : SaveFailure::None) << call;
+        if (failed) {
+            EXPECT_THAT(messages.Take(), ElementsAre(WriteError(reason))) << call;
+        }
+        EXPECT_THAT(messages.Take(), IsEmpty());
         EXPECT_THAT(StoredCoach(), AnyOf(old, Coach()));
         EXPECT_THAT(Files::List(folder), ElementsAre(file));
         store->SaveTeams();
@@ -152,6 +195,72 @@ TEST_F(TeamsStore, AFailedFileOperationIsReportedAndLeavesTheOldClubsOrTheNew) {
         ASSERT_THAT(messages.Take(), IsEmpty());
     }
     EXPECT_GT(operation, 4);
+    EXPECT_EQ(said.size(), 4U);
+}
+
+/// A file in place of the folder, and clubs that would not load again: the player hears which, and the save is tried
+/// again at the next change, when the window goes to the background and at the game's end. An end that cannot save
+/// either leaves a word for the next start.
+TEST_F(TeamsStore, AFailedSaveSaysWhyAndIsTriedAgain) {
+    const auto inTheWay = [this] {
+        std::filesystem::remove_all(folder);
+        Files::WriteSafely(folder, "a file");
+    };
+    const auto outOfTheWay = [this] { std::filesystem::remove(folder); };
+    const auto history = [this]() -> std::vector<std::string>& { return store->teams.AllTeams.at(1).previousTeamIDs; };
+    const auto tooMany = [&history] {
+        history().resize(DbTeam::PREVIOUS_TEAM_IDS_MAX + 1, "former");
+        for (std::size_t i = 0; i < history().size(); ++i) {
+            history()[i] += std::to_string(i);
+        }
+    };
+    const auto fewer = [&history] { history().pop_back(); };
+    const std::vector<std::tuple<SaveFailure, Action, Action>> cases{{SaveFailure::InTheWay, inTheWay, outOfTheWay},
+                                                                     {SaveFailure::PassesLimits, tooMany, fewer}};
+    for (const auto& [failure, spoil, mend] : cases) {
+        for (const char* retry : {"change", "pause", "end"}) {
+            spoil();
+            Coach() = fmt::format("{} {}", retry, EnumName(failure));
+            store->SaveTeams();
+            Settle();
+            ASSERT_EQ(store->LastSaveFailure(), failure) << retry;
+            EXPECT_THAT(messages.Take(), ElementsAre(WriteError(failure))) << retry;
+            mend();
+            if (retry == std::string_view("change")) {
+                store->teams.AllTeams.at(2).coach = "Changed";
+                store->SaveTeams();
+            } else if (retry == std::string_view("pause")) {
+                services.application.SetPaused(true);
+                EXPECT_TRUE(store->IsSaving());
+                services.application.SetPaused(false);
+            } else {
+                const std::string coach = Coach();
+                Restart();
+                EXPECT_EQ(Coach(), coach);
+            }
+            Settle();
+            EXPECT_EQ(store->LastSaveFailure(), SaveFailure::None) << retry;
+            EXPECT_EQ(CoachInFile(), Coach()) << retry;
+            EXPECT_THAT(messages.Take(), IsEmpty()) << retry;
+        }
+    }
+
+    Coach() = "Saved";
+    store->SaveTeams();
+    Settle();
+    Coach() = "Lost at the end";
+    {
+        const DiskFault denied(0, DiskFault::Effect::Fail, DiskFault::Reach::EveryThread);
+        store.reset();
+    }
+    store.emplace(services.application.folders.data, builtIn);
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    store->ShowStartUpErrors();
+    EXPECT_THAT(messages.Take(), ElementsAre(Translate("ERROR_DATABASE_NOT_SAVED_AT_END",
+                                                       Translate("DATABASE_SAVE_DENIED", folder.string()))));
+    EXPECT_EQ(Coach(), "Saved");
+    Restart();
+    EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 TEST_F(TeamsStore, ASaveRunsBesideTheFramesAndThoseAskedMeanwhileSaveTheNewestClubs) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -236,6 +237,58 @@ TEST(TeamFile, CountsWhatTheRecordsTakeAndReadsAFileInPiecesAsAWhole) {
 }
 
 /// The database is written a piece at a time between other bytes, and read back, fingerprinted and checked from there.
+/// The footprint of a database is exactly what the reader counts of its text and its memory: the limits that admit
+/// it read it back, and the least byte less refuses it.
+TEST(TeamFile, AFootprintIsWhatTheReaderCounts) {
+    DbTeams teams;
+    teams.fileDescription = "A description longer than a string holds inside itself";
+    teams.fileTitle = "Short";
+    for (int i = 0; i < 5; ++i) {
+        DbTeam& club = teams.AllTeams.emplace_back();
+        club.shortName = i % 2 == 0 ? "Ré" : "A \"quoted\" name\nwith\ta control \x01 and \\";
+        club.longName = std::string(static_cast<std::size_t>(i) * 20, 'x') + "Æ";
+        club.teamID = fmt::format("{:08}-0000-0000-0000-000000000000", i);
+        club.previousTeamIDs.assign(static_cast<std::size_t>(i), "short");
+        club.previousTeamIDs.emplace_back("a former ID that is longer than sixteen bytes");
+        club.savedLogoBytes.assign(static_cast<std::size_t>(i) * 100, static_cast<std::uint8_t>(i * 60));
+        club.players.resize(static_cast<std::size_t>(i) * 3, {"A player of a long name", false, PlayerPosition::Keeper,
+                                                              PlayerBehaviour::Standard, i == 2 ? "BRA" : ""});
+    }
+    const std::string text = TeamFile::Write(teams);
+    const TeamFile::Footprint footprint = TeamFile::FootprintOf(teams);
+    EXPECT_EQ(footprint.clubs, teams.AllTeams.size());
+    EXPECT_EQ(footprint.textBytes, text.size());
+
+    TeamFile::Limits exact = TeamFile::STORED_LIMITS;
+    exact.memoryBytes = footprint.memoryBytes;
+    exact.fileBytes = footprint.textBytes;
+    exact.clubs = footprint.clubs;
+    EXPECT_EQ(TeamFile::LimitPassed(footprint, exact), "");
+    EXPECT_EQ(TeamFile::Read(text, exact).AllTeams.size(), teams.AllTeams.size());
+    const std::vector<std::pair<std::size_t TeamFile::Limits::*, std::string_view>> limits{
+        {&TeamFile::Limits::memoryBytes, "DATABASE_TOO_MUCH_MEMORY"},
+        {&TeamFile::Limits::fileBytes, "DATABASE_TOO_MUCH_TEXT"},
+        {&TeamFile::Limits::clubs, "DATABASE_TOO_MANY_CLUBS"}};
+    for (const auto& [limit, textKey] : limits) {
+        TeamFile::Limits less = exact;
+        --(less.*limit);
+        EXPECT_EQ(TeamFile::LimitPassed(footprint, less), textKey);
+        EXPECT_THROW(TeamFile::Read(text, less), TeamFile::Damaged) << textKey;
+    }
+
+    // A former ID that a club takes over adds no more than it is reckoned to.
+    DbTeam& club = teams.AllTeams.back();
+    const TeamFile::Footprint before = TeamFile::FootprintOf(club);
+    for (const std::string id : {"x", "a former ID of \"more\" than sixteen bytes", "Zé\x01"}) {
+        club.previousTeamIDs.push_back(id);
+        const TeamFile::Footprint after = TeamFile::FootprintOf(club);
+        const TeamFile::Footprint reckoned = TeamFile::FootprintOfFormerID(id);
+        EXPECT_LE(after.textBytes, before.textBytes + reckoned.textBytes) << id;
+        EXPECT_EQ(after.memoryBytes, before.memoryBytes + reckoned.memoryBytes) << id;
+        club.previousTeamIDs.pop_back();
+    }
+}
+
 TEST(TeamFile, ATextInPiecesIsTheWholeTextAndIsReadFromItsPlaceInAFile) {
     const DbTeams teams = WithLogos(3, 700'000);
     const std::string text = TeamFile::Write(teams);
