@@ -8,6 +8,7 @@
 
 #include "editor/import/BackgroundWork.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
+#include "editor/import/ImportFootprint.h"
 #include "editor/import/ImportReview.h"
 #include "editor/import/TeamSimilarity.h"
 #include "editor/import/TeamsMerge.h"
@@ -17,6 +18,7 @@
 #include "platform/Picture.h"
 #include "platform/Text.h"
 #include "platform/nrbf/Nrbf.h"
+#include "services/LanguageController.h"
 #include "support/SmallWorld.h"
 #include "support/TestServices.h"
 
@@ -43,8 +45,19 @@ struct ImportRules : testing::Test {
         review.Begin();
     }
 
+    /// What the merge makes never asks more of the store than was reckoned before it.
     void Apply() {
+        ImportFootprint reckoning(store.teams, store.teamsUpdate, matcher);
+        while (reckoning.Step()) {
+        }
+        const TeamFile::Footprint reckoned = reckoning.Result();
         Run(review.UpdateSelectedTeams([](float) {}));
+        if (review.refusal.empty()) {
+            const TeamFile::Footprint made = TeamFile::FootprintOf(store.teams);
+            EXPECT_LE(made.clubs, reckoned.clubs);
+            EXPECT_LE(made.textBytes, reckoned.textBytes);
+            EXPECT_LE(made.memoryBytes, reckoned.memoryBytes);
+        }
     }
 
     void ImportAll(std::vector<DbTeam> incoming) {
@@ -371,6 +384,49 @@ TEST_F(ImportRules, AnImportGoesOnInTheBackgroundUntilItIsSaved) {
     const std::string content = Files::Read(store.databasePath).value();
     std::string_view bytes = content;
     EXPECT_TRUE(TeamFile::Read(Nrbf::Read<std::string>(bytes)).AlreadyHasThisTeamID("Aaron"));
+}
+
+/// An import whose result the store could not save is turned away with its reason before anything changes, and goes
+/// through with fewer clubs ticked. A club that takes a local one's place adds none.
+TEST_F(ImportRules, AnImportThatTheStoreCouldNotSaveIsTurnedAwayBeforeAnythingChanges) {
+    const auto stranger = [this](const char* id) {
+        return Changed(last, [id](DbTeam& c) {
+            c.teamID = id, c.shortName = id, c.longName = std::string(id) + " Athletic", c.coach = "Nobody";
+            c.players.clear();
+        });
+    };
+    while (store.IsSaving()) {  // The first start's save.
+        services.clock.Step();
+    }
+    Match({stranger("Ones"), stranger("Twos"), Changed(first, [](DbTeam& c) { c.coach = "Update"; })});
+    review.SetTicked(ImportReview::Scope(), true);
+    const std::string before = TeamFile::Write(store.teams);
+    const std::size_t count = clubs.size();
+    const auto refused = [&](std::string_view textKey, std::size_t asked, std::size_t most) {
+        Apply();
+        EXPECT_EQ(review.refusal, Translate("IMPORT_REFUSED_TEXT", Translate(textKey, asked, most)));
+        EXPECT_EQ(TeamFile::Write(store.teams), before);
+        EXPECT_EQ(store.teamsUpdate.AllTeams.size(), 3U);
+        EXPECT_FALSE(store.IsSaving());
+    };
+    review.resultLimits.clubs = count + 1;
+    refused("DATABASE_TOO_MANY_CLUBS", count + 2, count + 1);
+    review.resultLimits = TeamFile::IMPORT_RESULT_LIMITS;
+    review.resultLimits.fileBytes = TeamFile::FootprintOf(store.teams).textBytes;
+    refused("DATABASE_TOO_MUCH_TEXT", 1, 0);
+    review.resultLimits = TeamFile::IMPORT_RESULT_LIMITS;
+    review.resultLimits.memoryBytes = TeamFile::FootprintOf(store.teams).memoryBytes;
+    refused("DATABASE_TOO_MUCH_MEMORY", 1, 0);
+
+    review.resultLimits = TeamFile::IMPORT_RESULT_LIMITS;
+    review.resultLimits.clubs = count + 1;
+    for (int i = 0; i < 3; ++i) {
+        review.SetTicked(i, review.IncomingTeam(i).teamID != "Twos");
+    }
+    Apply();
+    EXPECT_EQ(review.refusal, "");
+    EXPECT_EQ(clubs.size(), count + 1);
+    EXPECT_EQ(Local(first.teamID).coach, "Update");
 }
 
 TEST_F(ImportRules, AnApplicationUpdateRemembersWhichCountriesWereTaken) {

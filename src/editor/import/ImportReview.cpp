@@ -5,10 +5,13 @@
 #include <map>
 #include <set>
 
+#include "editor/import/ImportFootprint.h"
 #include "editor/import/TeamsMerge.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "platform/Application.h"
+#include "platform/Log.h"
 #include "platform/Memory.h"
+#include "services/LanguageController.h"
 
 namespace {
 
@@ -16,6 +19,8 @@ using Status = TeamsResolution::Status;
 
 /// The applying works for this long in a frame: a step's cost grows with the number of local clubs.
 constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
+/// Of the progress: the reckoning of what the merge would make, before the merge.
+constexpr float RECKONING_SHARE = 0.2F;
 
 /// The club's country and, when that lists its clubs by region, its region.
 std::vector<DbArea*> AreasOf(const DbTeam& team, DbCountries& countries) {
@@ -136,7 +141,33 @@ void ImportReview::SavePreSelectedCountryAndRegion() {
     }
 }
 
+/// The text of a refusal: empty when the store saves what the merge would leave.
+std::string ImportReview::Refusal(const TeamFile::Footprint& footprint) const {
+    const std::string_view limit = TeamFile::LimitPassed(footprint, resultLimits);
+    if (limit.empty()) {
+        return {};
+    }
+    const auto [asked, most] = TeamFile::PassedFigures(footprint, resultLimits);
+    return Translate("IMPORT_REFUSED_TEXT", Translate(limit, asked, most));
+}
+
 Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
+    refusal.clear();
+    {
+        ImportFootprint footprint(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
+        for (auto frameStart = std::chrono::steady_clock::now(); footprint.Step();) {
+            if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
+                showProgress(RECKONING_SHARE * footprint.PercentDone());
+                co_await NextFrame();
+                frameStart = std::chrono::steady_clock::now();
+            }
+        }
+        refusal = Refusal(footprint.Result());
+        if (!refusal.empty()) {
+            Log::Warning("An import was turned away: {}", refusal);
+            co_return;
+        }
+    }
     SavePreSelectedCountryAndRegion();  // Before the ticked clubs leave the incoming ones.
     while (store.IsMakingText()) {
         co_await NextFrame();  // The clubs change in place.
@@ -148,7 +179,7 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     TeamsMerge merge(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
     for (auto frameStart = std::chrono::steady_clock::now(); merge.Step();) {
         if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
-            showProgress(merge.PercentDone());
+            showProgress(RECKONING_SHARE * 100 + (1 - RECKONING_SHARE) * merge.PercentDone());
             co_await NextFrame();
             frameStart = std::chrono::steady_clock::now();
         }

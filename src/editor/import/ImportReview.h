@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "editor/import/LoadTeamsConflicts.h"
 #include "editor/import/TeamsMerge.h"
+#include "model/database/TeamFile.h"
 
 class LoadAndSavingTeams;
 struct DbTeam;
@@ -47,13 +49,19 @@ public:
     std::vector<TeamsMerge::Clash> Clashes() const;
 
     /// Puts the ticked clubs into the local database, a few a frame, and saves it. The ticked clubs leave the store's
-    /// incoming ones.
+    /// incoming ones. First it reckons, a club at a time, what the database would then ask of the store, and changes
+    /// nothing when the store could not save that.
     Routine UpdateSelectedTeams(ProgressAction showProgress);
     /// By the last UpdateSelectedTeams: clubs that joined the list, and clubs that took a local one's place.
     int clubsAdded = 0;
     int clubsReplaced = 0;
+    /// Empty, or the finished text that says why the last UpdateSelectedTeams changed nothing.
+    std::string refusal;
+    /// What the local database may become; a test may lower them.
+    TeamFile::Limits resultLimits = TeamFile::IMPORT_RESULT_LIMITS;
 
 private:
+    std::string Refusal(const TeamFile::Footprint& footprint) const;
     void PreSelectCountriesAndRegions();
     void SavePreSelectedCountryAndRegion();
 

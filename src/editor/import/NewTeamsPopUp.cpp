@@ -181,6 +181,10 @@ Routine NewTeamsPopUp::UpdateSelectedTeams() {
     // Rows point into the local clubs, which are about to be reordered.
     Show(Scope());
     co_await RunWithProgress("IMPORT_APPLYING", std::bind_front(&ImportReview::UpdateSelectedTeams, &review));
+    if (!review.refusal.empty()) {  // Nothing changed: the player may tick fewer clubs.
+        Screens().ShowInfoPopUp("IMPORT_REFUSED_TITLE", review.refusal);
+        co_return;
+    }
     Screens().ShowToastMessage("IMPORT_DONE_TEXT",
                                {std::to_string(review.clubsAdded), std::to_string(review.clubsReplaced)});
     Close();

@@ -83,9 +83,18 @@ std::vector<TeamsMerge::Clash> TeamsMerge::FindClashes(const DbTeams& local, con
     return clashes;
 }
 
+std::map<int, int> TeamsMerge::Places(const DbTeams& local, const DbTeams& incoming,
+                                      const LoadTeamsConflicts& matcher) {
+    std::map<int, int> places;
+    for (const auto& [place, indexes] : Claimants(local, incoming, matcher)) {
+        places[place] = indexes.front();
+    }
+    return places;
+}
+
 void TeamsMerge::AwardPlaces() {
-    for (const auto& [place, indexes] : Claimants(teams, incoming, matcher)) {
-        places[place] = &matcher.teamsResolution[indexes.front()];
+    for (const auto& [place, index] : Places(teams, incoming, matcher)) {
+        places[place] = &matcher.teamsResolution[index];
     }
 }
 

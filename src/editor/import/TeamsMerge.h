@@ -34,6 +34,9 @@ public:
     static std::vector<Clash> FindClashes(const DbTeams& local, const DbTeams& incoming,
                                           const LoadTeamsConflicts& matcher);
 
+    /// By a local club's index, the resolution of the ticked club that gets its place.
+    static std::map<int, int> Places(const DbTeams& local, const DbTeams& incoming, const LoadTeamsConflicts& matcher);
+
     /// False when nothing was left to do: the clubs are then in the order of their short names.
     bool Step();
     float PercentDone() const;
