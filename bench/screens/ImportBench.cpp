@@ -130,9 +130,20 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
     if (apply && hasReview()) {
         const auto applying = std::chrono::steady_clock::now();
         ApplyAll(game);
-        runUntil([&game, &store] { return !game.IsOpen("NewTeamsPopUp") && !store.IsSaving(); });
+        // The review stays open when it turns the import away, which it does before anything changes.
+        const auto isRefused = [&game] { return game.Shows("IMPORT_REFUSED_TITLE"); };
+        runUntil([&] { return isRefused() || (!game.IsOpen("NewTeamsPopUp") && !store.IsSaving()); });
         figures["apply_ms"] = Rounded(MsSince(applying));
-        const bool saveFailed = game.Shows("ERROR_DATABASE_WRITE_ERROR");
+        if (isRefused()) {
+            figures["result"] = "refused at the review";
+            const std::string text = Translate("IMPORT_REFUSED_TEXT", "\x01");
+            for (const std::string& shown : game.Texts()) {
+                if (shown.starts_with(text.substr(0, text.find('\x01')))) {
+                    figures["message"] = shown;
+                }
+            }
+        }
+        const bool saveFailed = store.LastSaveFailure() != LoadAndSavingTeams::SaveFailure::None;
         // A fingerprint taken a piece at a time, so that the bench holds no copy of a large database.
         const auto hashOf = [](const DbTeams& teams) {
             TeamFile::Fingerprint fingerprint;

@@ -187,10 +187,18 @@ void LoadAndSavingTeams::ShowStartUpErrors() {
 }
 
 void LoadAndSavingTeams::LeaveWordOfFailure(const Saved& saved) const {
+    Preferences* preferences = Preferences::instance;  // Written with the other preferences, as the game ends.
+    if (saved.failure == SaveFailure::None) {
+        if (preferences) {
+            preferences->DeleteKey(NOT_SAVED_AT_END_KEY);
+            preferences->DeleteKey(NOT_SAVED_AT_END_ERROR_KEY);
+        }
+        return;
+    }
     Log::Error("The game ends without its latest changes to the teams: {}", saved.error);
-    if (Preferences::instance) {  // Written with the other preferences, as the game ends.
-        Preferences::instance->SetString(NOT_SAVED_AT_END_KEY, std::string(EnumName(saved.failure)));
-        Preferences::instance->SetString(NOT_SAVED_AT_END_ERROR_KEY, saved.error);
+    if (preferences) {
+        preferences->SetString(NOT_SAVED_AT_END_KEY, std::string(EnumName(saved.failure)));
+        preferences->SetString(NOT_SAVED_AT_END_ERROR_KEY, saved.error);
     }
 }
 

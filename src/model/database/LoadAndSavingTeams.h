@@ -159,7 +159,7 @@ private:
     void ShowError(std::string text);
     /// Why, as part of a sentence for the player.
     std::string FailureText(SaveFailure failure, const std::string& error) const;
-    /// When the game's end could not save, the next start says so.
+    /// When the last try of the game's end could not save, the next start says so.
     void LeaveWordOfFailure(const Saved& saved) const;
     void TakeWordOfFailure();
     Routine DoAppUpdateInvoke();

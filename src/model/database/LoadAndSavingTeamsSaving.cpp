@@ -234,13 +234,14 @@ void LoadAndSavingTeams::FinishSaving() {
 void LoadAndSavingTeams::TakeSaved(const Saved& saved) {
     storedFingerprint = saved.fingerprint;
     lastFailure = saved.failure;
+    if (isEnding) {  // The end tries again after a failure, and only its last try counts.
+        LeaveWordOfFailure(saved);
+    }
     if (saved.failure == SaveFailure::None) {
         return;
     }
     Log::Error("SaveTeams failed: {}", saved.error);
-    if (isEnding) {
-        LeaveWordOfFailure(saved);
-    } else {
+    if (!isEnding) {
         ShowError(Translate("ERROR_DATABASE_WRITE_ERROR", FailureText(saved.failure, saved.error)));
     }
 }

@@ -259,7 +259,17 @@ TEST_F(TeamsStore, AFailedSaveSaysWhyAndIsTriedAgain) {
     EXPECT_THAT(messages.Take(), ElementsAre(Translate("ERROR_DATABASE_NOT_SAVED_AT_END",
                                                        Translate("DATABASE_SAVE_DENIED", folder.string()))));
     EXPECT_EQ(Coach(), "Saved");
+
+    // The end tries again after a failure of its own, and only its last try counts.
+    Coach() = "Saved at the second try";
+    store->SaveTeams();
+    {
+        const DiskFault once(0, DiskFault::Effect::Fail, DiskFault::Reach::EveryThread);
+        store.reset();
+        EXPECT_FALSE(once.FailedCall().empty());
+    }
     Restart();
+    EXPECT_EQ(Coach(), "Saved at the second try");
     EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
