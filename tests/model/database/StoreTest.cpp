@@ -3,6 +3,7 @@
 #include <set>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "model/GameConstants.h"
 #include "model/database/EditorLimits.h"
@@ -215,8 +216,14 @@ TEST_F(TeamsStore, AFailedSaveSaysWhyAndIsTriedAgain) {
         }
     };
     const auto fewer = [&history] { history().pop_back(); };
-    const std::vector<std::tuple<SaveFailure, Action, Action>> cases{{SaveFailure::InTheWay, inTheWay, outOfTheWay},
-                                                                     {SaveFailure::PassesLimits, tooMany, fewer}};
+    std::vector<std::tuple<SaveFailure, Action, Action>> cases{{SaveFailure::InTheWay, inTheWay, outOfTheWay},
+                                                               {SaveFailure::PassesLimits, tooMany, fewer}};
+    if (geteuid() != 0) {  // The system lets its administrator write in a read-only folder.
+        using std::filesystem::perms;
+        const auto readOnly = [this] { std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec); };
+        const auto writable = [this] { std::filesystem::permissions(folder, perms::owner_all); };
+        cases.emplace_back(SaveFailure::Denied, readOnly, writable);
+    }
     for (const auto& [failure, spoil, mend] : cases) {
         for (const char* retry : {"change", "pause", "end"}) {
             spoil();
