@@ -238,7 +238,7 @@ TEST(TeamFiles, ANamedPipeChosenInTheBrowserIsTurnedAwayAtOnce) {
 }
 
 /// A comparing that fails, as when memory runs out, closes its progress, says so and changes nothing; the next
-/// received file comes.
+/// received file is read and compared.
 TEST(TeamFiles, AComparingThatFailsSaysSoAndTheNextFileComes) {
     const TemporaryFolder folder;
     GameDriver game;
@@ -251,7 +251,7 @@ TEST(TeamFiles, AComparingThatFailsSaysSoAndTheNextFileComes) {
     for (const char* name : {"first.qk71", "second.qk71"}) {
         Files::WriteSafely(folder.path / name, TeamFile::Write(SharedFile(strangers)));
     }
-    IntentReceiver::instance->Receive({folder.path / "first.qk71", folder.path / "second.qk71"});
+    IntentReceiver::instance->Receive({folder.path / "first.qk71"});
     ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
     WaitToShow(game, "first.qk71");
     {
@@ -261,9 +261,13 @@ TEST(TeamFiles, AComparingThatFailsSaysSoAndTheNextFileComes) {
     }
     EXPECT_FALSE(game.IsOpen("LoadingWithProgressView"));
     game.Press("okButton");
-    WaitToShow(game, "second.qk71");
-    game.Press("noButton");
     EXPECT_EQ(TeamFile::Write(LocalTeams()), before);
+
+    IntentReceiver::instance->ReceiveHandedOver({folder.path / "second.qk71"});
+    WaitToShow(game, "second.qk71");
+    game.Press("yesButton");
+    game.WaitInRealTime([] { return !LoadAndSavingTeams::instance->IsReadingSharedFile(); }, "reading the file");
+    game.WaitForView("PackageLoadedPopUp");
 }
 
 TEST_F(Tour, TeamFiles) {
