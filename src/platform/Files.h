@@ -37,6 +37,35 @@ using Sink = std::function<void(std::string_view bytes)>;
 void WriteSafely(const Path& target, const std::function<void(const Sink&)>& write, Path temporary = {},
                  const std::function<void(const Path& temporary)>& check = {});
 
+/// Why a file cannot be read.
+struct ReadError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A file opened for reading and checked as it was opened, not by its path beforehand: whatever the path names
+/// meanwhile, what was checked is what is read. The open never waits, as one of a named pipe without a writer would,
+/// and only a regular file is taken.
+class ReadableFile {
+public:
+    /// Throws ReadError for a file that is missing, unreadable or no regular file.
+    explicit ReadableFile(const Path& file);
+    ReadableFile(ReadableFile&& other) noexcept;
+    ReadableFile& operator=(ReadableFile&&) = delete;
+    ~ReadableFile();
+
+    /// Bytes in the file as it was opened; it may grow or shrink afterwards.
+    std::uintmax_t Size() const { return size; }
+    /// Up to `most` bytes into `into`, and how many; 0 at the end. Throws ReadError.
+    std::size_t Read(char* into, std::size_t most);
+    /// A name of the opened file itself, for a reader that takes a path; valid while this lives.
+    Path Name() const;
+
+private:
+    int descriptor;
+    std::uintmax_t size = 0;
+    Path path;  ///< As it was asked for, for the messages.
+};
+
 /// The file's first `maxBytes`; nothing when it is missing, no regular file or unreadable.
 std::optional<std::string> Read(const Path& file, std::size_t maxBytes = SIZE_MAX);
 

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -315,6 +316,42 @@ TEST_F(TwoCopies, ADataFolderOfALongPathStillTakesHandOvers) {
     first->terminate();
     ASSERT_TRUE(first->waitForFinished(START_MILLISECONDS));
     EXPECT_FALSE(Files::Exists(socket.parent_path())) << "the folder of the socket is left behind";
+}
+
+/// What is handed over is checked as it was opened: a named pipe is turned away at once, and a file larger than any
+/// team file before it is copied, so the next file comes. A copy that a dead mount holds keeps neither the window nor
+/// the end, and what it and a stopped share left is cleared at the next start.
+TEST_F(TwoCopies, HandedOverFilesAreCheckedAsOpenedAndAStuckCopyHoldsNothing) {
+    // A copy let go at the end still holds what it read into.
+    faults = {{"ZUB_FAULT_STUCK_READS", "stuck.qk71"}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+    const std::unique_ptr<QProcess> first = StartFirst();
+    ASSERT_EQ(mkfifo((user.path / "x.qk71").c_str(), 0600), 0);
+    Files::WriteSafely(user.path / "huge.data", "");
+    std::filesystem::resize_file(user.path / "huge.data", std::uintmax_t{10} << 30);
+    std::filesystem::create_symlink(user.path / "huge.data", user.path / "huge.qk71");
+    WriteTeamFile(user.path / "stuck.qk71");
+    const std::unique_ptr<QProcess> later = Start({"x.qk71", "huge.qk71", "stuck.qk71"}, user.path);
+    ExpectToLeaveAtOnce(*later);
+    const Path partial = Path(receivedCopy) += ".temp";
+    ASSERT_TRUE(WaitFor([&] { return Files::Exists(partial); })) << "the copy after them did not begin";
+    EXPECT_EQ(Files::Size(partial), 0U);
+    first->terminate();
+    EXPECT_TRUE(first->waitForFinished(LEAVE_MILLISECONDS)) << "the end waited for the copy";
+    EXPECT_EQ(first->exitCode(), 0);
+    ASSERT_TRUE(Files::Exists(partial));
+
+    const Path data = dataHome / "zubafon";
+    Files::WriteSafely(data / "Our league.qk71.temp", "{\"fileName\": \"Our le");
+    Files::WriteSafely(data / "notes.temp", "not the game's");
+    faults.clear();
+    const std::unique_ptr<QProcess> next = StartFirst();
+    EXPECT_TRUE(WaitFor([&] { return !Files::Exists(partial) && !Files::Exists(data / "Our league.qk71.temp"); }))
+        << "the temporary files were left";
+    EXPECT_TRUE(Files::Exists(data / "notes.temp"));
+    const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
+    ExpectToLeaveAtOnce(*Start({"Italia.qk71"}, user.path));
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    End(*next);
 }
 
 /// Where the folder keeps no locks, a start that reaches no copy cannot know whether one runs, and does not run.

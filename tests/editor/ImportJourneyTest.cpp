@@ -259,6 +259,7 @@ TEST_F(ImportJourney, BackWhileTheClubsAreComparedStopsAndChangesNothing) {
     matcher.threads = 0;
     matcher.stepsPerFrame = 1;  // So that the comparing lasts many frames.
     Store().LoadSharedFile(path);
+    game.WaitInRealTime([] { return !Store().IsReadingSharedFile(); }, "reading the file");
     game.WaitUntil([&matcher] { return matcher.stepsWorkedInFrames > 0; });
     EXPECT_TRUE(game.IsVisible("closeButton")) << game.TopView();
     game.Back();

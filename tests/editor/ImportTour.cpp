@@ -39,6 +39,7 @@ TEST_F(Tour, ImportComparing) {
     const Path path = game.Folders().cache / "incoming.qk71";
     Files::WriteSafely(path, TeamFile::Write(SharedFile(OneClubOfEachKind())));
     LoadAndSavingTeams::instance->LoadSharedFile(path);
+    game.WaitInRealTime([] { return !LoadAndSavingTeams::instance->IsReadingSharedFile(); }, "reading the file");
     game.WaitUntil([&matcher] { return matcher.stepsWorkedInFrames > 0; });
     ShootAs("ImportComparing");
     game.Back();

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "driver/Journey.h"
 #include "driver/Tour.h"
+#include "editor/ComparingFault.h"
+#include "editor/IncomingFile.h"
 #include "editor/files/IntentReceiver.h"
 #include "editor/files/TeamFiles.h"
 #include "model/database/LoadAndSavingTeams.h"
@@ -67,6 +70,7 @@ TEST(TeamFiles, SharedClubsArriveInAnotherGameAsNewUpdatedAndConflicting) {
     OpenTeamFileBrowser();
     game.Press("items/0");
     game.Press("selectionButton");
+    game.WaitInRealTime([] { return !LoadAndSavingTeams::instance->IsReadingSharedFile(); }, "reading the file");
     game.WaitForView("PackageLoadedPopUp");
     EXPECT_TRUE(game.Shows("Our league"));
     game.Press("yesButton");
@@ -142,9 +146,9 @@ TEST(TeamFiles, TheBrowserStaysInTheHomeFolder) {
     EXPECT_EQ(game.Property("currentPathField", "text"), user.home / "Downloads");
 }
 
-/// A received file is read beside the frames, so its question comes a little later.
-void WaitForQuestion(GameDriver& game, const std::string& file) {
-    game.WaitInRealTime([&] { return game.Shows(file); }, file);
+/// A file is read beside the frames, so its question or message comes a little later.
+void WaitToShow(GameDriver& game, const std::string& text) {
+    game.WaitInRealTime([&] { return game.Shows(text); }, text);
 }
 
 TEST(TeamFiles, EachReceivedFileGetsItsOwnQuestion) {
@@ -157,12 +161,12 @@ TEST(TeamFiles, EachReceivedFileGetsItsOwnQuestion) {
         IntentReceiver::instance->Receive({folder.path / name});
     }
     ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
-    WaitForQuestion(game, "declined.qk71");
+    WaitToShow(game, "declined.qk71");
     EXPECT_THAT(game.Toast(), testing::HasSubstr("missing.qk71"));
     game.Press("noButton");
-    WaitForQuestion(game, "empty.qk71");
+    WaitToShow(game, "empty.qk71");
     game.Press("yesButton");
-    EXPECT_TRUE(game.Shows("EDITOR_FILE_DAMAGED_TEXT"));
+    WaitToShow(game, "EDITOR_FILE_DAMAGED_TEXT");
     game.Press("okButton");
     EXPECT_FALSE(IntentReceiver::instance->CheckFileOpen());
     EXPECT_FALSE(Files::Exists(game.Folders().cache / "teamsImported.data"));
@@ -182,7 +186,7 @@ TEST(TeamFiles, ManyFilesAtOnceWaitInABoundedQueueAndWhatIsLostIsToldOnce) {
     files.push_back(folder.path / "beyond.qk71");
     IntentReceiver::instance->Receive(files, 1000);
     ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
-    WaitForQuestion(game, "last.qk71");
+    WaitToShow(game, "last.qk71");
     const std::string most = std::to_string(IntentReceiver::MOST_WAITING);
     EXPECT_EQ(game.Toast(),
               Translate("EDITOR_FILES_LOST", std::to_string(IntentReceiver::MOST_WAITING - 1), "1001", most));
@@ -203,18 +207,67 @@ TEST(TeamFiles, AFileHandedOverByALaterStartWaitsForTheMenuAndComesAtOnceDuringA
     IntentReceiver::instance->ReceiveHandedOver({folder.path / "early.qk71"});
     Journey player(game);
     player.StartToMenu();
-    WaitForQuestion(game, "early.qk71");
+    WaitToShow(game, "early.qk71");
     game.Press("noButton");
 
     player.OpenNewGame();
     player.SetUpCoach("Ana Ribeiro");
     player.BeginCareer();
     IntentReceiver::instance->ReceiveHandedOver({folder.path / "midseason.qk71"});
-    WaitForQuestion(game, "midseason.qk71");
+    WaitToShow(game, "midseason.qk71");
     game.Press("yesButton");
-    EXPECT_TRUE(game.Shows("EDITOR_FILE_DAMAGED_TEXT"));
+    WaitToShow(game, "EDITOR_FILE_DAMAGED_TEXT");
     game.Press("okButton");
     EXPECT_EQ(game.TopView(), "TeamMainView");
+}
+
+/// A named pipe with a team file's name is opened without waiting for a writer and turned away as it was opened; the
+/// frames go on.
+TEST(TeamFiles, ANamedPipeChosenInTheBrowserIsTurnedAwayAtOnce) {
+    const Home user;
+    ASSERT_EQ(mkfifo((user.home / "Downloads" / "x.qk71").c_str(), 0600), 0);
+    GameDriver game;
+    game.AllowLoggedErrors();
+    OpenTeamFileBrowser();
+    ASSERT_THAT(game.Texts("items"), ElementsAre("x.qk71"));
+    game.Press("items/0");
+    game.Press("items/0");
+    WaitToShow(game, "EDITOR_FILE_DAMAGED_TEXT");
+    game.Press("okButton");
+    EXPECT_EQ(game.TopView(), "");
+}
+
+/// A comparing that fails, as when memory runs out, closes its progress, says so and changes nothing; the next
+/// received file is read and compared.
+TEST(TeamFiles, AComparingThatFailsSaysSoAndTheNextFileComes) {
+    const TemporaryFolder folder;
+    GameDriver game;
+    game.AllowLoggedErrors();
+    const std::string before = TeamFile::Write(LocalTeams());
+    std::vector<DbTeam> strangers(3, LocalTeams().AllTeams[0]);
+    for (std::size_t i = 0; i < strangers.size(); ++i) {
+        strangers[i].teamID = "stranger" + std::to_string(i);
+    }
+    for (const char* name : {"first.qk71", "second.qk71"}) {
+        Files::WriteSafely(folder.path / name, TeamFile::Write(SharedFile(strangers)));
+    }
+    IntentReceiver::instance->Receive({folder.path / "first.qk71"});
+    ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
+    WaitToShow(game, "first.qk71");
+    {
+        const ComparingFault outOfMemory;
+        game.Press("yesButton");
+        WaitToShow(game, "EDITOR_FILE_COMPARING_FAILED_TEXT");
+    }
+    EXPECT_FALSE(game.IsOpen("LoadingWithProgressView"));
+    game.Press("okButton");
+    EXPECT_EQ(TeamFile::Write(LocalTeams()), before);
+
+    IntentReceiver::instance->ReceiveHandedOver({folder.path / "second.qk71"});
+    WaitToShow(game, "second.qk71");
+    game.Press("yesButton");
+    game.WaitInRealTime([] { return !LoadAndSavingTeams::instance->IsReadingSharedFile(); }, "reading the file");
+    game.WaitForView("PackageLoadedPopUp");
 }
 
 TEST_F(Tour, TeamFiles) {

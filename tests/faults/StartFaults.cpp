@@ -2,8 +2,12 @@
 // for by an environment variable:
 //   ZUB_FAULT_NO_LOCKS      flock fails with ENOLCK, as on a network folder without locks.
 //   ZUB_FAULT_HOLD_FLUSHES  the path of a file; while it exists, every flush to disk waits, as a slow disk would.
+//   ZUB_FAULT_STUCK_READS   the end of a file's name; a read of such a file never returns, as on a dead mount.
+#include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include <dlfcn.h>
 #include <sys/file.h>
@@ -36,4 +40,19 @@ extern "C" int fsync(int descriptor) {
     }
     static auto* const next = Next<int(int)>("fsync");
     return next(descriptor);
+}
+
+extern "C" ssize_t read(int descriptor, void* bytes, size_t count) {
+    if (const char* stuck = std::getenv("ZUB_FAULT_STUCK_READS"); stuck != nullptr) {
+        std::array<char, 4096> name{};
+        const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+        const ssize_t length = ::readlink(link.c_str(), name.data(), name.size() - 1);
+        const std::size_t ending = std::strlen(stuck);
+        while (length >= 0 && static_cast<std::size_t>(length) >= ending &&
+               std::strcmp(name.data() + length - ending, stuck) == 0) {
+            ::pause();
+        }
+    }
+    static auto* const next = Next<ssize_t(int, void*, size_t)>("read");
+    return next(descriptor, bytes, count);
 }

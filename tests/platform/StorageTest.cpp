@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -20,6 +21,29 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
     Files::WriteSafely(file, "new");
     EXPECT_EQ(Files::Read(file), "new");
     EXPECT_THAT(Files::List(file.parent_path()), testing::ElementsAre(file));
+}
+
+/// What is read is the regular file that was opened: a named pipe without a writer, a folder or a missing file is
+/// turned away at once, and a path that names another file afterwards changes nothing.
+TEST_F(StorageTest, OnlyARegularFileIsReadAndTheOneThatWasOpened) {
+    Files::WriteSafely(file, "team file");
+    const Path pipe = folder.path / "x.qk71";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const Path& refused : {pipe, folder.path / "deep", folder.path / "missing"}) {
+        EXPECT_THROW(Files::ReadableFile{refused}, Files::ReadError) << refused;
+        EXPECT_EQ(Files::Read(refused), std::nullopt) << refused;
+    }
+
+    const Path link = folder.path / "link.qk71";
+    std::filesystem::create_symlink(file, link);
+    Files::ReadableFile opened(link);
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(pipe, link);
+    EXPECT_EQ(opened.Size(), 9U);
+    EXPECT_EQ(Files::Read(opened.Name()), "team file");
+    std::string bytes(16, '\0');
+    EXPECT_EQ(opened.Read(bytes.data(), bytes.size()), 9U);
+    EXPECT_EQ(opened.Read(bytes.data(), bytes.size()), 0U);
 }
 
 TEST_F(StorageTest, PreferencesKeepTheirKindsFromRunToRun) {

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
+#include <thread>
+#include <tuple>
 
 #include <QCoreApplication>
 
 #include "editor/files/SharedFilePopUp.h"
+#include "editor/files/TeamFiles.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
 #include "model/database/TeamsImporter.h"
@@ -25,40 +28,44 @@ constexpr const char* TEMPORARY_FILE_NAME = "teamsImported.data";
 /// The copy looks whether it should stop after each piece of this size.
 constexpr std::size_t COPY_STEP_BYTES = std::size_t{4} << 20;
 
-/// The sender may delete its file at any time, so the game works on a copy. A file longer than a team file may be is
-/// copied only so far that the import can say so. Runs on a worker thread: it touches nothing but the two files, and
-/// gives the reason of a failure back.
-std::optional<std::string> CopyFile(const Path& received, const Path& copy, const std::stop_token& stop) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(received, error)) {
-        return "cannot read " + received.string();
-    }
-    std::ifstream in(received, std::ios::binary);
-    if (!in.is_open()) {
-        return "cannot read " + received.string();
-    }
-    // A piece at a time, so that a large file is never held whole.
-    const auto copyPieces = [&](const Files::Sink& sink) {
-        std::string piece(COPY_STEP_BYTES, '\0');
-        for (std::size_t copied = 0; in && copied <= TeamFile::MAX_BYTES;) {
-            if (stop.stop_requested()) {
-                throw std::runtime_error("stopped");
-            }
-            const std::size_t most = std::min(COPY_STEP_BYTES, TeamFile::MAX_BYTES + 1 - copied);
-            in.read(piece.data(), static_cast<std::streamsize>(most));
-            const auto got = static_cast<std::size_t>(in.gcount());
-            sink(std::string_view(piece).substr(0, got));
-            copied += got;
-        }
-        if (in.bad()) {
-            throw std::runtime_error("cannot read " + received.string());
-        }
-    };
+/// The file is larger than any team file may be.
+struct OverSize : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// The sender may delete its file at any time, so the game works on a copy. Only a regular file is copied, as it was
+/// opened, and only while it is no larger than a team file may be. Runs on a thread of its own: it touches nothing but
+/// the two files and what it returns, the reason of a failure and the text key that tells the player.
+std::pair<std::string, const char*> CopyFile(const Path& received, const Path& copy, const std::stop_token& stop) {
     try {
-        Files::WriteSafely(copy, copyPieces);
-        return std::nullopt;
+        Files::ReadableFile in(received);
+        if (in.Size() > TeamFile::MAX_BYTES) {
+            throw OverSize(received.string() + " holds " + std::to_string(in.Size()) + " bytes");
+        }
+        // A piece at a time, so that a large file is never held whole; one that grows meanwhile still stops there.
+        Files::WriteSafely(copy, [&](const Files::Sink& sink) {
+            std::string piece(COPY_STEP_BYTES, '\0');
+            for (std::size_t copied = 0;;) {
+                if (stop.stop_requested()) {
+                    throw std::runtime_error("stopped");
+                }
+                const std::size_t got =
+                    in.Read(piece.data(), std::min(COPY_STEP_BYTES, TeamFile::MAX_BYTES + 1 - copied));
+                if (got == 0) {
+                    return;
+                }
+                copied += got;
+                if (copied > TeamFile::MAX_BYTES) {
+                    throw OverSize(received.string() + " grew beyond a team file's bytes while it was copied");
+                }
+                sink(std::string_view(piece).substr(0, got));
+            }
+        });
+        return {};
+    } catch (const OverSize& refusal) {
+        return {refusal.what(), "EDITOR_FILE_OVER_SIZE"};
     } catch (const std::exception& failure) {
-        return failure.what();
+        return {failure.what(), "EDITOR_FILE_UNREADABLE"};
     }
 }
 
@@ -83,10 +90,30 @@ Routine LoadFile(Path copy) {
 
 }  // namespace
 
+/// One copy on its thread, which the receiver lets go of at the game's end: a read that a dead mount holds may never
+/// return, and it ends with the process. Its temporary file is cleared at the next start.
 struct IntentReceiver::Copy {
+    std::stop_source stop;
     std::atomic<bool> done = false;
-    std::optional<std::string> failure;  ///< Valid once done.
+    std::string failure;            ///< Valid once done; empty when the copy was made.
+    const char* textKey = nullptr;  ///< What the player hears of a failure.
 };
+
+IntentReceiver::IntentReceiver() {
+    const Path cache = Application::instance->folders.cache;
+    for (const Path& left : {cache / TEMPORARY_FILE_NAME, Path(cache / TEMPORARY_FILE_NAME) += ".temp"}) {
+        if (!Files::Delete(left)) {
+            Log::Warning("The copy of a received file that a stopped game left cannot be deleted: {0}", left.string());
+        }
+    }
+    ClearStoppedTeamFiles();
+}
+
+IntentReceiver::~IntentReceiver() {
+    if (copying) {
+        copying->stop.request_stop();
+    }
+}
 
 void IntentReceiver::Take(std::vector<Path>& files, std::size_t left) {
     for (Path& file : files) {
@@ -109,7 +136,7 @@ void IntentReceiver::ReceiveHandedOver(std::vector<Path> files, std::size_t left
     const auto relative = std::ranges::stable_partition(files, [](const Path& file) { return file.is_absolute(); });
     for (const Path& file : relative) {
         if (unreadable.size() < MOST_WAITING) {
-            unreadable.push_back(file);
+            unreadable.push_back({file, "EDITOR_FILE_UNREADABLE"});
         } else {
             ++left;
         }
@@ -129,20 +156,27 @@ bool IntentReceiver::CheckFileOpen() {
     return offering.IsRunning();
 }
 
-RoutineOf<bool> IntentReceiver::CopyToCache(Path received, Path copy) {
-    const auto state = std::make_shared<Copy>();
-    // A copy that a change of scene left behind is stopped and waited for first.
-    copying = std::jthread([state, received, copy](const std::stop_token& stop) {
-        state->failure = CopyFile(received, copy, stop);
+RoutineOf<std::optional<IntentReceiver::Unread>> IntentReceiver::CopyToCache(Path received, Path copy) {
+    // A copy that a change of scene left behind writes the same file: it is called off and waited for first.
+    if (const std::shared_ptr<Copy> before = copying) {
+        before->stop.request_stop();
+        co_await Until([before] { return before->done.load(); });
+    }
+    const auto state = copying = std::make_shared<Copy>();
+    std::thread([state, received, copy] {
+        std::tie(state->failure, state->textKey) = CopyFile(received, copy, state->stop.get_token());
         state->done = true;
         // A waiting routine looks again after an event; without one an idle window would sleep on.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
-    });
+        if (QCoreApplication* const application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(application, [] {}, Qt::QueuedConnection);
+        }
+    }).detach();
     co_await Until([state] { return state->done.load(); });
-    if (state->failure) {
-        Log::Warning("CheckFileOpenIntent failed: {0}", *state->failure);
+    if (state->failure.empty()) {
+        co_return std::nullopt;
     }
-    co_return !state->failure;
+    Log::Warning("CheckFileOpenIntent failed: {0}", state->failure);
+    co_return Unread{received, state->textKey};
 }
 
 Routine IntentReceiver::OfferWaitingFiles() {
@@ -151,8 +185,8 @@ Routine IntentReceiver::OfferWaitingFiles() {
     // offered again at the next check.
     while (!waiting.empty()) {
         const Path received = waiting.front();
-        if (!co_await CopyToCache(received, copy)) {
-            unreadable.push_back(received);
+        if (std::optional<Unread> failed = co_await CopyToCache(received, copy)) {
+            unreadable.push_back(std::move(*failed));
             waiting.pop_front();
             continue;
         }
@@ -170,10 +204,10 @@ void IntentReceiver::TellWhatWasLost() {
     // One toast hides another, so all is said in one.
     const std::string most = std::to_string(MOST_WAITING);
     if (unreadable.size() == 1 && leftOut == 0) {
-        Screens().ShowToastMessage("EDITOR_FILE_UNREADABLE", {unreadable.front().filename().string()});
+        Screens().ShowToastMessage(unreadable.front().textKey, {unreadable.front().file.filename().string()});
     } else if (!unreadable.empty() && leftOut == 0) {
         Screens().ShowToastMessage("EDITOR_FILES_UNREADABLE",
-                                   {std::to_string(unreadable.size()), unreadable.front().filename().string()});
+                                   {std::to_string(unreadable.size()), unreadable.front().file.filename().string()});
     } else if (unreadable.empty() && leftOut > 0) {
         Screens().ShowToastMessage("EDITOR_FILES_LEFT_OUT", {std::to_string(leftOut), most});
     } else if (!unreadable.empty()) {

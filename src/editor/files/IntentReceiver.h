@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include "platform/Files.h"
@@ -12,9 +12,15 @@
 
 /// Takes the team files that another program opens with the game, and offers to import them one after the other.
 /// However many arrive at once, a bounded number wait, each is read beside the frames, and the player hears of what
-/// was left out or could not be read once, not file by file.
+/// was left out or could not be read once, not file by file. At its start it clears what a stopped game left of the
+/// files it copied and wrote.
 class IntentReceiver : public Instance<IntentReceiver> {
 public:
+    IntentReceiver();
+    IntentReceiver(const IntentReceiver&) = delete;
+    /// Calls a copy under way off, and does not wait for it.
+    ~IntentReceiver();
+
     /// The most files that wait to be offered; later ones are only counted.
     static constexpr std::size_t MOST_WAITING = 50;
 
@@ -30,17 +36,23 @@ public:
 
 private:
     struct Copy;
+    /// A file that was not offered, and the text key that tells why.
+    struct Unread {
+        Path file;
+        const char* textKey;
+    };
 
     void Take(std::vector<Path>& files, std::size_t leftOut);
-    RoutineOf<bool> CopyToCache(Path received, Path copy);
+    /// Why the file could not be copied; nothing once it was.
+    RoutineOf<std::optional<Unread>> CopyToCache(Path received, Path copy);
     Routine OfferWaitingFiles();
     void TellWhatWasLost();
 
     std::deque<Path> waiting;  ///< The first is the one being offered, until the player has answered.
     /// What the player has not yet heard of: files that could not be read, and how many were left out.
-    std::vector<Path> unreadable;
+    std::vector<Unread> unreadable;
     std::size_t leftOut = 0;
     RoutineHandle offering;
-    std::jthread copying;  ///< Stopped and joined when the game ends.
+    std::shared_ptr<Copy> copying;  ///< The last copy begun.
     bool hasChecked = false;
 };

@@ -157,6 +157,16 @@ RoutineOf<bool> SendingSharedTeams(ClubsToSend clubs, TeamFileHeader header, boo
     co_return true;
 }
 
+void ClearStoppedTeamFiles() {
+    // Each is written as the file's name with ".temp", beside it.
+    for (const Path& left : Files::List(Application::instance->folders.data, ".temp")) {
+        const std::string extension = Text::ToLower(Path(left).replace_extension().extension().string());
+        if (std::ranges::count(LoadAndSavingTeams::COMPATIBLE_FILE_VERSIONS, extension) > 0 && !Files::Delete(left)) {
+            Log::Warning("The temporary file of a stopped share cannot be deleted: {0}", left.string());
+        }
+    }
+}
+
 RoutineOf<bool> SendPackage(ClubsToSend clubs, std::string fileName, std::string fileTitle,
                             std::string fileDescription) {
     ZubafonOptions::instance->includeLogosOnPackages = true;

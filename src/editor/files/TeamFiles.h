@@ -49,6 +49,10 @@ void OpenShareTeams(ClubsToSend clubs, std::function<void(bool sent)> onClose = 
 /// `isCovered`. False, after a message, when it could not be written.
 RoutineOf<bool> SendingSharedTeams(ClubsToSend clubs, TeamFileHeader header, bool isCovered = true);
 
+/// Deletes the temporary files that a game stopped while it wrote a team file left in the data folder. Only at the
+/// start, once the folder is this game's alone.
+void ClearStoppedTeamFiles();
+
 /// Sends the clubs without asking, in the game's own name and with their logos; for the package builder, which covers
 /// the screen itself.
 RoutineOf<bool> SendPackage(ClubsToSend clubs, std::string fileName, std::string fileTitle,

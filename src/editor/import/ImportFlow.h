@@ -18,7 +18,7 @@ protected:
 class ImportFlow final : public TeamsImporter {
 public:
     RoutineOf<bool> MatchIncomingTeams() override;
-    bool WasStopped() const override { return matcher.WasStopped(); }
+    bool WasStopped() const override { return matcher.WasStopped() || hasFailed; }
     void ShowFileInformation(const std::string& countryCodes) override;
     void ShowReview() override;
     bool IsUnderWay() const override;
@@ -26,6 +26,7 @@ public:
 private:
     LoadTeamsConflicts matcher;
     bool isMatching = false;
+    bool hasFailed = false;  ///< The last matching failed, as when memory ran out, and the player was told.
 };
 
 /// Covers the screen with a progress bar for as long as the job runs. With a stop action, Back and the bar's cancel

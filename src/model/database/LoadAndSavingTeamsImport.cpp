@@ -25,9 +25,6 @@ void ShowRefusal(const std::string& textKey) {
     Dialogs::instance->ShowInfoPopUp("EDITOR_FILE_DAMAGED_TITLE", textKey);
 }
 
-/// Smaller files are read at once: it takes no longer than drawing a frame.
-constexpr std::uintmax_t READ_WHILE_DRAWING_BYTES = std::uintmax_t{1} << 20;
-
 /// What a team file holds, or why it is turned away.
 struct SharedFile {
     DbTeams teams;
@@ -36,12 +33,13 @@ struct SharedFile {
     std::string error;    ///< For the log.
 };
 
-/// Runs on any thread: it touches nothing but the file and what it returns.
-SharedFile ReadTeamFile(const Path& filePath, const std::atomic<bool>* stop) {
+/// Runs on any thread: it touches nothing but the file and what it returns. The file is read by the name of what was
+/// opened, so that a path that names another file meanwhile changes nothing.
+SharedFile ReadTeamFile(const Files::ReadableFile& opened, const std::atomic<bool>* stop) {
     SharedFile file;
     try {
-        file.bytes = Files::Size(filePath).value_or(0);
-        file.teams = TeamFile::ReadFile(filePath, TeamFile::SHARED_FILE_LIMITS, stop);
+        file.bytes = opened.Size();
+        file.teams = TeamFile::ReadFile(opened.Name(), TeamFile::SHARED_FILE_LIMITS, stop);
     } catch (const TeamFile::TooLarge& error) {
         file = {.refusal = error.textKey, .error = error.what()};
     } catch (const TeamFile::Damaged& error) {
@@ -71,12 +69,11 @@ void DecodeAll(const std::vector<const std::vector<std::uint8_t>*>& logos, const
     decode();
 }
 
-/// Reads a large file, which `read` stands for until then, and decodes its logos and the player's own.
-SharedFile ReadAndDecode(bool isLarge, const Path& filePath, const std::shared_ptr<std::atomic<bool>>& stop,
-                         SharedFile read, const std::vector<const std::vector<std::uint8_t>*>& ownLogos) {
-    if (isLarge) {
-        read = ReadTeamFile(filePath, stop.get());
-    }
+/// Reads the file and decodes its logos and the player's own.
+SharedFile ReadAndDecode(const std::shared_ptr<const Files::ReadableFile>& opened,
+                         const std::shared_ptr<std::atomic<bool>>& stop,
+                         const std::vector<const std::vector<std::uint8_t>*>& ownLogos) {
+    SharedFile read = ReadTeamFile(*opened, stop.get());
     std::vector<const std::vector<std::uint8_t>*> logos;
     for (const DbTeam& team : read.teams.AllTeams) {
         logos.push_back(&team.savedLogoBytes);
@@ -92,10 +89,6 @@ struct StopOnExit {
     std::shared_ptr<std::atomic<bool>> stop;
 };
 
-bool HasLogos(const DbTeams& teams) {
-    return std::ranges::any_of(teams.AllTeams, [](const DbTeam& team) { return !team.savedLogoBytes.empty(); });
-}
-
 bool IsSameVersion(std::string_view a, std::string_view b) {
     return Text::Trim(a) == Text::Trim(b);
 }
@@ -109,8 +102,16 @@ RoutineHandle LoadAndSavingTeams::LoadSharedFile(const Path& filePath) {
 
 Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
     const std::shared_ptr<void> done(nullptr, [this](void*) { isReadingSharedFile = false; });
-    const bool isLarge = Files::Size(filePath).value_or(0) > READ_WHILE_DRAWING_BYTES;
-    SharedFile file = isLarge ? SharedFile() : ReadTeamFile(filePath, nullptr);
+    // Opened without waiting and checked as it was opened: a named pipe or a folder is turned away at once, and what
+    // is read, whatever its size, is read beside the frames.
+    std::shared_ptr<const Files::ReadableFile> opened;
+    try {
+        opened = std::make_shared<const Files::ReadableFile>(filePath);
+    } catch (const Files::ReadError& error) {
+        Log::Error("LoadSharedFile: {}", error.what());
+        ShowRefusal("EDITOR_FILE_DAMAGED_TEXT");
+        co_return;
+    }
     // The matcher compares logos by their pixels: those of both sides are decoded now, beside the frames. The
     // player's own stay where they are: nothing changes his clubs behind the loading view.
     std::vector<const std::vector<std::uint8_t>*> ownLogos;
@@ -119,20 +120,18 @@ Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
             ownLogos.push_back(&team.savedLogoBytes);
         }
     }
-    if (isLarge || HasLogos(file.teams) || !ownLogos.empty()) {
-        const auto stop = std::make_shared<std::atomic<bool>>(false);
-        Dialogs::instance->ShowLoadingView("WAIT_OPEN_TEAMS_PACKAGE", [stop] { stop->store(true); });
-        std::future<SharedFile> reading = std::async(std::launch::async, ReadAndDecode, isLarge, filePath, stop,
-                                                     std::move(file), std::move(ownLogos));
-        const StopOnExit stopOnExit{stop};  // Before `reading` goes, whose end waits for the thread.
-        co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-        Dialogs::instance->HideLoadingView();
-        file = reading.get();
-        Memory::GiveBackFreed();
-        if (stop->load()) {
-            Log::Info("LoadSharedFile: {} was not read to the end", filePath.string());
-            co_return;
-        }
+    const auto stop = std::make_shared<std::atomic<bool>>(false);
+    Dialogs::instance->ShowLoadingView("WAIT_OPEN_TEAMS_PACKAGE", [stop] { stop->store(true); });
+    std::future<SharedFile> reading =
+        std::async(std::launch::async, ReadAndDecode, std::move(opened), stop, std::move(ownLogos));
+    const StopOnExit stopOnExit{stop};  // Before `reading` goes, whose end waits for the thread.
+    co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    Dialogs::instance->HideLoadingView();
+    SharedFile file = reading.get();
+    Memory::GiveBackFreed();
+    if (stop->load()) {
+        Log::Info("LoadSharedFile: {} was not read to the end", filePath.string());
+        co_return;
     }
     Log::Info("LoadSharedFile: Deserializing {0} chars...", file.bytes);
     if (!file.refusal.empty()) {

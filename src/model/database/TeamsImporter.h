@@ -12,8 +12,8 @@ public:
 
     /// Sets the store's incoming clubs against its local ones. The result is whether there is anything to review.
     virtual RoutineOf<bool> MatchIncomingTeams() = 0;
-    /// The player stopped the last matching, or it was turned away as too much work and the player told so: nothing
-    /// is to be taken in, and nothing has changed.
+    /// The player stopped the last matching, or it was turned away as too much work or failed, and the player was
+    /// told so: nothing is to be taken in, and nothing has changed.
     virtual bool WasStopped() const = 0;
     /// Shows who made the incoming file and what it covers, and offers the review.
     virtual void ShowFileInformation(const std::string& countryCodes) = 0;

@@ -8,6 +8,7 @@
 
 #include <QStandardPaths>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -103,6 +104,48 @@ void WriteSafely(const Path& target, const std::function<void(const Sink&)>& wri
         throw;
     }
     FlushFolder(folder);
+}
+
+ReadableFile::ReadableFile(const Path& file)
+    : descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)), path(file) {
+    if (descriptor < 0) {
+        throw ReadError(path.string() + ": " + std::strerror(errno));
+    }
+    struct stat opened{};
+    const bool isExamined = fstat(descriptor, &opened) == 0;
+    if (!isExamined || !S_ISREG(opened.st_mode)) {
+        const std::string reason = isExamined ? "not a regular file" : std::strerror(errno);
+        close(std::exchange(descriptor, -1));
+        throw ReadError(path.string() + ": " + reason);
+    }
+    size = static_cast<std::uintmax_t>(opened.st_size);
+    // A regular file never waits anyway; its reads are as any other's.
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+}
+
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1)), size(other.size), path(std::move(other.path)) {}
+
+ReadableFile::~ReadableFile() {
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+}
+
+std::size_t ReadableFile::Read(char* into, std::size_t most) {
+    while (true) {
+        const ssize_t got = read(descriptor, into, most);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR) {
+            throw ReadError(path.string() + ": " + std::strerror(errno));
+        }
+    }
+}
+
+Path ReadableFile::Name() const {
+    return Path("/proc/self/fd") / std::to_string(descriptor);
 }
 
 std::optional<std::string> Read(const Path& file, std::size_t maxBytes) {
