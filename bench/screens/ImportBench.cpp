@@ -4,8 +4,10 @@
 // With `--file F` the game opens F as its file browser does, offscreen, through the reader and the matcher up to the
 // file's information or its refusal. `--local L`, a team file, is first put in place of the player's own database. With
 // `--apply` every club of the review is then ticked and the import applied, and the game starts again on the saved
-// database. The figures say how long the reading, the comparing and the applying with its save took on the wall,
-// whether the saved database read back as it was, and the longest time in which no frame could be drawn.
+// database; with `--merge-duplicates` the duplicates question after the apply is answered Yes. Duplicates that the
+// menu finds in L at the start are declined. The figures say how long the reading, the comparing and the applying with
+// its save took on the wall, whether the saved database read back as it was, and the longest time in which no frame
+// could be drawn.
 
 #include <algorithm>
 #include <chrono>
@@ -66,7 +68,7 @@ void ApplyAll(GameDriver& game) {
     game.Press("yesButton");
 }
 
-Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool apply) {
+Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool apply, bool mergeDuplicates) {
     GameDriver game("EN", &LoadAndSavingTeams::BuiltInTeams);
     game.AllowLoggedErrors();  // A refusal is logged as an error, and so is a database of the player's that is.
     if (local) {
@@ -106,6 +108,16 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
         }
     };
 
+    // The menu looks for duplicates among the player's clubs at every start.
+    const auto searching = std::chrono::steady_clock::now();
+    runUntil([] { return !DuplicateTeamsCleaner::IsSearching(); });
+    const double startSearchMs = MsSince(searching);
+    const bool startAsked = game.IsOpen("DuplicatesView");
+    if (startAsked) {
+        game.Press("noButton");
+        game.Press("noButton");
+    }
+
     const auto opened = std::chrono::steady_clock::now();
     store.LoadSharedFile(file);
     longestStallMs = std::max(longestStallMs, MsSince(opened));
@@ -125,6 +137,8 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
     Figures figures{{"result", hasReview() ? "review" : "refused"},
                     {"message_key", messageKey},
                     {"clubs", hasReview() ? store.teamsUpdate.AllTeams.size() : 0},
+                    {"start_duplicates_ms", Rounded(startSearchMs)},
+                    {"start_duplicates_asked", startAsked},
                     {"read_ms", Rounded(readMs)},
                     {"compare_ms", Rounded(compareMs)}};
     if (apply && hasReview()) {
@@ -132,7 +146,10 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
         ApplyAll(game);
         // The review stays open when it turns the import away, which it does before anything changes.
         const auto isRefused = [&game] { return game.Shows("IMPORT_REFUSED_TITLE"); };
-        runUntil([&] { return isRefused() || (!game.IsOpen("NewTeamsPopUp") && !store.IsSaving()); });
+        runUntil([&] {
+            return isRefused() ||
+                   (!game.IsOpen("NewTeamsPopUp") && !store.IsSaving() && !DuplicateTeamsCleaner::IsSearching());
+        });
         figures["apply_ms"] = Rounded(MsSince(applying));
         if (isRefused()) {
             figures["result"] = "refused at the review";
@@ -142,6 +159,13 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
                     figures["message"] = shown;
                 }
             }
+        }
+        figures["duplicates_asked"] = game.IsOpen("DuplicatesView");
+        if (mergeDuplicates && game.IsOpen("DuplicatesView")) {
+            const auto merging = std::chrono::steady_clock::now();
+            game.Press("yesButton");
+            runUntil([&game, &store] { return !game.IsOpen("LoadingWithProgressView") && !store.IsSaving(); });
+            figures["merge_ms"] = Rounded(MsSince(merging));
         }
         const bool saveFailed = store.LastSaveFailure() != LoadAndSavingTeams::SaveFailure::None;
         // A fingerprint taken a piece at a time, so that the bench holds no copy of a large database.
@@ -162,7 +186,7 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
 
 Figures Run(const BenchOptions& options) {
     if (const std::optional<std::string> file = options.Text("--file")) {
-        return OpenFile(*file, options.Text("--local"), options.Has("--apply"));
+        return OpenFile(*file, options.Text("--local"), options.Has("--apply"), options.Has("--merge-duplicates"));
     }
     TestServices services;
     const Stopwatch firstStart;
@@ -201,6 +225,6 @@ Figures Run(const BenchOptions& options) {
     return figures;
 }
 
-const Benchmark benchmark("import", {"--logos", "--file", "--local", "--apply"}, Run);
+const Benchmark benchmark("import", {"--logos", "--file", "--local", "--apply", "--merge-duplicates"}, Run);
 
 }  // namespace

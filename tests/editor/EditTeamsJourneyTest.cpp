@@ -261,7 +261,9 @@ TEST_F(EditTeamsJourney, TheDuplicatesButtonCountsPairsAndMergesThem) {
     EXPECT_EQ(game.RowCount("teams"), 18);
     EXPECT_EQ(game.Property("findDuplicatesButton", "notification"), "2");
     game.Press("findDuplicatesButton");
+    WaitForDuplicatesQuestion(game);
     game.Press("yesButton");
+    WaitForDuplicatesMerged(game);
     game.Press("okButton");
     EXPECT_EQ(game.RowCount("teams"), 16);
     EXPECT_FALSE(game.IsVisible("findDuplicatesButton"));

@@ -172,22 +172,29 @@ TEST_F(ImportJourney, DuplicatesAreAskedAboutAfterAnImportAndADeclineIsRemembere
     const std::size_t count = Store().teams.AllTeams.size();
     Review({*LocalClubsOf("ESP")[0]});
     Apply();
+    WaitForDuplicatesQuestion(game);
     EXPECT_TRUE(game.Shows("15/08/2024"));
-    for (const char* button : {"noButton", "yesButton", "yesButton", "noButton", "okButton"}) {
+    for (const char* button : {"noButton", "yesButton", "yesButton", "noButton"}) {
         game.Press(button);
     }
+    WaitForDuplicatesMerged(game);
+    game.Press("okButton");
 
     game.Restart();
     EXPECT_EQ(Store().teams.AllTeams.size(), count - 1);
     DuplicateTeamsCleaner::CheckAndAsk(false, {}, false);
+    WaitForDuplicatesQuestion(game);
     EXPECT_EQ(game.TopView(), "");
 
     int redraws = 0;
     DuplicateTeamsCleaner::CheckAndAsk(true, [&redraws] { ++redraws; }, true);
+    WaitForDuplicatesQuestion(game);
     game.Press("yesButton");
+    WaitForDuplicatesMerged(game);
     game.Press("okButton");
     EXPECT_EQ(redraws, 1);
     DuplicateTeamsCleaner::CheckAndAsk(true, {}, true);
+    WaitForDuplicatesQuestion(game);
     EXPECT_TRUE(game.Shows("EDITOR_DUPLICATES_NONE"));
 }
 
@@ -234,7 +241,9 @@ TEST_F(ImportJourney, AFullHistoryOfFormerIdsIsSavedWithItsFirstId) {
         Store().teams.AllTeams.push_back(twin);
     }
     DuplicateTeamsCleaner::CheckAndAsk(false, {}, false);
+    WaitForDuplicatesQuestion(game);
     game.Press("yesButton");
+    WaitForDuplicatesMerged(game);
     game.Press("okButton");
     game.WaitUntil([] { return !Store().IsSaving(); });
     EXPECT_EQ(Store().LastSaveFailure(), LoadAndSavingTeams::SaveFailure::None);
@@ -245,6 +254,30 @@ TEST_F(ImportJourney, AFullHistoryOfFormerIdsIsSavedWithItsFirstId) {
     ASSERT_EQ(kept.previousTeamIDs.size(), MOST);
     EXPECT_EQ(kept.previousTeamIDs.front(), origin);
     EXPECT_EQ(kept.previousTeamIDs.back(), fmt::format("twin {} before", MOST));
+}
+
+/// Hundreds of namesakes are looked for beside the frames, listed a row each and merged into the newest, which keeps
+/// every ID they had.
+TEST_F(ImportJourney, ManyNamesakesAreListedRowByRowAndMergedIntoOne) {
+    static constexpr int TWINS = 300;
+    const DbTeam original = *LocalClubsOf("ENG")[0];
+    for (int i = 0; i < TWINS; ++i) {
+        DbTeam twin = original;
+        twin.teamID = "twin" + std::to_string(i);
+        twin.teamVersion = "20240815120000";
+        Store().teams.AllTeams.push_back(twin);
+    }
+    const std::size_t count = Store().teams.AllTeams.size();
+    DuplicateTeamsCleaner::CheckAndAsk(true, {}, true);
+    WaitForDuplicatesQuestion(game);
+    EXPECT_EQ(game.RowCount("pairs"), TWINS);
+    EXPECT_TRUE(game.Shows(Translate("EDITOR_DUPLICATES_TEXT", TWINS)));
+    game.Press("yesButton");
+    WaitForDuplicatesMerged(game);
+    EXPECT_TRUE(game.Shows(Translate("EDITOR_DUPLICATES_REMOVED", TWINS)));
+    game.Press("okButton");
+    EXPECT_EQ(Store().teams.AllTeams.size(), count - TWINS);
+    EXPECT_EQ(Store().teams.GetTeamByID(original.teamID).previousTeamIDs.size(), TWINS);
 }
 
 TEST_F(ImportJourney, BackWhileTheClubsAreComparedStopsAndChangesNothing) {

@@ -48,6 +48,7 @@ TEST_F(Tour, ImportComparing) {
 TEST_F(Tour, ImportDuplicates) {
     AddDuplicates("BRA", 3);
     DuplicateTeamsCleaner::CheckAndAsk(false, {}, false);
+    WaitForDuplicatesQuestion(game);
     ShootAs("Duplicates");
     game.Press("noButton");
     game.Press("yesButton");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/GameDriver.h"
+#include "editor/import/DuplicateTeamsCleaner.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
 
@@ -58,4 +59,14 @@ inline void AddDuplicates(const std::string& countryCode, int count) {
         twin.wasEdited = true;
         LoadAndSavingTeams::instance->teams.AllTeams.push_back(twin);
     }
+}
+
+/// The duplicates are looked for beside the frames, and asked about once all are found.
+inline void WaitForDuplicatesQuestion(GameDriver& game) {
+    game.WaitUntil([] { return !DuplicateTeamsCleaner::IsSearching(); }, "the search for duplicates");
+}
+
+/// The pairs are merged behind a progress bar, and the result is told once all are merged.
+inline void WaitForDuplicatesMerged(GameDriver& game) {
+    game.WaitUntil([&game] { return !game.IsOpen("LoadingWithProgressView"); }, "the merge of duplicates");
 }

@@ -1,6 +1,14 @@
 #include "editor/import/BackgroundWork.h"
 
 #include <algorithm>
+#include <chrono>
+
+namespace {
+
+/// Of each frame, the share that the steps of a job on the frames may take.
+constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
+
+}  // namespace
 
 BackgroundWork::BackgroundWork(std::size_t tasks, Advance advance, int threadCount, std::int64_t stepsPerFrame)
     : tasks(tasks), advance(std::move(advance)), stepsPerFrame(stepsPerFrame) {
@@ -63,4 +71,16 @@ bool BackgroundWork::Step() {
         }
     }
     return tasksDone == tasks;
+}
+
+Routine InSlices(std::function<bool()> step, std::function<void()> afterFrame) {
+    for (auto frameStart = std::chrono::steady_clock::now(); step();) {
+        if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
+            if (afterFrame) {
+                afterFrame();
+            }
+            co_await NextFrame();
+            frameStart = std::chrono::steady_clock::now();
+        }
+    }
 }

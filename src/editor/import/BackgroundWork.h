@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Routine.h"
+
 /// A long job of many tasks, each of which advances by steps of bounded work. The tasks are worked through on threads
 /// beside the frames; where the processor has no core to spare, the frame's own thread works a bounded share of them
 /// in each Step. The tasks may touch only what stays unchanged while the job runs, and their own results.
@@ -52,3 +54,12 @@ private:
     std::int64_t stepsWorkedHere = 0;
     std::vector<std::jthread> threads;
 };
+
+/// What a step of work on the frames may read, in bytes of text: with the dearest texts measured, names of combining
+/// marks whose collation keys must reorder them at about 100 ns a byte, a step takes some milliseconds.
+constexpr std::int64_t BYTES_A_STEP = 64 * 1024;
+
+/// Runs a job on the frames a step at a time, each of bounded work (`step` says whether there is more to do), taking
+/// steps for about 8 ms of each frame; `afterFrame` runs before each frame it waits for. A job that ends in its first
+/// frame costs no frame.
+Routine InSlices(std::function<bool()> step, std::function<void()> afterFrame = {});

@@ -1,69 +1,55 @@
 // The duplicate cleaner's dialogs.
 
-#include <unordered_map>
-
+#include "editor/import/BackgroundWork.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
+#include "editor/import/DuplicatesView.h"
 #include "model/database/LoadAndSavingTeams.h"
+#include "platform/Application.h"
 #include "services/LanguageController.h"
 #include "ui/ScreenController.h"
-#include "ui/dialogs/ScrollableTextView.h"
+#include "ui/dialogs/LoadingView.h"
 
 namespace {
 
 using DuplicateTeamsCleaner::DuplicatePair;
+using DuplicateTeamsCleaner::DuplicateSearch;
 using Pairs = std::vector<DuplicatePair>;
+using Summaries = std::vector<std::pair<DuplicateTeamsCleaner::ClubSummary, DuplicateTeamsCleaner::ClubSummary>>;
 
 const std::string TITLE = "EDITOR_DUPLICATES_TITLE";
-constexpr std::string_view TEAM_VERSION_DISPLAY_FORMAT = "dd/MM/yyyy";
-const std::string NO_TEAM_VERSION = "?";
+int searchesGoing = 0;
 
-std::string TeamVersionDisplay(const DbTeam& team) {
-    const std::optional<DateTime> date = DateTime::Parse(team.teamVersion, DbTeam::TEAM_VERSION_FORMAT);
-    return date ? date->ToString(TEAM_VERSION_DISPLAY_FORMAT) : NO_TEAM_VERSION;
-}
-
-std::string PlaceDescription(const DbTeam& team) {
-    const DbCountries& countries = LoadAndSavingTeams::instance->countries;
-    const DbCountry* country = countries.CountryAt(team.CountryIndex());
-    if (!country) {
-        return team.countryCode;
+/// Merges on the frames behind a progress bar, which holds the merge: a view ends before the store, whose last save
+/// then has the merge in it.
+Routine MergeAndReport(ViewPointer<LoadingWithProgressView> view, Pairs pairs, Action onTeamsChanged) {
+    LoadAndSavingTeams& store = *LoadAndSavingTeams::instance;
+    co_await Until([&store] { return !store.IsMakingText(); });  // The clubs change in place.
+    std::shared_ptr<void> hold = store.HoldSaves();
+    const std::shared_ptr<void> goingOn = Application::instance->KeepFramesRunning();
+    int count = 0;
+    {
+        DuplicateTeamsCleaner::DuplicateMerge merge(store.teams.AllTeams, std::move(pairs));
+        co_await InSlices([&merge] { return merge.Step(BYTES_A_STEP); },
+                          [&merge, view] {
+                              if (view) {
+                                  view->UpdateProgress(merge.PercentDone());
+                              }
+                          });
+        count = merge.Count();
     }
-    const DbRegion* region = countries.RegionAt(team.CountryIndex(), team.RegionIndex());
-    const bool isNamed = region && region->code != LoadAndSavingTeams::OTHER_REGION_CODE;
-    return isNamed ? country->Name() + ", " + region->fullName : country->Name();
-}
-
-/// The clubs by their IDs, the first of each ID: looked up once for each of the many pairs.
-using ClubsByID = std::unordered_map<std::string_view, const DbTeam*>;
-
-ClubsByID IndexByID(const DbTeams& teams) {
-    ClubsByID clubs;
-    for (const DbTeam& team : teams.AllTeams) {
-        clubs.try_emplace(team.teamID, &team);
-    }
-    return clubs;
-}
-
-std::string PairDescription(const DuplicatePair& pair, const ClubsByID& clubs) {
-    static const DbTeam none;
-    const auto find = [&clubs](const std::string& id) {
-        const auto found = clubs.find(id);
-        return found == clubs.end() ? &none : found->second;
-    };
-    const DbTeam& kept = *find(pair.keptTeamID);
-    const DbTeam& removed = *find(pair.removedTeamID);
-    return Translate("EDITOR_DUPLICATES_PAIR", kept.shortName, PlaceDescription(kept), TeamVersionDisplay(kept),
-                     kept.players.size(), TeamVersionDisplay(removed), removed.players.size());
+    Screens().ShowInfoPopUp(TITLE, Translate("EDITOR_DUPLICATES_REMOVED", count), onTeamsChanged);
+    store.CommitTeams();  // Last, so that a failure's message comes to lie on top.
+    hold.reset();
+    view.Close();
 }
 
 void RemoveAndReport(const Pairs& pairs, const Action& onTeamsChanged) {
-    LoadAndSavingTeams& store = *LoadAndSavingTeams::instance;
-    const int count = DuplicateTeamsCleaner::RemoveDuplicates(store.teams, pairs);
-    Screens().ShowInfoPopUp(TITLE, Translate("EDITOR_DUPLICATES_REMOVED", count), onTeamsChanged);
-    store.CommitTeams();  // Last, so that a failure's message comes to lie on top.
+    const auto view = Screens().ShowLoadingWithProgressView("EDITOR_DUPLICATES_MERGING");
+    view->routines.Start(MergeAndReport(view, pairs, onTeamsChanged));
 }
 
-void AskPair(const Pairs& pairs, std::size_t index, const Pairs& accepted, const Action& onTeamsChanged) {
+void AskPair(const Pairs& pairs, const Summaries& summaries, std::size_t index, const Pairs& accepted,
+             const Action& onTeamsChanged) {
     if (index == pairs.size()) {
         if (!accepted.empty()) {
             RemoveAndReport(accepted, onTeamsChanged);
@@ -72,41 +58,51 @@ void AskPair(const Pairs& pairs, std::size_t index, const Pairs& accepted, const
     }
     Pairs withThisPair = accepted;
     withThisPair.push_back(pairs[index]);
-    const auto accept = [=] { AskPair(pairs, index + 1, withThisPair, onTeamsChanged); };
+    const auto accept = [=] { AskPair(pairs, summaries, index + 1, withThisPair, onTeamsChanged); };
     const auto decline = [=] {
         DuplicateTeamsCleaner::Decline({pairs[index]});
-        AskPair(pairs, index + 1, accepted, onTeamsChanged);
+        AskPair(pairs, summaries, index + 1, accepted, onTeamsChanged);
     };
-    const ClubsByID clubs = IndexByID(LoadAndSavingTeams::instance->teams);
-    Screens().ShowDialogPopUp(TITLE, Translate("EDITOR_DUPLICATES_PAIR_QUESTION", PairDescription(pairs[index], clubs)),
+    const auto& [kept, removed] = summaries[index];
+    Screens().ShowDialogPopUp(TITLE, Translate("EDITOR_DUPLICATES_PAIR_QUESTION", PairDescription(kept, removed)),
                               accept, decline);
 }
 
-void AskChooseOneByOne(const Pairs& pairs, const Action& onTeamsChanged) {
+void AskChooseOneByOne(const DuplicatesView::Found& found, const Action& onTeamsChanged) {
     Screens().ShowDialogPopUp(
-        TITLE, "EDITOR_DUPLICATES_ONE_BY_ONE", [=] { AskPair(pairs, 0, {}, onTeamsChanged); },
-        [=] { DuplicateTeamsCleaner::Decline(pairs); });
+        TITLE, "EDITOR_DUPLICATES_ONE_BY_ONE", [=] { AskPair(found->pairs, found->summaries, 0, {}, onTeamsChanged); },
+        [=] { DuplicateTeamsCleaner::Decline(found->pairs); });
+}
+
+/// Looks for the pairs a slice at a time beside what the player does, and then asks.
+Routine SearchAndAsk(bool includeDeclined, Action onTeamsChanged, bool showWhenNoneFound) {
+    LoadAndSavingTeams& store = *LoadAndSavingTeams::instance;
+    const auto search = std::make_shared<DuplicateSearch>(store.teams, includeDeclined);
+    ++searchesGoing;
+    const std::shared_ptr<void> going(nullptr, [](void*) { --searchesGoing; });
+    co_await InSlices([&search] { return !search->Step(BYTES_A_STEP); });
+    if (search->pairs.empty()) {
+        if (showWhenNoneFound) {
+            Screens().ShowInfoPopUp(TITLE, std::string("EDITOR_DUPLICATES_NONE"));
+        }
+        co_return;
+    }
+    const DuplicatesView::Found found = search;
+    ZubView::Open<DuplicatesView>(
+        Translate("EDITOR_DUPLICATES_TEXT", found->pairs.size()), found,
+        [found, onTeamsChanged] { RemoveAndReport(found->pairs, onTeamsChanged); },
+        [found, onTeamsChanged] { AskChooseOneByOne(found, onTeamsChanged); });
 }
 
 }  // namespace
 
 void DuplicateTeamsCleaner::CheckAndAsk(bool includeDeclined, Action onTeamsChanged, bool showWhenNoneFound) {
-    if (!LoadAndSavingTeams::instance) {
-        return;
+    if (LoadAndSavingTeams::instance) {
+        LoadAndSavingTeams::instance->routines.Start(
+            SearchAndAsk(includeDeclined, std::move(onTeamsChanged), showWhenNoneFound));
     }
-    const Pairs pairs = FindDuplicates(LoadAndSavingTeams::instance->teams, includeDeclined);
-    if (pairs.empty()) {
-        if (showWhenNoneFound) {
-            Screens().ShowInfoPopUp(TITLE, std::string("EDITOR_DUPLICATES_NONE"));
-        }
-        return;
-    }
-    std::string text = Translate("EDITOR_DUPLICATES_TEXT", pairs.size());
-    const ClubsByID clubs = IndexByID(LoadAndSavingTeams::instance->teams);
-    for (const DuplicatePair& pair : pairs) {
-        text += "\n\n" + PairDescription(pair, clubs);
-    }
-    Screens().ShowScrollableText(
-        Translate(TITLE), text, [=] { RemoveAndReport(pairs, onTeamsChanged); },
-        [=] { AskChooseOneByOne(pairs, onTeamsChanged); });
+}
+
+bool DuplicateTeamsCleaner::IsSearching() {
+    return searchesGoing > 0;
 }

@@ -1,11 +1,10 @@
 #include "editor/import/DuplicateTeamsCleaner.h"
 
 #include <algorithm>
-#include <set>
-#include <unordered_map>
 
 #include <QRegularExpression>
 
+#include "editor/import/ClubIndex.h"
 #include "model/database/DbTeams.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -17,30 +16,13 @@ const std::string DECLINED_PAIRS_KEY = "DuplicateTeamsDeclined";
 constexpr char DECLINED_PAIRS_SEPARATOR = '|';
 constexpr char PAIR_IDS_SEPARATOR = ',';
 constexpr char GROUP_KEY_SEPARATOR = '#';
-
-using Group = std::vector<const DbTeam*>;
+/// Enough for any search at once.
+constexpr std::int64_t WHOLE_SEARCH = INT64_MAX;
+/// Looking at one club of a group and at each of its former IDs, in bytes of work.
+constexpr std::int64_t BYTES_A_PAIRING = 64;
 
 std::string NormalizedName(const DbTeam& team) {
     return Text::ToUpper(Text::Trim(team.shortName) + GROUP_KEY_SEPARATOR + Text::Trim(team.longName));
-}
-
-/// Groups by a key, each in the order of the list and all in the order of their first clubs.
-std::vector<Group> GroupBy(const Group& teams, auto keyOf) {
-    std::vector<Group> groups;
-    std::unordered_map<std::string, std::size_t> indexes;
-    for (const DbTeam* team : teams) {
-        const auto [entry, isNew] = indexes.try_emplace(keyOf(*team), groups.size());
-        (isNew ? groups.emplace_back() : groups[entry->second]).push_back(team);
-    }
-    return groups;
-}
-
-/// Clubs without a region go with the others only when those are all of one region.
-std::vector<Group> SplitByRegion(Group group) {
-    const auto regionless =
-        std::ranges::stable_partition(group, [](const DbTeam* team) { return !team->regionCode.empty(); });
-    std::vector<Group> regions = GroupBy({group.begin(), regionless.begin()}, std::mem_fn(&DbTeam::regionCode));
-    return regions.size() <= 1 ? std::vector<Group>(1, group) : regions;
 }
 
 /// With hyphens, in braces or parentheses, or as 32 bare digits.
@@ -56,17 +38,18 @@ std::int64_t VersionOf(const DbTeam& team) {
 }
 
 /// Between equal versions, a built-in ID beats one made in the editor.
-bool IsNewer(const DbTeam& team, const DbTeam& than) {
-    if (VersionOf(team) != VersionOf(than)) {
-        return VersionOf(team) > VersionOf(than);
+template <class Club>
+bool IsNewer(const Club& club, const Club& than) {
+    if (club.version != than.version) {
+        return club.version > than.version;
     }
-    return IsGuid(than.teamID) && !IsGuid(team.teamID);
+    return than.isGuid && !club.isGuid;
 }
 
-/// `bName` is NormalizedName(b), which the caller makes once for many a.
-bool IsSameTeam(const DbTeam& a, const DbTeam& b, const std::string& bName) {
-    return a.countryCode == b.countryCode &&
-           (a.regionCode == b.regionCode || a.regionCode.empty() || b.regionCode.empty()) && NormalizedName(a) == bName;
+template <class Club>
+bool AreLinked(const Club& a, const Club& b) {
+    return std::ranges::find(a.previousTeamIDs, b.teamID) != a.previousTeamIDs.end() ||
+           std::ranges::find(b.previousTeamIDs, a.teamID) != b.previousTeamIDs.end();
 }
 
 std::string PairKey(const std::string& a, const std::string& b) {
@@ -83,32 +66,130 @@ std::set<std::string> LoadDeclined() {
 
 namespace DuplicateTeamsCleaner {
 
-std::vector<DuplicatePair> FindDuplicates(const DbTeams& teams, bool includeDeclined) {
-    Group all;
-    for (const DbTeam& team : teams.AllTeams) {
-        all.push_back(&team);
-    }
-    const auto groupKey = [](const DbTeam& team) {
-        return team.countryCode + GROUP_KEY_SEPARATOR + NormalizedName(team);
-    };
-    const std::set<std::string> declined = includeDeclined ? std::set<std::string>() : LoadDeclined();
+std::string NameKey(const DbTeam& team) {
+    return team.countryCode + GROUP_KEY_SEPARATOR + NormalizedName(team);
+}
 
-    std::vector<DuplicatePair> pairs;
-    for (const Group& namesakes : GroupBy(all, groupKey)) {
-        for (const Group& group : SplitByRegion(namesakes)) {
-            const DbTeam* kept = group.front();
-            for (const DbTeam* team : group) {
-                kept = team != kept && IsNewer(*team, *kept) ? team : kept;
+DuplicateSearch::DuplicateSearch(const DbTeams& teams, bool includeDeclined)
+    : teams(teams), declined(includeDeclined ? std::set<std::string>() : LoadDeclined()) {}
+
+bool DuplicateSearch::Step(std::int64_t budget) {
+    while (!isRead && budget > 0 && clubs.size() < teams.AllTeams.size()) {
+        const DbTeam& team = teams.AllTeams[clubs.size()];
+        const int index = static_cast<int>(clubs.size());
+        const auto [group, isNew] = groupOfName.try_emplace(NameKey(team), groups.size());
+        (isNew ? groups.emplace_back() : groups[group->second]).push_back(index);
+        clubs.push_back({.teamID = team.teamID,
+                         .regionCode = team.regionCode,
+                         .previousTeamIDs = team.previousTeamIDs,
+                         .version = VersionOf(team),
+                         .isGuid = IsGuid(team.teamID),
+                         .index = index});
+        budget -=
+            ClubIndex::BYTES_A_CLUB + std::ssize(team.shortName) + std::ssize(team.longName) + std::ssize(team.teamID);
+    }
+    if (!isRead && clubs.size() < teams.AllTeams.size()) {
+        return false;
+    }
+    isRead = true;
+    for (; !groupOfName.empty() && budget > 0; budget -= BYTES_A_PAIRING) {
+        groupOfName.erase(groupOfName.begin());
+    }
+    while (budget > 0 && groupsDone < groups.size()) {
+        if (groups[groupsDone].size() < 2) {
+            budget -= BYTES_A_PAIRING;
+            ++groupsDone;
+            continue;
+        }
+        if (regions.empty()) {
+            BeginGroup();
+            budget -= BYTES_A_PAIRING * std::ssize(groups[groupsDone]);
+        }
+        if (PairGroup(budget)) {
+            regions.clear();
+            ++groupsDone;
+        }
+    }
+    if (groupsDone < groups.size()) {
+        return false;
+    }
+    // What was read of many clubs takes a while to let go of too.
+    for (; !groups.empty() && budget > 0; budget -= BYTES_A_PAIRING) {
+        groups.pop_back();
+    }
+    for (; !clubs.empty() && budget > 0; budget -= BYTES_A_PAIRING) {
+        clubs.pop_back();
+    }
+    return groups.empty() && clubs.empty();
+}
+
+/// Clubs without a region go with the others only when those are all of one region.
+void DuplicateSearch::BeginGroup() {
+    Group group = groups[groupsDone];
+    regions.clear();
+    const auto regionless =
+        std::ranges::stable_partition(group, [this](int club) { return !clubs[club].regionCode.empty(); });
+    std::unordered_map<std::string_view, std::size_t> regionIndexes;
+    for (auto club = group.begin(); club != regionless.begin(); ++club) {
+        const auto [region, isNew] = regionIndexes.try_emplace(clubs[*club].regionCode, regions.size());
+        (isNew ? regions.emplace_back() : regions[region->second]).push_back(*club);
+    }
+    if (regions.size() <= 1) {
+        regions.assign(1, group);
+    }
+    regionsDone = 0;
+    nextInRegion = 0;
+    kept = -1;
+}
+
+/// In each region of the group, every club is paired with the newest, a slice at a time.
+bool DuplicateSearch::PairGroup(std::int64_t& budget) {
+    for (; regionsDone < regions.size(); ++regionsDone, nextInRegion = 0, kept = -1) {
+        const Group& region = regions[regionsDone];
+        if (region.size() < 2) {
+            continue;
+        }
+        if (kept < 0) {
+            kept = region.front();
+            for (const int club : region) {
+                kept = club != kept && IsNewer(clubs[club], clubs[kept]) ? club : kept;
             }
-            for (const DbTeam* team : group) {
-                if (team->teamID != kept->teamID && !team->IsLinkedTo(*kept) &&
-                    !declined.contains(PairKey(team->teamID, kept->teamID))) {
-                    pairs.push_back({kept->teamID, team->teamID});
-                }
+        }
+        while (nextInRegion < region.size()) {
+            const Club& club = clubs[region[nextInRegion]];
+            const Club& keptClub = clubs[kept];
+            budget -= BYTES_A_PAIRING * (1 + std::ssize(club.previousTeamIDs) + std::ssize(keptClub.previousTeamIDs));
+            if (club.teamID != keptClub.teamID && !AreLinked(club, keptClub) &&
+                !declined.contains(PairKey(club.teamID, keptClub.teamID))) {
+                pairs.push_back({keptClub.teamID, club.teamID});
+                summaries.emplace_back(SummaryOf(keptClub), SummaryOf(club));
+            }
+            if (++nextInRegion < region.size() && budget <= 0) {
+                return false;
             }
         }
     }
-    return pairs;
+    return true;
+}
+
+/// Of the club as the list holds it now, when it is still where it was read.
+ClubSummary DuplicateSearch::SummaryOf(const Club& club) const {
+    const std::vector<DbTeam>& all = teams.AllTeams;
+    const DbTeam* team = club.index < std::ssize(all) && all[club.index].teamID == club.teamID
+                             ? &all[club.index]
+                             : &teams.GetTeamByID(club.teamID);
+    return {.shortName = team->shortName,
+            .teamVersion = team->teamVersion,
+            .countryIndex = team->CountryIndex(),
+            .regionIndex = team->RegionIndex(),
+            .countryCode = team->countryCode,
+            .players = team->players.size()};
+}
+
+std::vector<DuplicatePair> FindDuplicates(const DbTeams& teams, bool includeDeclined) {
+    DuplicateSearch search(teams, includeDeclined);
+    search.Step(WHOLE_SEARCH);
+    return std::move(search.pairs);
 }
 
 void Decline(const std::vector<DuplicatePair>& pairs) {
@@ -121,48 +202,83 @@ void Decline(const std::vector<DuplicatePair>& pairs) {
     Preferences::instance->Save();
 }
 
-void MergeAndRemove(DbTeams& teams, int keptIndex, int removedIndex) {
-    DbTeam& kept = teams.AllTeams.at(keptIndex);
-    const DbTeam& removed = teams.AllTeams.at(removedIndex);
+void MergeInto(DbTeam& kept, const DbTeam& removed) {
     kept.RememberTeamIDs(removed.teamID, removed.previousTeamIDs, kept.teamID);
     if (kept.savedLogoBytes.empty()) {
         kept.savedLogoBytes = removed.savedLogoBytes;
     }
-    teams.AllTeams.erase(teams.AllTeams.begin() + removedIndex);
 }
 
-int RemoveDuplicates(DbTeams& teams, const std::vector<DuplicatePair>& pairs) {
-    int count = 0;
-    for (const DuplicatePair& pair : pairs) {
-        const int keptIndex = teams.FindCurrentTeamIndex(pair.keptTeamID);
-        const int removedIndex = teams.FindCurrentTeamIndex(pair.removedTeamID);
+void RemoveOlderCopies(std::vector<DbTeam>& teams, ClubIndex& index, const std::string& updatedTeamID,
+                       const std::set<std::string>& kept) {
+    const int importedIndex = index.FirstWithID(updatedTeamID);
+    if (importedIndex < 0) {
+        return;
+    }
+    const DbTeam imported = teams[importedIndex];  // The tests go by the club as it was before these merges.
+    const std::vector<int> namesakes = index.Namesakes(NameKey(imported));
+    for (auto i = namesakes.rbegin(); i != namesakes.rend(); ++i) {
+        const DbTeam& team = teams[*i];
+        if (!index.IsRemoved(*i) && team.teamID != imported.teamID && team.countryCode == imported.countryCode &&
+            !team.wasEdited &&
+            (team.regionCode == imported.regionCode || team.regionCode.empty() || imported.regionCode.empty()) &&
+            VersionOf(team) <= VersionOf(imported) && !team.IsLinkedTo(imported) && !kept.contains(team.teamID)) {
+            Log::Info("DuplicateTeamsCleaner: {} ({}, {}) replaced by the imported {} ({}).", team.shortName,
+                      team.teamID, team.teamVersion, imported.teamID, imported.teamVersion);
+            MergeInto(teams[importedIndex], team);
+            index.Remove(*i);
+        }
+    }
+}
+
+DuplicateMerge::DuplicateMerge(std::vector<DbTeam>& teams, std::vector<DuplicatePair> pairs)
+    : teams(teams), index(std::make_unique<ClubIndex>(teams)), pairs(std::move(pairs)) {}
+
+DuplicateMerge::~DuplicateMerge() {
+    try {
+        while (Step(WHOLE_SEARCH)) {
+        }
+    } catch (const std::exception& error) {
+        Log::Error("DuplicateTeamsCleaner: the rest of the merge failed: {}", error.what());
+    }
+}
+
+bool DuplicateMerge::Step(std::int64_t budget) {
+    if (isDone) {
+        return false;
+    }
+    if (dropping) {
+        if (!dropping->Step(budget)) {
+            isDone = true;
+            Log::Info("DuplicateTeamsCleaner: {0} duplicated teams removed.", count);
+        }
+        return true;
+    }
+    if (!index->IndexIDs(budget)) {
+        return true;
+    }
+    for (; pairsDone < pairs.size() && budget > 0; ++pairsDone) {
+        const DuplicatePair& pair = pairs[pairsDone];
+        const int keptIndex = index->FirstWithID(pair.keptTeamID);
+        const int removedIndex = index->FirstWithID(pair.removedTeamID);
         if (keptIndex < 0 || removedIndex < 0) {
             Log::Warning("DuplicateTeamsCleaner: pair {} / {} no longer found.", pair.keptTeamID, pair.removedTeamID);
             continue;
         }
-        MergeAndRemove(teams, keptIndex, removedIndex);
+        budget -= ClubIndex::BYTES_A_CLUB + BYTES_A_PAIRING * std::ssize(teams[removedIndex].previousTeamIDs);
+        MergeInto(teams[keptIndex], teams[removedIndex]);
+        index->Remove(removedIndex);
         ++count;
     }
-    Log::Info("DuplicateTeamsCleaner: {0} duplicated teams removed.", count);
-    return count;
+    if (pairsDone == pairs.size()) {
+        std::size_t removed = 0;
+        dropping = std::make_unique<Rearrangement>(teams, index->KeptThenRemoved(removed), removed);
+    }
+    return true;
 }
 
-void RemoveOlderCopies(DbTeams& teams, const std::string& updatedTeamID, const std::set<std::string>& kept) {
-    if (!teams.AlreadyHasThisTeamID(updatedTeamID)) {
-        return;
-    }
-    const DbTeam imported = teams.GetTeamByID(updatedTeamID);
-    const std::string importedName = NormalizedName(imported);
-    for (int i = static_cast<int>(teams.AllTeams.size()) - 1; i >= 0; --i) {
-        const DbTeam& team = teams.AllTeams[i];
-        // The cheap tests first: this runs over every local club for each one imported.
-        if (team.teamID != imported.teamID && !team.wasEdited && IsSameTeam(team, imported, importedName) &&
-            VersionOf(team) <= VersionOf(imported) && !team.IsLinkedTo(imported) && !kept.contains(team.teamID)) {
-            Log::Info("DuplicateTeamsCleaner: {} ({}, {}) replaced by the imported {} ({}).", team.shortName,
-                      team.teamID, team.teamVersion, imported.teamID, imported.teamVersion);
-            MergeAndRemove(teams, teams.FindCurrentTeamIndex(imported.teamID), i);
-        }
-    }
+float DuplicateMerge::PercentDone() const {
+    return 100.F * static_cast<float>(pairsDone) / static_cast<float>(std::max<std::size_t>(pairs.size(), 1));
 }
 
 }  // namespace DuplicateTeamsCleaner

@@ -1,32 +1,18 @@
 #include "editor/import/LoadTeamsConflicts.h"
 
 #include <algorithm>
-#include <numeric>
 #include <set>
 
 #include "editor/import/BackgroundWork.h"
+#include "editor/import/NameOrder.h"
 #include "editor/import/TeamSearch.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "platform/Log.h"
-#include "platform/Text.h"
 #include "services/Dialogs.h"
 
 namespace {
 
 using Status = TeamsResolution::Status;
-
-/// The incoming clubs by short name, as the review lists them; the order of namesakes is kept.
-std::vector<std::size_t> ByShortName(const std::vector<DbTeam>& teams) {
-    std::vector<Text::SortKey> keys;
-    keys.reserve(teams.size());
-    for (const DbTeam& team : teams) {
-        keys.emplace_back(team.shortName);
-    }
-    std::vector<std::size_t> order(teams.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    return order;
-}
 
 }  // namespace
 
@@ -47,6 +33,12 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     isStopping = wasStopped = false;
     stepsWorkedInFrames = 0;
     LocalTeams local(store.teams.AllTeams, store.isAppUpdate);
+    co_await InSlices([this, &local] { return !isStopping && !local.Index(BYTES_A_STEP); });
+    if (isStopping) {
+        Log::Info("FindSimilarTeams: stopped");
+        wasStopped = true;
+        co_return;
+    }
     double mostWork = 0;
     for (const DbTeam& team : incoming) {
         mostWork += local.MostWorkToSearch(team);
@@ -57,7 +49,15 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
         wasStopped = true;
         co_return;
     }
-    const std::vector<std::size_t> order = ByShortName(incoming);
+    // The incoming clubs by short name, as the review lists them; the order of namesakes is kept.
+    NameOrder byName(incoming);
+    co_await InSlices([this, &byName] { return !isStopping && byName.Step(BYTES_A_STEP); });
+    if (isStopping) {
+        Log::Info("FindSimilarTeams: stopped");
+        wasStopped = true;
+        co_return;
+    }
+    const std::vector<std::size_t> order = byName.Take();
     std::vector<std::unique_ptr<TeamSearch>> searches;
     searches.reserve(order.size());
     for (const std::size_t i : order) {

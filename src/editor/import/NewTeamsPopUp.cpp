@@ -185,6 +185,7 @@ Routine NewTeamsPopUp::UpdateSelectedTeams() {
         Screens().ShowInfoPopUp("IMPORT_REFUSED_TITLE", review.refusal);
         co_return;
     }
+    countsAreLocal = true;  // The applying counted the local clubs as it saved them.
     Screens().ShowToastMessage("IMPORT_DONE_TEXT",
                                {std::to_string(review.clubsAdded), std::to_string(review.clubsReplaced)});
     Close();
@@ -201,7 +202,9 @@ void NewTeamsPopUp::CloseButton() {
 
 void NewTeamsPopUp::Close() {
     ZubView::Close();
-    Store().RedoNumberOfTeams(false);
+    if (!countsAreLocal) {
+        Store().RedoNumberOfTeams(false);
+    }
     RunIfSet(onClose);
 }
 

@@ -52,5 +52,7 @@ private:
     Scope scope;
     /// By resolution, whether a row that the player has dealt with shows the local club or the incoming one.
     std::map<int, bool> showsLocalTeam;
+    /// The countries' counts are of the local clubs again, not of the incoming ones.
+    bool countsAreLocal = false;
     Action onClose;
 };

@@ -14,6 +14,10 @@ TeamsResolution Same(int teamsIndex) {
     return Resolve(Status::Same, teamsIndex, LoadTeamsConflicts::SAME_TEAM_CASE);
 }
 
+/// Grouping a local club costs about so many bytes of work, and so many more for each of its players.
+constexpr std::int64_t BYTES_A_LOCAL_CLUB = 256;
+constexpr std::int64_t BYTES_A_LOCAL_PLAYER = 16;
+
 /// Looking at one local club's ID costs about this.
 constexpr std::int64_t IDENTITY_WORK = 1;
 
@@ -37,17 +41,22 @@ void Raise(std::atomic<T>& value, T to) {
 }  // namespace
 
 LocalTeams::LocalTeams(const std::vector<DbTeam>& teams, bool evaluateByVersion)
-    : evaluateByVersion(evaluateByVersion), teams(teams), identitySearches(teams.size()), prepared(teams.size()) {
-    for (int i = 0; i < std::ssize(teams); ++i) {
-        byCountry[teams[i].countryCode].push_back(i);
-        Size& size = sizeByCountry[teams[i].countryCode];
-        size.textBytes += static_cast<double>(teams[i].longName.size() + teams[i].shortName.size() +
-                                              teams[i].coach.size() + teams[i].previousTeamIDs.size());
-        size.players += static_cast<double>(teams[i].players.size());
-        for (const DbPlayer& player : teams[i].players) {
+    : evaluateByVersion(evaluateByVersion), teams(teams), identitySearches(teams.size()), prepared(teams.size()) {}
+
+bool LocalTeams::Index(std::int64_t budget) {
+    for (; indexed < teams.size() && budget > 0; ++indexed) {
+        const DbTeam& team = teams[indexed];
+        byCountry[team.countryCode].push_back(static_cast<int>(indexed));
+        Size& size = sizeByCountry[team.countryCode];
+        size.textBytes += static_cast<double>(team.longName.size() + team.shortName.size() + team.coach.size() +
+                                              team.previousTeamIDs.size());
+        size.players += static_cast<double>(team.players.size());
+        for (const DbPlayer& player : team.players) {
             size.textBytes += static_cast<double>(player.name.size());
         }
+        budget -= BYTES_A_LOCAL_CLUB + BYTES_A_LOCAL_PLAYER * std::ssize(team.players);
     }
+    return indexed == teams.size();
 }
 
 double LocalTeams::MostWorkToSearch(const DbTeam& incoming) const {

@@ -18,7 +18,12 @@
 /// threads may share it.
 class LocalTeams {
 public:
+    /// Not yet grouped: Index does that.
     LocalTeams(const std::vector<DbTeam>& teams, bool evaluateByVersion);
+
+    /// Groups the clubs up to about `budget` bytes of their texts; true once all are grouped. Nothing else may be
+    /// asked before.
+    bool Index(std::int64_t budget);
 
     const std::vector<DbTeam>& Records() const { return teams; }
     /// A bound on the steps that the search for the club's counterpart can take, whatever it finds and skips.
@@ -50,6 +55,7 @@ private:
     std::unordered_map<std::string, int> searchesByCountry;
     std::vector<int> identitySearches;  ///< Of each club.
     std::vector<Slot> prepared;
+    std::size_t indexed = 0;
 };
 
 /// The search for one incoming club's counterpart among the local clubs of its country: the first that has its

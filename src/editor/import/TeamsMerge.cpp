@@ -1,10 +1,9 @@
 #include "editor/import/TeamsMerge.h"
 
 #include <algorithm>
-#include <numeric>
 
+#include "editor/import/BackgroundWork.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
-#include "model/database/LookUps.h"
 #include "platform/Log.h"
 
 namespace {
@@ -34,8 +33,9 @@ std::map<int, std::vector<int>> Claimants(const DbTeams& local, const DbTeams& i
             heldBySame.insert(resolution.teamsIndex);
         }
     }
+    const std::set<std::string_view> sameIDs(matcher.sameTeamIDs.begin(), matcher.sameTeamIDs.end());
     const auto isKeptByUpdate = [&](int place) {
-        return !heldBySame.contains(place) && std::ranges::count(matcher.sameTeamIDs, local.AllTeams[place].teamID) > 0;
+        return !heldBySame.contains(place) && sameIDs.contains(local.AllTeams[place].teamID);
     };
     for (int i = 0; i < std::ssize(resolutions); ++i) {
         const TeamsResolution& resolution = resolutions[i];
@@ -59,7 +59,7 @@ std::map<int, std::vector<int>> Claimants(const DbTeams& local, const DbTeams& i
 }  // namespace
 
 TeamsMerge::TeamsMerge(DbTeams& local, DbTeams& incoming, const LoadTeamsConflicts& matcher)
-    : teams(local), incoming(incoming), matcher(matcher) {
+    : teams(local), incoming(incoming), matcher(matcher), index(local.AllTeams, incoming.AllTeams.size()) {
     AwardPlaces();
 }
 
@@ -99,25 +99,46 @@ void TeamsMerge::AwardPlaces() {
 }
 
 bool TeamsMerge::Step() {
-    if (resolutionsDone < matcher.teamsResolution.size()) {
-        const TeamsResolution& resolution = matcher.teamsResolution[resolutionsDone++];
-        if (resolution.isVerifiedToChange) {
-            Take(resolution);
+    std::int64_t budget = BYTES_A_STEP;
+    if (!isCleanedUp) {
+        if (!index.IndexIDs(budget)) {
+            return true;
+        }
+        if (resolutionsDone < matcher.teamsResolution.size()) {
+            const TeamsResolution& resolution = matcher.teamsResolution[resolutionsDone++];
+            if (resolution.isVerifiedToChange) {
+                Take(resolution);
+            }
+            return true;
+        }
+        const std::size_t cleanUps = replacedIDs.size() + matcher.sameTeamIDs.size();
+        if (cleanUpsDone < cleanUps) {
+            if (index.IndexNames(budget)) {
+                const std::size_t i = cleanUpsDone++;
+                DuplicateTeamsCleaner::RemoveOlderCopies(
+                    teams.AllTeams, index,
+                    i < replacedIDs.size() ? replacedIDs[i] : matcher.sameTeamIDs[i - replacedIDs.size()], takenIDs);
+            }
+            return true;
+        }
+        BeginOrder();
+        return true;
+    }
+    if (order) {
+        if (!order->Step(budget)) {
+            // The clubs that stay in order, and those merged away after them, to be dropped.
+            std::vector<std::size_t> places = order->Take();
+            places.insert(places.end(), mergedAway.begin(), mergedAway.end());
+            rearrangement.emplace(teams.AllTeams, std::move(places), mergedAway.size());
+            order.reset();
         }
         return true;
     }
-    if (cleanUpsDone < replacedIDs.size() + matcher.sameTeamIDs.size()) {
-        const std::size_t i = cleanUpsDone++;
-        DuplicateTeamsCleaner::RemoveOlderCopies(
-            teams, i < replacedIDs.size() ? replacedIDs[i] : matcher.sameTeamIDs[i - replacedIDs.size()], takenIDs);
-        return true;
-    }
-    if (sortKeys.size() < teams.AllTeams.size()) {
-        sortKeys.emplace_back(teams.AllTeams[sortKeys.size()].shortName);
-        return true;
-    }
-    if (!isInOrder) {
-        PutInOrder();
+    if (rearrangement) {
+        if (!rearrangement->Step(budget)) {
+            rearrangement.reset();
+            isInOrder = true;
+        }
         return true;
     }
     return false;
@@ -127,24 +148,22 @@ float TeamsMerge::PercentDone() const {
     const auto third = [](std::size_t done, std::size_t total) {
         return 100.F / 3 * static_cast<float>(done) / static_cast<float>(std::max<std::size_t>(total, 1));
     };
+    const float ordered = isInOrder       ? 100
+                          : order         ? order->PercentDone() / 2
+                          : rearrangement ? 50 + rearrangement->PercentDone() / 2
+                                          : 0;
     return third(resolutionsDone, matcher.teamsResolution.size()) +
-           third(cleanUpsDone, replacedIDs.size() + matcher.sameTeamIDs.size()) +
-           third(sortKeys.size(), teams.AllTeams.size());
+           third(cleanUpsDone, replacedIDs.size() + matcher.sameTeamIDs.size()) + ordered / 3;
 }
 
-/// As DbTeams::SortByShortName, with the costly part, the keys, made a club a step before.
-void TeamsMerge::PutInOrder() {
-    std::vector<std::size_t> order(teams.AllTeams.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, [this](std::size_t a, std::size_t b) { return sortKeys[a] < sortKeys[b]; });
-    std::vector<DbTeam> inOrder;
-    inOrder.reserve(order.size());
-    for (const std::size_t i : order) {
-        inOrder.push_back(std::move(teams.AllTeams[i]));
-    }
-    teams.AllTeams = std::move(inOrder);
-    sortKeys.clear();
-    isInOrder = true;
+/// As DbTeams::SortByShortName does at once, of the clubs that stay; the keys, the sort and the moves go in steps.
+void TeamsMerge::BeginOrder() {
+    isCleanedUp = true;
+    std::size_t removed = 0;
+    std::vector<std::size_t> clubs = index.KeptThenRemoved(removed);
+    mergedAway.assign(clubs.end() - static_cast<std::ptrdiff_t>(removed), clubs.end());
+    clubs.resize(clubs.size() - removed);
+    order.emplace(teams.AllTeams, std::move(clubs));
 }
 
 void TeamsMerge::Take(const TeamsResolution& resolution) {
@@ -152,9 +171,8 @@ void TeamsMerge::Take(const TeamsResolution& resolution) {
     if (resolution.status == Status::Same) {
         takenIDs.insert(teams.AllTeams[resolution.teamsIndex].teamID);
     } else if (resolution.status == Status::New) {
-        const int earlier = FindIndex(teams.AllTeams, [&](const DbTeam& local) {
-            return local.teamID == team.teamID && local.countryCode == team.countryCode;
-        });
+        const int earlier =
+            index.FirstWithID(team.teamID, [&](int i) { return teams.AllTeams[i].countryCode == team.countryCode; });
         earlier >= 0 ? ReplaceTeam(earlier, std::move(team)) : AppendTeam(std::move(team));
     } else {
         const auto place = places.find(resolution.teamsIndex);
@@ -165,7 +183,7 @@ void TeamsMerge::Take(const TeamsResolution& resolution) {
 
 void TeamsMerge::ReplaceTeam(int teamsIndex, DbTeam team) {
     DbTeam& old = teams.AllTeams[teamsIndex];
-    if (team.teamID != old.teamID && teams.AlreadyHasThisTeamID(team.teamID)) {
+    if (team.teamID != old.teamID && index.HasID(team.teamID)) {
         team.TakeNewTeamID();
     }
     team.RememberTeamIDs(old.teamID, old.previousTeamIDs);
@@ -178,14 +196,19 @@ void TeamsMerge::ReplaceTeam(int teamsIndex, DbTeam team) {
     ++replaced;
     takenIDs.erase(old.teamID);
     takenIDs.insert(team.teamID);
+    const bool isRenamed = old.teamID != team.teamID;
     old = std::move(team);
+    if (isRenamed) {
+        index.IDChanged(teamsIndex);
+    }
 }
 
 void TeamsMerge::AppendTeam(DbTeam team) {
-    if (teams.AlreadyHasThisTeamID(team.teamID)) {
+    if (index.HasID(team.teamID)) {
         team.TakeNewTeamID();
     }
     takenIDs.insert(team.teamID);
     ++added;
     teams.AllTeams.push_back(std::move(team));
+    index.Appended();
 }
