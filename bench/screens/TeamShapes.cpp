@@ -217,6 +217,7 @@ void Run(const Files::Sink& sink, char byte, std::size_t bytes) {
 
 struct Context {
     const DbTeams& world;
+    const DbTeams& header;  ///< Of the file, without clubs.
     std::size_t clubs;
     std::uint64_t seed;
 };
@@ -359,6 +360,27 @@ std::size_t CrestNoiseBytes() {
     return bytes;
 }
 
+/// The text of one club as the writer puts it into a file.
+std::string ClubText(const DbTeam& club) {
+    DbTeams one;
+    one.AllTeams = {club};
+    const std::string text = TeamFile::Write(one);
+    const std::size_t at = text.find(R"("AllTeams":[)") + std::string_view(R"("AllTeams":[)").size();
+    return text.substr(at, text.size() - at - std::string_view("]}").size());
+}
+
+/// A file of the header's members and the clubs' texts that `club` gives, one at a time.
+void WriteAround(const DbTeams& header, std::size_t clubs, const Files::Sink& sink,
+                 const std::function<std::string(std::size_t index)>& club) {
+    const std::string text = TeamFile::Write(header);
+    const std::size_t at = text.find(R"("AllTeams":[)") + std::string_view(R"("AllTeams":[)").size();
+    sink(std::string_view(text).substr(0, at));
+    for (std::size_t index = 0; index < clubs; ++index) {
+        sink((index == 0 ? "" : ",") + club(index));
+    }
+    sink(std::string_view(text).substr(at));
+}
+
 const std::vector<Entry>& Entries() {
     static const std::vector<Entry> entries{
         {{"world", "the built-in world", 0, false}, ClubsMaker{[](const Context& context) {
@@ -394,12 +416,21 @@ const std::vector<Entry>& Entries() {
                  return Named(EditorClub(seed, index), name + std::string(150'000 - name.size(), 'a'));
              };
          }}},
-        {{"empty-players", "clubs with 1,000 empty players each", 10'000}, ClubsMaker{[](const Context& context) {
-             return [seed = context.seed](std::size_t index) {
-                 DbTeam club = EditorClub(seed, index);
-                 club.players.assign(1000, DbPlayer{});
-                 return club;
-             };
+        {{"empty-players", "clubs with 1,000 empty players each", 10'000},
+         RawMaker{[](const Context& context, const Files::Sink& sink) {
+             // An empty object for each player, which the writer never makes: every member keeps its default.
+             std::string players = R"("players":[{})";
+             for (int i = 1; i < 1000; ++i) {
+                 players += ",{}";
+             }
+             players += ']';
+             WriteAround(context.header, context.clubs, sink, [&](std::size_t index) {
+                 DbTeam club = EditorClub(context.seed, index);
+                 club.players.clear();
+                 std::string text = ClubText(club);
+                 const std::size_t at = text.find(R"("players":[])");
+                 return text.replace(at, std::string_view(R"("players":[])").size(), players);
+             });
          }}},
         {{"long-texts", "clubs with names of 250 characters and 40 players each", 20'000},
          ClubsMaker{[](const Context& context) {
@@ -409,9 +440,6 @@ const std::vector<Entry>& Entries() {
                  club.players = Squad(random, 40);
                  for (std::string* text : {&club.shortName, &club.longName, &club.coach}) {
                      text->resize(250, 'l');
-                 }
-                 for (DbPlayer& player : club.players) {
-                     player.name.resize(250, 'l');
                  }
                  return club;
              };
@@ -446,7 +474,7 @@ const std::vector<Entry>& Entries() {
          }}},
         {{"giant-logo-other-bytes", "the same pixels in other bytes", 1}, ClubsMaker{[](const Context& context) {
              return WithLogos(context,
-                              [](std::size_t index) { return FlatPng(7071, QImage::Format_RGB888, index, 90); });
+                              [](std::size_t index) { return FlatPng(7071, QImage::Format_RGB888, index, 50); });
          }}},
         {{"full-logos", "clubs with logos picked at full size, 1 MB each", 48}, ClubsMaker{[](const Context& context) {
              return WithLogos(context, [seed = context.seed](std::size_t index) {
@@ -460,11 +488,11 @@ const std::vector<Entry>& Entries() {
         {{"blanks", "250 MB of blanks around an empty file", 0, false},
          RawMaker{[](const Context& context, const Files::Sink& sink) {
              Run(sink, ' ', std::size_t{125} << 20);
-             sink(TeamFile::Write(Header(context.world)));
+             sink(TeamFile::Write(context.header));
              Run(sink, '\n', std::size_t{125} << 20);
          }}},
         {{"long-text", "one text of 200 MB", 0, false}, RawMaker{[](const Context& context, const Files::Sink& sink) {
-             const std::string json = TeamFile::Write(Header(context.world));
+             const std::string json = TeamFile::Write(context.header);
              const std::size_t at =
                  json.find("\"fileDescription\":\"") + std::string_view("\"fileDescription\":\"").size();
              sink(std::string_view(json).substr(0, at));
@@ -473,7 +501,7 @@ const std::vector<Entry>& Entries() {
          }}},
         {{"long-member", "one member name of 250 MB", 0, false},
          RawMaker{[](const Context& context, const Files::Sink& sink) {
-             const std::string json = TeamFile::Write(Header(context.world));
+             const std::string json = TeamFile::Write(context.header);
              sink("{\"");
              Run(sink, 'm', std::size_t{250} << 20);
              sink("\":0,");
@@ -549,16 +577,17 @@ std::uintmax_t TeamShapes::Make(const std::string& name, const Path& out, std::o
         throw std::invalid_argument("no shape " + name + "; there are " + names);
     }
     const DbTeams world = LoadAndSavingTeams::BuiltInTeams();
-    const Context context{
-        world, entry->shape.takesClubs ? clubs.value_or(entry->shape.defaultClubs) : world.AllTeams.size(), seed};
+    const std::size_t count =
+        entry->shape.takesClubs ? clubs.value_or(entry->shape.defaultClubs) : world.AllTeams.size();
     DbTeams header = Header(world);
     header.fileTitle = entry->shape.what;
     header.fileName = name;
+    header.teamsCount = static_cast<int>(count);
+    const Context context{world, header, count, seed};
     if (const auto* raw = std::get_if<RawMaker>(&entry->maker)) {
         Files::WriteSafely(out, [&](const Files::Sink& sink) { raw->write(context, sink); });
     } else {
-        header.teamsCount = static_cast<int>(context.clubs);
-        TeamFile::GradualWriter writer(header, context.clubs, std::get<ClubsMaker>(entry->maker).clubs(context));
+        TeamFile::GradualWriter writer(header, count, std::get<ClubsMaker>(entry->maker).clubs(context));
         Files::WriteSafely(out, [&writer](const Files::Sink& sink) { writer.WriteSome(sink, [] { return false; }); });
     }
     return Files::Size(out).value_or(0);
