@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <map>
 #include <stdexcept>
 #include <variant>
 
@@ -23,10 +22,10 @@ namespace {
 using Club = TeamFile::GradualWriter::Club;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::string_view COUNTRY = "ENG";
+constexpr std::string_view COUNTRY = "ENG";  ///< Of every made club.
 /// What every editor-made club carries as its version: a fixed moment, so that the files come out the same.
 constexpr std::string_view EDITED_VERSION = "20260101120000";
-constexpr std::size_t PIECE_BYTES = std::size_t{1} << 20;
+constexpr std::size_t PIECE_BYTES = std::size_t{1} << 20;  ///< Of a long run of one byte, handed on at a time.
 
 /// The generator of club `index` of a file of that seed.
 RandomGenerator ClubRandom(std::uint64_t seed, std::size_t index) {
@@ -242,14 +241,11 @@ DbTeams Header(const DbTeams& world) {
     return header;
 }
 
-/// The same club with every name `name`, each player's included unless `playerName` says otherwise.
-DbTeam Named(DbTeam club, const std::string& name, const std::optional<std::string>& playerName = std::nullopt) {
+/// The same club with its short and long name and its coach all `name`.
+DbTeam Named(DbTeam club, const std::string& name) {
     club.shortName = name;
     club.longName = name;
     club.coach = name;
-    for (DbPlayer& player : club.players) {
-        player.name = playerName.value_or(player.name);
-    }
     return club;
 }
 
@@ -310,15 +306,11 @@ std::string Plain(std::size_t index) {
     return name;
 }
 
-/// Editor clubs, each with the logo that `logo` makes for its index, while `hasLogo` says so.
-Club WithLogos(
-    const Context& context, std::function<Bytes(std::size_t index)> logo,
-    std::function<bool(std::size_t index)> hasLogo = [](std::size_t) { return true; }) {
-    return [seed = context.seed, logo = std::move(logo), hasLogo = std::move(hasLogo)](std::size_t index) {
+/// Editor clubs, each with the logo that `logo` makes for its index.
+Club WithLogos(const Context& context, std::function<Bytes(std::size_t index)> logo) {
+    return [seed = context.seed, logo = std::move(logo)](std::size_t index) {
         DbTeam club = EditorClub(seed, index);
-        if (hasLogo(index)) {
-            club.savedLogoBytes = logo(index);
-        }
+        club.savedLogoBytes = logo(index);
         return club;
     };
 }
