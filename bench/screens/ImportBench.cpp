@@ -8,12 +8,16 @@
 // menu finds in L at the start are declined. The figures say how long the reading, the comparing and the applying with
 // its save took on the wall, whether the saved database read back as it was, and the longest time in which no frame
 // could be drawn.
+//
+// `--make SHAPE --out F [--clubs N] [--seed S]` writes one of the files that the figures are taken on (TeamShapes.h);
+// `--make list` names them all.
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 
 #include "Benchmark.h"
+#include "TeamShapes.h"
 #include "driver/GameDriver.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportReview.h"
@@ -184,7 +188,31 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
     return figures;
 }
 
+/// Writes a shape, or lists them all.
+Figures MakeShape(const BenchOptions& options) {
+    const std::string name = options.Text("--make").value_or("");
+    if (name == "list") {
+        Figures shapes = Figures::array();
+        for (const TeamShapes::Shape& shape : TeamShapes::All()) {
+            shapes.push_back({{"shape", shape.name}, {"file", shape.what}, {"clubs", shape.defaultClubs}});
+        }
+        return {{"shapes", shapes}};
+    }
+    const std::optional<std::string> out = options.Text("--out");
+    if (!out) {
+        throw std::invalid_argument("--make needs --out F");
+    }
+    const TestServices services;  // The built-in world, which some shapes take their clubs from.
+    const std::optional<std::size_t> clubs =
+        options.Has("--clubs") ? std::optional<std::size_t>(options.Number("--clubs", 0)) : std::nullopt;
+    const std::uintmax_t bytes = TeamShapes::Make(name, *out, clubs, options.Number("--seed", 1));
+    return {{"shape", name}, {"out", *out}, {"bytes", bytes}};
+}
+
 Figures Run(const BenchOptions& options) {
+    if (options.Has("--make")) {
+        return MakeShape(options);
+    }
     if (const std::optional<std::string> file = options.Text("--file")) {
         return OpenFile(*file, options.Text("--local"), options.Has("--apply"), options.Has("--merge-duplicates"));
     }
@@ -225,6 +253,9 @@ Figures Run(const BenchOptions& options) {
     return figures;
 }
 
-const Benchmark benchmark("import", {"--logos", "--file", "--local", "--apply", "--merge-duplicates"}, Run);
+const Benchmark benchmark("import",
+                          {"--logos", "--file", "--local", "--apply", "--merge-duplicates", "--make", "--out", "--clubs",
+                           "--seed"},
+                          Run);
 
 }  // namespace

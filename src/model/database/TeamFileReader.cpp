@@ -1,9 +1,16 @@
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <utility>
 #include <variant>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -65,6 +72,15 @@ std::size_t MaxElements<std::uint8_t>(const TeamFile::Limits& limits) {
     return limits.fileBytes;
 }
 
+/// The longest text that takes no memory of its own.
+constexpr std::size_t FREE_TEXT_BYTES = [] {
+    std::size_t bytes = 0;
+    while (TeamFile::TextMemory(bytes + 1) == 0) {
+        ++bytes;
+    }
+    return bytes;
+}();
+
 /// The place of a value that nobody wants: an unknown member, or anything inside one.
 struct Ignored {};
 
@@ -92,63 +108,261 @@ constexpr std::size_t PIECE_BYTES = std::size_t{1} << 20;
 /// also keeps what the parser would otherwise hold whole before any record sees it within bounds: a text, a member
 /// name or a number may be no longer than the limits allow of any text, a run of blanks is handed on as one, and a
 /// file is no longer than its limit.
+///
+/// The parser takes a character at a time, and what it takes is looked at ahead of it, a stretch at a time: the
+/// parser then passes only a pointer along, and stops at the end of the stretch, where a limit was passed or a run of
+/// blanks begins. So the parser meets each refusal at the very character where it did when every character was looked
+/// at as it was taken, and sees the same characters.
 class Source {
 public:
-    Source(std::string_view whole, const TeamFile::Limits& limits) : unread(whole), limits(limits) {
+    Source(std::string_view whole, const TeamFile::Limits& limits) : limits(limits) {
         if (whole.size() > limits.fileBytes) {
             throw TeamFile::TooLarge(fmt::format("The file is larger than {} MB", limits.fileBytes >> 20),
                                      "EDITOR_FILE_OVER_SIZE_TEXT");
         }
+        Begin(whole);
+        Look();
     }
     Source(std::istream& file, const TeamFile::Limits& limits, const std::atomic<bool>* stop, std::uintmax_t bytes,
            TeamFile::Fingerprint* fingerprint)
         : limits(limits), file(&file), stop(stop), unreadInFile(bytes), fingerprint(fingerprint) {}
 
-    bool AtEnd() { return unread.empty() && !ReadPiece(); }
+    bool AtEnd() { return next == end && !NextPiece(); }
 
-    char Next() const { return unread.front(); }
+    char Next() const { return *next; }
 
     void Advance() {
-        const char c = unread.front();
-        unread.remove_prefix(1);
-        last = c;
-        if (!isInText && IsBlank(c)) {
-            while (!AtEnd() && IsBlank(unread.front())) {
-                unread.remove_prefix(1);
-            }
-        }
-        if (isInText) {
-            isInText = isEscaped || c != '"';
-            isEscaped = !isEscaped && c == '\\';
-            if (++run > MaxTextCharacters()) {
-                throw TeamFile::TooLarge(fmt::format("A text of more than {} bytes", MaxTextCharacters()));
-            }
-        } else if (c == '"') {
-            isInText = true;
-            run = 0;
-            sinceValue = 0;
-        } else if ((c >= '0' && c <= '9') || c == '-' || (run > 0 && (c == '+' || c == '.' || c == 'e' || c == 'E'))) {
-            if (++run > MAX_NUMBER_CHARACTERS) {
-                throw TeamFile::Damaged("A number of too many digits");
-            }
-            sinceValue = 0;
-        } else {
-            run = 0;
-            if (++sinceValue > MAX_CHARACTERS_BETWEEN_VALUES) {
-                throw TeamFile::Damaged("Too much between two values");
-            }
+        if (++next == looked) {
+            Attend();
         }
     }
 
-    std::string_view unread;
-    char last = 0;  ///< The character that the parser took last.
+    /// The character that the parser took last.
+    char Last() const { return next != begin ? next[-1] : lastOfPieceBefore; }
+
+    std::string_view Unread() const { return {next, static_cast<std::size_t>(end - next)}; }
+
+    /// Someone took the text up to `to` for the parser: the plain bytes of a logo, digits each followed by a comma
+    /// from the one that the parser took last. Such bytes pass no limit and begin no run of blanks, and what is looked
+    /// at after them is as it would be had the parser taken them.
+    void TakenUpTo(const char* to) {
+        next = to;
+        if (next > looked) {
+            state = State{.sinceValue = 1};
+            looked = next;
+            passed = Passed::Nothing;
+            isBeforeBlanks = false;
+        }
+        if (next == looked) {
+            Attend();
+        }
+    }
 
 private:
-    static bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+    /// What the characters so far make of the one that comes next.
+    struct State {
+        bool isInText = false;
+        bool isEscaped = false;
+        std::size_t run = 0;         ///< Characters of the text or the number that is being read, else 0.
+        std::size_t sinceValue = 0;  ///< Characters since the last text or number began.
+    };
+    enum class Passed { Nothing, Text, Number, Between };
+
+    static bool IsBlank(char c) { return KindOf(c) == Kind::Blank; }
 
     /// A text is at most its limit in bytes once read, and each of those bytes may be written as a six-character
     /// escape.
-    std::size_t MaxTextCharacters() const { return 6 * std::max(limits.textBytesInClub, limits.headerTextBytes) + 1; }
+    static std::size_t MaxTextCharacters(const TeamFile::Limits& limits) {
+        return 6 * std::max(limits.textBytesInClub, limits.headerTextBytes) + 1;
+    }
+
+    /// Characters looked at ahead of the parser at a time: few enough that a stretch that someone else takes for the
+    /// parser costs little, many enough that the parser seldom stops.
+    static constexpr std::ptrdiff_t STRETCH = 4096;
+
+    /// What a character is to the looking: the one that follows a blank outside a text decides whether a run of
+    /// blanks begins, and outside a text the one that follows a digit whether it is part of a number.
+    enum class Kind : std::uint8_t { Other, Quote, Backslash, Digit, NumberPart, Blank };
+    static constexpr std::array<Kind, 256> KINDS = [] {
+        std::array<Kind, 256> kinds{};
+        kinds['"'] = Kind::Quote;
+        kinds['\\'] = Kind::Backslash;
+        for (const char c : std::string_view("0123456789-")) {
+            kinds[static_cast<unsigned char>(c)] = Kind::Digit;
+        }
+        for (const char c : std::string_view("+.eE")) {
+            kinds[static_cast<unsigned char>(c)] = Kind::NumberPart;
+        }
+        for (const char c : std::string_view(" \n\r\t")) {
+            kinds[static_cast<unsigned char>(c)] = Kind::Blank;
+        }
+        return kinds;
+    }();
+    static Kind KindOf(char c) { return KINDS[static_cast<unsigned char>(c)]; }
+
+    /// The first quote or backslash from `from` on, else `to`, many characters at a time, as texts are mostly several
+    /// characters long. In a word of eight, a byte is flagged when it is one of the two; only bytes after the first
+    /// such byte can be flagged wrongly, so the first flag is always right.
+    static const char* EndOfPlainText(const char* from, const char* to) {
+#if defined(__SSE2__)
+        // Sixteen at a time where the processor compares so many at once.
+        for (; to - from >= 16; from += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            const int found = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
+            if (found != 0) {
+                return from + std::countr_zero(static_cast<unsigned>(found));
+            }
+        }
+#endif
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr std::uint64_t ONES = 0x0101010101010101;
+            constexpr std::uint64_t HIGHS = 0x8080808080808080;
+            for (; to - from >= 8; from += 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, from, sizeof word);
+                const std::uint64_t quotes = word ^ (ONES * '"');
+                const std::uint64_t backslashes = word ^ (ONES * '\\');
+                const std::uint64_t found =
+                    (((quotes - ONES) & ~quotes) | ((backslashes - ONES) & ~backslashes)) & HIGHS;
+                if (found != 0) {
+                    return from + std::countr_zero(found) / 8;
+                }
+            }
+        }
+        while (from < to && *from != '"' && *from != '\\') {
+            ++from;
+        }
+        return from;
+    }
+
+    /// Looks at the characters from `looked` on, up to the end of a stretch, or to just after one where a limit is
+    /// passed or a run of blanks begins. Works on copies of the state, which the compiler keeps in registers.
+    void Look() {
+        const char* at = looked;
+        const char* const stretchEnd = end - at > STRETCH ? at + STRETCH : end;
+        auto [isInText, isEscaped, run, sinceValue] = state;
+        Passed pass = Passed::Nothing;
+        bool beginsBlanks = false;
+        [&] {
+            while (at < stretchEnd) {
+                if (isInText) {
+                    // Up to a quote that ends the text or a backslash that escapes the next character, each of
+                    // which counts, as the escaped one does.
+                    const char* const from = at;
+                    const std::size_t runBefore = run;
+                    if (isEscaped) {
+                        isEscaped = false;
+                        ++at;
+                    } else {
+                        at = EndOfPlainText(at, stretchEnd);
+                        if (at != stretchEnd) {
+                            isInText = *at++ != '"';
+                            isEscaped = isInText;
+                        }
+                    }
+                    run += at - from;
+                    if (run > maxTextCharacters) {
+                        at = from + (maxTextCharacters - runBefore) + 1;
+                        pass = Passed::Text;
+                        return;
+                    }
+                    if (isInText) {
+                        continue;
+                    }
+                    // Most often a colon or a comma comes between two texts, as between a member name and its
+                    // value: the text ended, and the next begins.
+                    if (stretchEnd - at >= 2 && at[1] == '"' && KindOf(at[0]) == Kind::Other) {
+                        at += 2;
+                        isInText = true;
+                        run = 0;
+                        sinceValue = 0;
+                        continue;
+                    }
+                }
+                // Between texts: mostly a colon or a comma, and short numbers.
+                for (;;) {
+                    if (at == stretchEnd) {
+                        return;
+                    }
+                    const Kind kind = KindOf(*at++);
+                    if (kind == Kind::Other) [[likely]] {
+                        run = 0;
+                        if (++sinceValue > MAX_CHARACTERS_BETWEEN_VALUES) [[unlikely]] {
+                            pass = Passed::Between;
+                            return;
+                        }
+                        continue;
+                    }
+                    if (kind == Kind::Quote) {
+                        break;
+                    }
+                    if (kind == Kind::Digit || (kind == Kind::NumberPart && run > 0)) {
+                        sinceValue = 0;
+                        if (++run > MAX_NUMBER_CHARACTERS) [[unlikely]] {
+                            pass = Passed::Number;
+                            return;
+                        }
+                        continue;
+                    }
+                    // A blank, a backslash, or a letter of "true" or "false". The blanks that follow are passed over
+                    // once the parser has taken this one; at the end of the piece that takes the next one.
+                    run = 0;
+                    beginsBlanks = kind == Kind::Blank && (at == end || KindOf(*at) == Kind::Blank);
+                    if (++sinceValue > MAX_CHARACTERS_BETWEEN_VALUES) {
+                        pass = Passed::Between;
+                    }
+                    if (beginsBlanks || pass != Passed::Nothing) {
+                        return;
+                    }
+                }
+                isInText = true;
+                run = 0;
+                sinceValue = 0;
+            }
+        }();
+        state = {isInText, isEscaped, run, sinceValue};
+        looked = at;
+        passed = pass;
+        isBeforeBlanks = beginsBlanks;
+    }
+
+    /// The parser has taken every character looked at.
+    void Attend() {
+        if (isBeforeBlanks) {
+            isBeforeBlanks = false;
+            while ((next != end || ReadPiece()) && IsBlank(*next)) {
+                ++next;
+            }
+            looked = next;
+        }
+        switch (passed) {
+            case Passed::Nothing:
+                break;
+            case Passed::Text:
+                throw TeamFile::TooLarge(fmt::format("A text of more than {} bytes", maxTextCharacters));
+            case Passed::Number:
+                throw TeamFile::Damaged("A number of too many digits");
+            case Passed::Between:
+                throw TeamFile::Damaged("Too much between two values");
+        }
+        Look();
+    }
+
+    void Begin(std::string_view text) {
+        begin = text.data();
+        next = begin;
+        end = begin + text.size();
+        looked = next;
+    }
+
+    bool NextPiece() {
+        if (!ReadPiece()) {
+            return false;
+        }
+        Look();
+        return true;
+    }
 
     bool ReadPiece() {
         if (!file) {
@@ -157,9 +371,14 @@ private:
         if (stop && stop->load(std::memory_order_relaxed)) {
             throw TeamFile::Stopped();
         }
-        piece.resize(std::min<std::uintmax_t>(PIECE_BYTES, unreadInFile));
-        file->read(piece.data(), std::ssize(piece));
-        piece.resize(file->gcount());
+        if (end != begin) {
+            lastOfPieceBefore = end[-1];  // Before the piece is read over it.
+        }
+        if (!buffer) {
+            buffer = std::make_unique_for_overwrite<char[]>(PIECE_BYTES);  // Read over at once, so never cleared.
+        }
+        file->read(buffer.get(), static_cast<std::streamsize>(std::min<std::uintmax_t>(PIECE_BYTES, unreadInFile)));
+        const std::string_view piece(buffer.get(), static_cast<std::size_t>(file->gcount()));
         read += piece.size();
         unreadInFile -= piece.size();
         if (fingerprint) {
@@ -169,21 +388,26 @@ private:
             throw TeamFile::TooLarge(fmt::format("The file is larger than {} MB", limits.fileBytes >> 20),
                                      "EDITOR_FILE_OVER_SIZE_TEXT");
         }
-        unread = piece;
+        Begin(piece);
         return !piece.empty();
     }
 
     const TeamFile::Limits& limits;
+    const std::size_t maxTextCharacters = MaxTextCharacters(limits);
     std::istream* file = nullptr;
     const std::atomic<bool>* stop = nullptr;
-    std::string piece;
-    std::size_t read = 0;  ///< Bytes of the file so far.
+    std::unique_ptr<char[]> buffer;  ///< Of a piece of the file.
+    std::size_t read = 0;            ///< Bytes of the file so far.
     std::uintmax_t unreadInFile = 0;
     TeamFile::Fingerprint* fingerprint = nullptr;
-    bool isInText = false;
-    bool isEscaped = false;
-    std::size_t run = 0;         ///< Characters of the text or the number that is being read, else 0.
-    std::size_t sinceValue = 0;  ///< Characters since the last text or number began.
+    const char* begin = nullptr;  ///< Of the text in memory.
+    const char* next = nullptr;   ///< What the parser takes next.
+    const char* end = nullptr;
+    const char* looked = nullptr;  ///< Up to where the characters have been looked at; `state` is of this one.
+    char lastOfPieceBefore = 0;
+    State state;
+    bool isBeforeBlanks = false;      ///< The character before `looked` is a blank that more follow.
+    Passed passed = Passed::Nothing;  ///< By the character before `looked`.
 };
 
 /// Hands the parser the text of a source, so that the filler can take a stretch of it ahead of the parser.
@@ -242,7 +466,7 @@ public:
     bool number_unsigned(number_unsigned_t value) override {
         const bool isPut = Put(value);
         // Within a logo the parser has taken the comma after the number: the next ones may be taken at once.
-        if (open.empty() || source.last != ',') {
+        if (open.empty() || source.Last() != ',') {
             return isPut;
         }
         if (auto* bytes = std::get_if<std::vector<std::uint8_t>*>(&open.back())) {
@@ -252,11 +476,14 @@ public:
     }
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
     bool string(string_t& value) override {
-        const bool isAboutTheFile = !open.empty() && std::holds_alternative<DbTeams*>(open.back());
-        if (value.size() > (isAboutTheFile ? limits.headerTextBytes : limits.textBytesInClub)) {
-            throw TeamFile::TooLarge(fmt::format("A text of {} bytes in or after {}", value.size(), memberName));
+        // Most texts are short enough to pass every limit and to take no memory of their own.
+        if (value.size() > shortestOfConcern) [[unlikely]] {
+            const bool isAboutTheFile = !open.empty() && std::holds_alternative<DbTeams*>(open.back());
+            if (value.size() > (isAboutTheFile ? limits.headerTextBytes : limits.textBytesInClub)) {
+                throw TeamFile::TooLarge(fmt::format("A text of {} bytes in or after {}", value.size(), memberName));
+            }
+            Spend(TeamFile::TextMemory(value.size()));
         }
-        Spend(TeamFile::TextMemory(value.size()));
         return Put(std::string_view(value));
     }
     bool binary(binary_t&) override { return false; }
@@ -323,7 +550,9 @@ public:
 private:
     void TakeBytes(std::vector<std::uint8_t>& bytes) {
         const std::size_t before = bytes.size();
-        TakePlainBytes(source.unread, bytes);
+        std::string_view unread = source.Unread();
+        TakePlainBytes(unread, bytes);
+        source.TakenUpTo(unread.data());
         Spend(bytes.size() - before);
         if (bytes.size() > MaxElements<std::uint8_t>(limits)) {
             throw TeamFile::Damaged("A list is too long");
@@ -396,6 +625,8 @@ private:
 
     Source& source;
     const TeamFile::Limits& limits;
+    /// Bytes of a text up to which it passes no limit and takes no memory of its own.
+    const std::size_t shortestOfConcern = std::min({FREE_TEXT_BYTES, limits.headerTextBytes, limits.textBytesInClub});
     bool keepsClubs;
     std::size_t spent = 0;  ///< Bytes of memory that the records take so far.
     Ignored ignored;

@@ -188,6 +188,66 @@ TEST(TeamFile, RefusesWhatWouldBeHeldWholeBeforeItIsHeldAndSaysWhy) {
     EXPECT_NO_THROW(TeamFile::Read(R"({"unknown":[)" + nulls.substr(0, 20'000) + "null]}"));
 }
 
+/// The text of a file whose `member` begins `offset` characters in, after an unknown list of numbers.
+std::string WithMemberAt(std::size_t offset, const std::string& member) {
+    std::string text = R"({"unknown":[)";
+    const std::size_t items = offset - text.size() - std::string_view("0],").size();
+    text += items % 2 == 1 ? "10," : "";
+    while (text.size() + 3 < offset) {
+        text += "1,";
+    }
+    return text + "0]," + member + "}";
+}
+
+/// The reader looks at the characters a few thousand at a time ahead of the parser and reads a file a megabyte at a
+/// time. Wherever those stretches and pieces end, a text or a number is refused at the very character past its limit,
+/// and blanks are passed over.
+TEST(TeamFile, RefusesAtTheSameCharacterWhereverTheTextIsCut) {
+    const auto escaped = [](int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i) {
+            text += "\\u0001";
+        }
+        return text;
+    };
+    TeamFile::Limits limits = SMALL;
+    limits.fileBytes = 2 << 20;
+    struct Case {
+        std::string member;
+        std::string refusal;  ///< Empty for one that is read.
+    };
+    const std::vector<Case> cases{
+        {R"("fileTitle":")" + escaped(16) + "\"", ""},
+        {R"("fileTitle":")" + escaped(17) + "\"", "A text of more than 97 bytes"},
+        {R"("unknown":)" + std::string(64, '7'), ""},
+        {R"("unknown":)" + std::string(65, '7'), "A number of too many digits"},
+        {R"("unknown":-1)" + std::string(60, '0') + "e+12", "A number of too many digits"},
+        {R"("dateYear":)" + std::string(3000, ' ') + "20", ""},
+    };
+    TemporaryFolder folder;
+    const Path file = folder.path / "cut.qk71";
+    for (const std::size_t end : {std::size_t{4096}, std::size_t{1} << 20}) {
+        for (std::size_t before = 1; before < 110; before += end > 4096 ? 27 : 9) {
+            for (const auto& [member, refusal] : cases) {
+                const std::string text = WithMemberAt(end - before, member);
+                const auto outcome = [&](const std::function<DbTeams()>& read) -> std::string {
+                    try {
+                        const DbTeams teams = read();
+                        return member.starts_with(R"("dateYear")") && teams.dateYear != 20 ? "not read" : "";
+                    } catch (const TeamFile::Damaged& error) {
+                        return error.what();
+                    }
+                };
+                EXPECT_EQ(outcome([&] { return TeamFile::Read(text, limits); }), refusal) << before << member;
+                if (end > 4096) {
+                    Files::WriteSafely(file, text);
+                    EXPECT_EQ(outcome([&] { return TeamFile::ReadFile(file, limits); }), refusal) << before << member;
+                }
+            }
+        }
+    }
+}
+
 /// Logos of these bytes, as the writer puts them.
 DbTeams WithLogos(std::size_t clubs, std::size_t bytes) {
     DbTeams teams;
