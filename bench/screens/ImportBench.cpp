@@ -254,8 +254,8 @@ Figures Run(const BenchOptions& options) {
 }
 
 const Benchmark benchmark("import",
-                          {"--logos", "--file", "--local", "--apply", "--merge-duplicates", "--make", "--out", "--clubs",
-                           "--seed"},
+                          {"--logos", "--file", "--local", "--apply", "--merge-duplicates", "--make", "--out",
+                           "--clubs", "--seed"},
                           Run);
 
 }  // namespace
