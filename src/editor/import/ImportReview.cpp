@@ -152,6 +152,9 @@ std::string ImportReview::Refusal(const TeamFile::Footprint& footprint) const {
 }
 
 Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
+    // All of it goes on while the window is in the background, as the save after it does: the player may come back at
+    // any moment, and nothing of it may then hold the window still.
+    const std::shared_ptr<void> goingOn = Application::instance->KeepFramesRunning();
     refusal.clear();
     {
         ImportFootprint footprint(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
@@ -172,10 +175,7 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     while (store.IsMakingText()) {
         co_await NextFrame();  // The clubs change in place.
     }
-    // No save may write half an import. The merge goes on while the window is in the background, as the save after it
-    // does: the player may come back at any moment, and nothing of it may then hold the window still.
-    std::shared_ptr<void> hold = store.HoldSaves();
-    const std::shared_ptr<void> goingOn = Application::instance->KeepFramesRunning();
+    std::shared_ptr<void> hold = store.HoldSaves();  // No save may write half an import.
     TeamsMerge merge(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
     for (auto frameStart = std::chrono::steady_clock::now(); merge.Step();) {
         if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {

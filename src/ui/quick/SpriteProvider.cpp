@@ -9,10 +9,12 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QThread>
 
 #include "platform/Picture.h"
 #include "platform/desktop/PictureDecoder.h"
@@ -33,6 +35,9 @@ constexpr QChar TINT_MARK = u'|';
 constexpr int BAND_PIXELS = 256 * 256;
 constexpr int MOST_BANDS = 8;
 
+/// How long the end of the engine waits at most for it to take the crests that were drawn, in milliseconds. Only what
+/// was asked for and not yet shown is at stake.
+constexpr int SETTLE_MS = 2000;
 /// Crests are decoded on threads of their own, at most so many at once.
 constexpr int CREST_THREADS = 2;
 constexpr auto BYTES_SPRITE = "bytes/";
@@ -345,6 +350,17 @@ CrestProvider::CrestProvider() {
 
 int CrestProvider::Unanswered() {
     return CrestResponse::alive;
+}
+
+void CrestProvider::Settle() {
+    threads.waitForDone();
+    // The engine takes a finished crest on a loading thread of its own and lets it go there; what it has not taken by
+    // the time it goes stays in memory for good.
+    QElapsedTimer waited;
+    waited.start();
+    while (Unanswered() > 0 && waited.elapsed() < SETTLE_MS) {
+        QThread::msleep(1);
+    }
 }
 
 QQuickImageResponse* CrestProvider::requestImageResponse(const QString& id, const QSize& /*requestedSize*/) {

@@ -40,6 +40,8 @@ public:
 
     /// Crests asked for that the engine has not taken yet.
     static int Unanswered();
+    /// Lets the crests being drawn end, and the engine take them, before the engine goes.
+    void Settle();
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 

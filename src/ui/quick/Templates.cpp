@@ -66,6 +66,7 @@ Templates::Templates() : bridge(engine, SourceOfAll()) {
 }
 
 Templates::~Templates() {
+    static_cast<CrestProvider*>(engine.imageProvider(CrestProvider::NAME))->Settle();
     ui.ForgetStyles();
 }
 
