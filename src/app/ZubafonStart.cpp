@@ -56,6 +56,8 @@ public:
                 return waits(Translate(withFiles ? "START_NO_ANSWER_FILES" : "START_NO_ANSWER", where));
             case Kind::LockUnusable:
                 return cannot(Translate("START_LOCK_UNUSABLE", where, problem.detail));
+            case Kind::LockUnwritable:
+                return cannot(Translate("START_LOCK_UNWRITABLE", where, problem.detail));
             case Kind::NoLocks:
                 return cannot(Translate("START_NO_LOCKS", where, problem.detail));
             case Kind::Unreachable:

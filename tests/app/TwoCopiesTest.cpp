@@ -366,6 +366,19 @@ TEST_F(TwoCopies, AFolderWithoutLocksIsNotUsedWhenNoCopyCanBeKnown) {
     End(*start);
 }
 
+/// A folder whose lock cannot be made, as behind a link to nowhere or at a top that takes no file above folders that
+/// do, is never run in: a second copy could not be kept out.
+TEST_F(TwoCopies, ALockThatCannotBeMadeKeepsTheGameFromRunning) {
+    std::filesystem::create_directories(lockFile().parent_path());
+    std::filesystem::create_symlink(user.path / "nowhere", lockFile());
+    const std::unique_ptr<QProcess> start = Start();
+    EXPECT_TRUE(WaitFor([&] { return start->state() == QProcess::Running; }));
+    QThread::msleep(BEYOND_GIVING_UP_MILLISECONDS);
+    EXPECT_EQ(start->state(), QProcess::Running) << "its window is shown until it is read";
+    EXPECT_FALSE(ClubsSaved()) << "it ran";
+    End(*start);
+}
+
 /// Requests that arrive together are one, and the game ends in good order; one more, while the end is under way,
 /// ends it at once.
 TEST_F(TwoCopies, EndRequestsSentTogetherAreOneAndALaterOneEndsTheGameAtOnce) {

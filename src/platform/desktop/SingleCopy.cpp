@@ -212,9 +212,9 @@ SingleCopy::Outcome SingleCopy::Take() {
                 }
                 return Outcome::Running;
             case SingleCopyLock::State::Unwritable:
-                // Nothing can be written there, so two copies could spoil nothing; the game tells when it tries.
-                Log::Warning("The game runs without its lock in {0}: {1}", folder.string(), lock.Problem());
-                return Outcome::Running;
+                // Its top may take no file while the folders below it still can be written: two copies would.
+                problem = {.kind = StartProblem::Kind::LockUnwritable, .where = folder, .detail = lock.Problem()};
+                return Outcome::Failed;
             case SingleCopyLock::State::Unusable:
                 problem = {.kind = StartProblem::Kind::LockUnusable,
                            .where = folder / "zubafon.lock",

@@ -55,11 +55,12 @@ public:
     struct StartProblem {
         enum class Kind {
             None,
-            LockUnusable,  ///< The lock file exists and cannot be opened.
-            NoLocks,       ///< The folder keeps no locks and no copy answered, so whether one runs cannot be known.
-            Unreachable,   ///< A copy holds the folder and cannot be reached.
-            Ending,        ///< The copy that holds the folder is ending.
-            Unanswered,    ///< The copy that runs has not answered yet.
+            LockUnusable,    ///< The lock file exists and cannot be opened.
+            LockUnwritable,  ///< The data folder takes no lock file.
+            NoLocks,         ///< The folder keeps no locks and no copy answered, so whether one runs cannot be known.
+            Unreachable,     ///< A copy holds the folder and cannot be reached.
+            Ending,          ///< The copy that holds the folder is ending.
+            Unanswered,      ///< The copy that runs has not answered yet.
         };
         Kind kind = Kind::None;
         Path where;           ///< The data folder, or the lock file.

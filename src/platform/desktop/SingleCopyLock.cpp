@@ -34,6 +34,7 @@ bool SingleCopyLock::Open() {
     const char* name = file.c_str();
     // Only the user may open it: whoever can open a file can lock it, and so keep the game from starting.
     descriptor = ::open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, PRIVATE_MODE);
+    problem = descriptor < 0 ? LastError() : "";  // The reason of the open that matters, not of a fallback.
     if (descriptor < 0 && errno == EACCES) {
         // A lock file of ours that was made unreadable is put right; one of another user can still be locked when
         // it may be read.
@@ -45,7 +46,6 @@ bool SingleCopyLock::Open() {
         }
     }
     if (descriptor < 0) {
-        problem = LastError();
         return false;
     }
     writable = (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDWR;
@@ -59,8 +59,10 @@ bool SingleCopyLock::Open() {
 
 SingleCopyLock::State SingleCopyLock::TryTake(const std::string& note) {
     if (descriptor < 0 && !Open()) {
-        // Without the file in a folder that cannot take one, there are no saves either; the game tells when it tries.
-        return Files::Exists(file) ? State::Unusable : State::Unwritable;
+        // Whatever stands in the way, a folder whose lock cannot be taken is never shared: its subfolders, or the
+        // place a link points to, may still be written.
+        struct stat status{};
+        return ::lstat(file.c_str(), &status) == 0 ? State::Unusable : State::Unwritable;
     }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK || errno == EINTR) {

@@ -12,8 +12,8 @@ public:
     enum class State {
         Held,           ///< This process holds the folder.
         HeldElsewhere,  ///< A live process holds it.
-        Unusable,       ///< The file exists but cannot be opened; Problem() says why.
-        Unwritable,     ///< The folder takes no file at all, so there is nothing in it that two copies could spoil.
+        Unusable,       ///< The file, or a link in its place, exists but cannot be opened; Problem() says why.
+        Unwritable,     ///< The folder takes no lock file; Problem() says why.
         NoLocks,        ///< The file system keeps no locks, as some network folders; Problem() says why.
     };
 
