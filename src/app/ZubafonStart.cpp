@@ -39,21 +39,22 @@ public:
     StartMessage Of(const SingleCopy::StartProblem& problem, bool withFiles) const {
         using Kind = SingleCopy::StartProblem::Kind;
         const std::string where = problem.where.string();
-        const auto waits = [](const std::string& text) {
-            return StartMessage{Translate("START_WAITS_TITLE"), text, Translate("START_GIVE_UP")};
+        const auto waits = [](const std::string& title, const std::string& text) {
+            return StartMessage{Translate(title), text, Translate("START_GIVE_UP")};
         };
         const auto cannot = [](const std::string& text) {
             return StartMessage{Translate("START_CANNOT_TITLE"), text, Translate("START_OK")};
         };
         switch (problem.kind) {
             case Kind::Ending:
-                return waits(Translate("START_ENDING", where));
+                return waits("START_WAITS_TITLE", Translate("START_ENDING", where));
             case Kind::Unanswered:
                 if (problem.handed) {
-                    return {Translate("START_WAITS_TITLE"), Translate("START_NO_ANSWER_HANDED", where),
+                    return {Translate("START_WAITS_ANSWER_TITLE"), Translate("START_NO_ANSWER_HANDED", where),
                             Translate("START_OK")};
                 }
-                return waits(Translate(withFiles ? "START_NO_ANSWER_FILES" : "START_NO_ANSWER", where));
+                return waits("START_WAITS_ANSWER_TITLE",
+                             Translate(withFiles ? "START_NO_ANSWER_FILES" : "START_NO_ANSWER", where));
             case Kind::LockUnusable:
                 return cannot(Translate("START_LOCK_UNUSABLE", where, problem.detail));
             case Kind::LockUnwritable:
