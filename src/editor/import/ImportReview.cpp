@@ -40,8 +40,7 @@ ImportReview::ImportReview()
     : store(*LoadAndSavingTeams::instance), resolutions(LoadTeamsConflicts::instance->teamsResolution) {}
 
 void ImportReview::Begin() {
-    store.RedoValidTeamFlags(true);
-    store.RedoNumberOfTeams(true);
+    // The incoming clubs were recounted before the review opened (see ShowConflictTeamsView).
     SetTicked(Scope(), false);
     if (store.isAppUpdate) {
         PreSelectCountriesAndRegions();

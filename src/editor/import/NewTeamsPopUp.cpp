@@ -203,7 +203,7 @@ void NewTeamsPopUp::CloseButton() {
 void NewTeamsPopUp::Close() {
     ZubView::Close();
     if (!countsAreLocal) {
-        Store().RedoNumberOfTeams(false);
+        Store().Recount(false);
     }
     RunIfSet(onClose);
 }
@@ -231,7 +231,14 @@ void ScreenController::ShowConflictTeamsView() {
     if (LoadTeamsConflicts::instance->teamsResolution.empty()) {
         Store().FinishEmptyImport();
         RunIfSet(GetConflictsViewOnCloseAction());
-    } else {
-        ZubView::Open<NewTeamsPopUp>(GetConflictsViewOnCloseAction());
+        return;
     }
+    // The review shows the tallies of the incoming clubs, which are recounted over frames first.
+    Store().routines.Start([onClose = GetConflictsViewOnCloseAction()]() -> Routine {
+        LoadAndSavingTeams& store = Store();
+        co_await Until([&store] { return !store.IsRecounting(); });
+        store.Recount(true);
+        co_await Until([&store] { return !store.IsRecounting(); });
+        ZubView::Open<NewTeamsPopUp>(onClose);
+    });
 }

@@ -222,7 +222,8 @@ Routine LoadAndSavingTeams::DoAppUpdateInvoke() {
     Log::Info("DoAppUpdateInvoke: {0} factory teams", teamsFactory.AllTeams.size());
     teamsUpdate.AllTeams = teamsFactory.AllTeams;
     if (co_await TeamsImporter::instance->MatchIncomingTeams()) {
-        RedoValidTeamFlags(false);
+        Recount(teams);
+        co_await Until([this] { return !IsRecounting(); });
         TeamsImporter::instance->ShowReview();
     } else if (!TeamsImporter::instance->WasStopped()) {
         FinishEmptyImport();
