@@ -241,7 +241,6 @@ Figures Run(const BenchOptions& options) {
     figures["same_ms"] = measure(matcher.SolveConflicts(unseen));
     store->teamsUpdate.AllTeams = Strangers(store->teamsFactory.AllTeams, options.Number("--logos", 0) != 0);
     figures["strangers_ms"] = measure(matcher.SolveConflicts(unseen));
-    store->RecountAtOnce(store->teamsUpdate);  // As before the review opens.
     review.Begin();
     review.SetTicked(ImportReview::Scope(), true);
     figures["apply_ms"] = measure(review.UpdateSelectedTeams(unseen));

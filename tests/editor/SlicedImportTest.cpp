@@ -11,7 +11,6 @@
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/NameOrder.h"
 #include "model/database/LoadAndSavingTeams.h"
-#include "model/database/TeamFile.h"
 #include "platform/Text.h"
 #include "support/SmallWorld.h"
 #include "support/TestServices.h"
@@ -224,33 +223,3 @@ TEST_F(SlicedImport, ARearrangementHoldsEveryClubWholeBetweenItsSteps) {
 }
 
 }  // namespace
-
-TEST_F(SlicedImport, ARecountOverFramesGivesTheTalliesOfOneAtOnceAndTheLoadedListHasRoomForAllTheStoreSaves) {
-    // Made or loaded, the player's list has room for every club that the store saves, so it never moves.
-    EXPECT_GE(store.teams.AllTeams.capacity(), TeamFile::STORED_LIMITS.clubs);
-
-    std::vector<DbTeam> clubs = Namesakes(2000);
-    clubs.front().countryCode = "XXX";  // Of no country: left out of the tallies.
-    DbTeams teams{.AllTeams = clubs};
-    store.RecountAtOnce(teams);
-    const auto talliesOf = [this] {
-        std::vector<std::tuple<int, int, bool>> tallies;
-        for (const DbCountry& country : store.countries.allCountries) {
-            tallies.emplace_back(country.numberOfTeams, country.numberOfTeamsValid, country.hasInvalidTeams);
-            for (const DbRegion& region : country.regions) {
-                tallies.emplace_back(region.numberOfTeams, region.numberOfTeamsValid, region.hasInvalidTeams);
-            }
-        }
-        return tallies;
-    };
-    const auto expected = talliesOf();
-    ASSERT_TRUE(std::ranges::any_of(expected, [](const auto& tally) { return std::get<0>(tally) > 0; }));
-
-    DbTeams empty;
-    store.RecountAtOnce(empty);
-    store.Recount(teams);
-    while (store.IsRecounting()) {
-        services.clock.Step();
-    }
-    EXPECT_EQ(talliesOf(), expected);
-}

@@ -40,7 +40,8 @@ ImportReview::ImportReview()
     : store(*LoadAndSavingTeams::instance), resolutions(LoadTeamsConflicts::instance->teamsResolution) {}
 
 void ImportReview::Begin() {
-    // The incoming clubs were recounted before the review opened (see ShowConflictTeamsView).
+    store.RedoValidTeamFlags(true);
+    store.RedoNumberOfTeams(true);
     SetTicked(Scope(), false);
     if (store.isAppUpdate) {
         PreSelectCountriesAndRegions();

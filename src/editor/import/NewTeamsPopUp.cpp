@@ -203,7 +203,7 @@ void NewTeamsPopUp::CloseButton() {
 void NewTeamsPopUp::Close() {
     ZubView::Close();
     if (!countsAreLocal) {
-        Store().Recount(false);
+        Store().RedoNumberOfTeams(false);
     }
     RunIfSet(onClose);
 }
@@ -231,14 +231,7 @@ void ScreenController::ShowConflictTeamsView() {
     if (LoadTeamsConflicts::instance->teamsResolution.empty()) {
         Store().FinishEmptyImport();
         RunIfSet(GetConflictsViewOnCloseAction());
-        return;
+    } else {
+        ZubView::Open<NewTeamsPopUp>(GetConflictsViewOnCloseAction());
     }
-    // The review shows the tallies of the incoming clubs, which are recounted over frames first.
-    Store().routines.Start([onClose = GetConflictsViewOnCloseAction()]() -> Routine {
-        LoadAndSavingTeams& store = Store();
-        co_await Until([&store] { return !store.IsRecounting(); });
-        store.Recount(true);
-        co_await Until([&store] { return !store.IsRecounting(); });
-        ZubView::Open<NewTeamsPopUp>(onClose);
-    });
 }

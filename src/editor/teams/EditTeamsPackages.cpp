@@ -85,8 +85,7 @@ Routine EditTeamsView::CreateCountryPackages() {
     packagesCounter = 0;
     std::optional<LoadingCover> cover(std::in_place);
     // The descriptions give the tallies, which must be those of the clubs that go out.
-    LoadAndSavingTeams::instance->Recount(TeamsBase());
-    co_await Until([] { return !LoadAndSavingTeams::instance->IsRecounting(); });
+    LoadAndSavingTeams::instance->RedoNumberOfTeams(TeamsBase());
     // The cover keeps the clubs as they are while the files are written from them.
     std::vector<int> best;
     for (const DbCountries::SortedCountry& entry : Countries().GetCountriesSorted(false)) {

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "editor/files/TeamFiles.h"
-#include "editor/import/BackgroundWork.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "model/GameConstants.h"
 #include "model/database/EditorLimits.h"
@@ -41,12 +40,6 @@ void EditTeamsView::Initialize() {
          {"CallAppUpdate", [this] { CallAppUpdate(); }},
          {"CreatePackagesButton", [this] { CreatePackagesButton(); }}});
     Set("appUpdateBadge", Store().ShowAppUpdateButtonNotification() ? "1" : "");
-    // A recount runs over frames: the level on show takes its tallies when it ends.
-    recounted = Store().recounted.Subscribe([this] {
-        if (IsOpen()) {
-            ResetView();
-        }
-    });
     Build_CountriesView();
 }
 
@@ -65,8 +58,8 @@ const DbCountry* EditTeamsView::OpenCountry() const {
 void EditTeamsView::Build_CountriesView() {
     countryIndex = regionIndex = -1;
     // The tallies are those of the database on show, which in package mode is not the player's own.
+    Store().RedoNumberOfTeams(TeamsBase());
     ShowLevel(Level::Countries);
-    Store().Recount(TeamsBase());
 }
 
 void EditTeamsView::Build_RegionsView(int countrySelectedIndex) {
@@ -197,7 +190,7 @@ void EditTeamsView::UpdateHeaderFooter() {
     // A package is made from the built-in clubs as they are, so there is nothing to bring up to date.
     const bool offersUpdate =
         Store().dbTeamsMode != DbTeamsMode::PackageMode && (Store().HasAppUpdate() || !base.isFullyUpdated);
-    CountDuplicates();
+    const std::size_t duplicates = DuplicateTeamsCleaner::FindDuplicates(Store().teams, true).size();
     Set({{"header", Header()},
          {"place", PlaceName()},
          {"level", level},
@@ -208,19 +201,8 @@ void EditTeamsView::UpdateHeaderFooter() {
          {"warning",
           warningKey.empty() ? "" : Translate(warningKey, OpenCountry() ? Translate(OpenCountry()->regionLabel) : "")},
          {"offersUpdate", offersUpdate},
-         {"duplicatesBadge", duplicatesBadge},
+         {"duplicatesBadge", duplicates > 0 ? std::to_string(duplicates) : ""},
          {"packageMode", Store().dbTeamsMode == DbTeamsMode::PackageMode}});
-}
-
-void EditTeamsView::CountDuplicates() {
-    // The badge keeps the last count until the search, a slice a step beside the frames, has found them all again.
-    duplicatesSearch.Stop();
-    duplicatesSearch = routines.Start([this]() -> Routine {
-        DuplicateTeamsCleaner::DuplicateSearch search(Store().teams, true);
-        co_await InSlices([&search] { return !search.Step(BYTES_A_STEP); });
-        duplicatesBadge = search.pairs.empty() ? "" : std::to_string(search.pairs.size());
-        Set("duplicatesBadge", duplicatesBadge);
-    });
 }
 
 std::string EditTeamsView::Header() const {
@@ -292,7 +274,7 @@ void EditTeamsView::RedrawCurrentView() {
     if (!IsOpen()) {
         return;
     }
-    Store().Recount(TeamsBase());
+    Store().RedoNumberOfTeams(TeamsBase());
     // The clubs are listed afresh, so a search starts again too.
     searchText.clear();
     ResetView();
@@ -315,7 +297,7 @@ void EditTeamsView::BackPressed() {
         case Level::Countries:
             Close();
             if (Store().dbTeamsMode == DbTeamsMode::PackageMode) {
-                Store().Recount(false);
+                Store().RedoNumberOfTeams(false);
             }
             return;
         case Level::Regions:
@@ -323,7 +305,7 @@ void EditTeamsView::BackPressed() {
         case Level::Teams: {
             const DbCountry* country = OpenCountry();
             if (country && country->CanSearchByRegion() && regionIndex >= 0) {
-                Store().Recount(TeamsBase());
+                Store().RedoNumberOfTeams(TeamsBase());
                 return Build_RegionsView(countryIndex);
             }
             return Build_CountriesView();

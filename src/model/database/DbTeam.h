@@ -57,7 +57,7 @@ struct DbTeam {
     Color textColor;
     Color backColor;                           ///< Also the tint of the standard shirt.
     std::vector<std::uint8_t> savedLogoBytes;  ///< A player's own logo as PNG or JPEG.
-    bool usesStandardShirt = false;            ///< As of the store's last Recount; see HasShirtFile.
+    bool usesStandardShirt = false;            ///< As of the store's last RedoValidTeamFlags; see HasShirtFile.
     std::vector<DbPlayer> players;
     bool wasEdited = false;
     bool isTeamValid = false;  ///< The result of the last IsTeamValid.

@@ -1,7 +1,5 @@
 #include "model/database/LoadAndSavingTeams.h"
 
-#include <chrono>
-
 #include "model/database/GeographyLoaders.h"
 #include "model/database/TeamFile.h"
 #include "platform/Application.h"
@@ -22,10 +20,17 @@ const std::string TEAMS_DATABASE_NAME = "Teams";
 const std::string NOT_SAVED_AT_END_KEY = "teamsNotSavedAtEnd";
 const std::string NOT_SAVED_AT_END_ERROR_KEY = "teamsNotSavedAtEndError";
 
-/// Clubs a step of a recount: each counts its squad's keepers and looks for a shirt of its own.
-constexpr std::size_t CLUBS_A_STEP = 256;
-/// A recount's share of a frame.
-constexpr std::chrono::milliseconds RECOUNT_PER_FRAME{6};
+void ResetTally(DbArea& area) {
+    area.numberOfTeams = 0;
+    area.numberOfTeamsValid = 0;
+    area.hasInvalidTeams = false;
+}
+
+void AddToTally(DbArea& area, const DbTeam& team) {
+    ++area.numberOfTeams;
+    area.numberOfTeamsValid += team.isTeamValid ? 1 : 0;
+    area.hasInvalidTeams |= !team.isTeamValid;
+}
 
 }  // namespace
 
@@ -97,7 +102,8 @@ void LoadAndSavingTeams::LoadSavedTeams() {
         return;
     }
     const bool renumbered = teams.CheckDuplicateTeamIDs();
-    RecountAtOnce(teams);
+    RedoValidTeamFlags(false);
+    RedoNumberOfTeams(false);
     if (renumbered) {
         SaveTeams();
     }
@@ -108,7 +114,6 @@ void LoadAndSavingTeams::InitializeTeamsDatabase() {
     teams.databaseVersion = teamsFactory.databaseVersion;
     teams.fileFormat = teamsFactory.fileFormat;
     teams.isFullyUpdated = true;
-    teams.AllTeams.reserve(TeamFile::STORED_LIMITS.clubs);  // Copied into the room, which it keeps.
     teams.AllTeams = teamsFactory.AllTeams;
     CommitTeams();
 }
@@ -126,10 +131,8 @@ std::string LoadAndSavingTeams::LoadTeamsFile() {
             return databasePath.string() + " is not as long as its text says";
         }
         TeamFile::Fingerprint fingerprint;
-        // The room of all the clubs that the store saves, so that no import nor the editor moves the whole list on a
-        // frame as it grows.
         teams = TeamFile::ReadFile(databasePath, TeamFile::STORED_LIMITS, nullptr, {text.offset, text.length},
-                                   &fingerprint, TeamFile::STORED_LIMITS.clubs);
+                                   &fingerprint);
         storedFingerprint = fingerprint.Value();
         return {};
     } catch (const std::exception& error) {
@@ -164,7 +167,8 @@ std::shared_ptr<void> LoadAndSavingTeams::HoldSaves() {
 }
 
 void LoadAndSavingTeams::CommitTeams() {
-    Recount(teams);
+    RedoValidTeamFlags(false);
+    RedoNumberOfTeams(false);
     SaveTeams();
 }
 
@@ -216,93 +220,38 @@ void LoadAndSavingTeams::TakeWordOfFailure() {
 }
 
 void LoadAndSavingTeams::CommitEditedTeams() {
-    Recount(EditedTeams());
+    RedoValidTeamFlags(EditedTeams());
+    RedoNumberOfTeams(EditedTeams());
     SaveTeams();
 }
 
-/// The tallies of the countries and their regions, made apart from them while a recount runs.
-class LoadAndSavingTeams::Tallies {
-public:
-    explicit Tallies(const DbCountries& countries) {
-        for (const DbCountry& country : countries.allCountries) {
-            areas.emplace_back(country.regions.size() + 1);
-        }
-    }
-
-    /// Flags the club and counts it in its country and region.
-    void Add(DbTeam& team) {
-        const bool isValid = team.IsTeamValid();
-        // Written only when it changes: the comparing's threads may read it meanwhile.
-        if (const bool standard = !team.HasShirtFile(); team.usesStandardShirt != standard) {
-            team.usesStandardShirt = standard;
-        }
-        if (team.CountryIndex() < 0 || team.CountryIndex() >= std::ssize(areas)) {
-            Log::Error("The club '{}' is of the unknown country '{}'", team.shortName, team.countryCode);
-            return;
-        }
-        std::vector<Tally>& country = areas[team.CountryIndex()];
-        country.front().Add(isValid);
-        if (team.RegionIndex() >= 0 && team.RegionIndex() + 1 < std::ssize(country)) {
-            country[team.RegionIndex() + 1].Add(isValid);
-        }
-    }
-
-    void PutInto(DbCountries& countries) const {
-        for (std::size_t c = 0; c < areas.size() && c < countries.allCountries.size(); ++c) {
-            DbCountry& country = countries.allCountries[c];
-            areas[c].front().PutInto(country);
-            for (std::size_t r = 0; r < country.regions.size() && r + 1 < areas[c].size(); ++r) {
-                areas[c][r + 1].PutInto(country.regions[r]);
-            }
-        }
-    }
-
-private:
-    struct Tally {
-        int teams = 0;
-        int valid = 0;
-
-        void Add(bool isValid) {
-            ++teams;
-            valid += isValid ? 1 : 0;
-        }
-        void PutInto(DbArea& area) const {
-            area.numberOfTeams = teams;
-            area.numberOfTeamsValid = valid;
-            area.hasInvalidTeams = valid < teams;
-        }
-    };
-
-    std::vector<std::vector<Tally>> areas;  ///< Of each country: its own, then one a region.
-};
-
-void LoadAndSavingTeams::RecountAtOnce(DbTeams& database) {
-    recounting.Stop();
-    Tallies tallies(countries);
+void LoadAndSavingTeams::RedoValidTeamFlags(DbTeams& database) {
     for (DbTeam& team : database.AllTeams) {
-        tallies.Add(team);
+        team.IsTeamValid();
+        team.usesStandardShirt = !team.HasShirtFile();
     }
-    tallies.PutInto(countries);
 }
 
-void LoadAndSavingTeams::Recount(DbTeams& database) {
-    recounting.Stop();
-    recounting = routines.Start(RecountInSteps(&database));
-}
-
-Routine LoadAndSavingTeams::RecountInSteps(DbTeams* database) {
-    Tallies tallies(countries);
-    auto frameStart = std::chrono::steady_clock::now();
-    // The list may change between two frames; a change is followed by a recount of its own.
-    for (std::size_t next = 0; next < database->AllTeams.size();) {
-        for (const std::size_t end = std::min(next + CLUBS_A_STEP, database->AllTeams.size()); next < end; ++next) {
-            tallies.Add(database->AllTeams[next]);
-        }
-        if (std::chrono::steady_clock::now() - frameStart >= RECOUNT_PER_FRAME) {
-            co_await NextFrame();
-            frameStart = std::chrono::steady_clock::now();
+void LoadAndSavingTeams::ResetNumberOfTeams() {
+    for (DbCountry& country : countries.allCountries) {
+        ResetTally(country);
+        for (DbRegion& region : country.regions) {
+            ResetTally(region);
         }
     }
-    tallies.PutInto(countries);
-    recounted.Raise();
+}
+
+void LoadAndSavingTeams::RedoNumberOfTeams(const DbTeams& database) {
+    ResetNumberOfTeams();
+    for (const DbTeam& team : database.AllTeams) {
+        if (team.CountryIndex() < 0) {
+            Log::Error("The club '{}' is of the unknown country '{}'", team.shortName, team.countryCode);
+            continue;
+        }
+        DbCountry& country = countries.allCountries[team.CountryIndex()];
+        AddToTally(country, team);
+        if (team.RegionIndex() >= 0) {
+            AddToTally(country.regions[team.RegionIndex()], team);
+        }
+    }
 }

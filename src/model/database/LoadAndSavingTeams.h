@@ -76,19 +76,13 @@ public:
     /// Waits for the save under way, and makes the one that was asked after it here and now.
     void FinishSaving();
 
-    /// Redoes the validity flags of a database's clubs and the tallies of the countries and regions from them, such as
-    /// the package one that the editor shows: a bounded number of clubs a step, steps for a share of each frame, and
-    /// the tallies all at once at the end, so that until then the old ones stand. A recount asked while one runs
-    /// takes its place. A small database is recounted before this returns.
-    void Recount(DbTeams& database);
     /// `isUpdated` selects the incoming clubs in place of the local ones.
-    void Recount(bool isUpdated) { Recount(isUpdated ? teamsUpdate : teams); }
-    /// From a call of Recount until the tallies are those of its clubs. What needs them waits for its end.
-    bool IsRecounting() const { return recounting.IsRunning(); }
-    /// Raised when a recount has put in its tallies.
-    Signal<> recounted;
-    /// The same here and now, for the start, before any frame.
-    void RecountAtOnce(DbTeams& database);
+    void RedoValidTeamFlags(bool isUpdated) { RedoValidTeamFlags(isUpdated ? teamsUpdate : teams); }
+    void RedoValidTeamFlags(DbTeams& database);
+    void RedoNumberOfTeams(bool isUpdated) { RedoNumberOfTeams(isUpdated ? teamsUpdate : teams); }
+    /// Counts the clubs of any database, such as the package one that the editor shows.
+    void RedoNumberOfTeams(const DbTeams& database);
+    void ResetNumberOfTeams();
 
     /// The database that the editor shows and changes.
     DbTeams& EditedTeams() { return dbTeamsMode == DbTeamsMode::PackageMode ? teamsPackage : teams; }
@@ -170,15 +164,12 @@ private:
     void TakeWordOfFailure();
     Routine DoAppUpdateInvoke();
     Routine ReadSharedFile(Path filePath);
-    class Tallies;
-    Routine RecountInSteps(DbTeams* database);
 
     std::optional<std::uint64_t> storedFingerprint;  ///< Of the database file's text.
     RoutineHandle writing;                           ///< The making of the text, before the thread has it whole.
-    RoutineHandle recounting;
-    std::shared_ptr<TextPipe> pipe;  ///< To the thread, while the text is made.
-    std::future<Saved> saving;       ///< The save under way.
-    bool saveIsQueued = false;       ///< Another was asked while it ran, or while saves were held.
+    std::shared_ptr<TextPipe> pipe;                  ///< To the thread, while the text is made.
+    std::future<Saved> saving;                       ///< The save under way.
+    bool saveIsQueued = false;                       ///< Another was asked while it ran, or while saves were held.
     int savesHeld = 0;
     bool fileIsUnreadable = false;  ///< It must be moved out of the way before anything is written.
     bool hasStarted = false;

@@ -222,8 +222,7 @@ Routine LoadAndSavingTeams::DoAppUpdateInvoke() {
     Log::Info("DoAppUpdateInvoke: {0} factory teams", teamsFactory.AllTeams.size());
     teamsUpdate.AllTeams = teamsFactory.AllTeams;
     if (co_await TeamsImporter::instance->MatchIncomingTeams()) {
-        Recount(teams);
-        co_await Until([this] { return !IsRecounting(); });
+        RedoValidTeamFlags(false);
         TeamsImporter::instance->ShowReview();
     } else if (!TeamsImporter::instance->WasStopped()) {
         FinishEmptyImport();

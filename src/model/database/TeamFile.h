@@ -105,10 +105,9 @@ private:
 /// one JSON object whose known members have the right type and range, and TooLarge for one beyond the limits.
 DbTeams Read(std::string_view json, const Limits& limits = STORED_LIMITS);
 /// The same, read from the file a piece at a time, so that only the records take memory. Throws Stopped soon after
-/// `stop` is set. Room for `clubsRoom` clubs is taken before the first is read, so that a list that grows up to that
-/// never moves its clubs; the pages of the room that no club fills take no memory.
+/// `stop` is set.
 DbTeams ReadFile(const Path& file, const Limits& limits, const std::atomic<bool>* stop = nullptr, Span span = {},
-                 Fingerprint* fingerprint = nullptr, std::size_t clubsRoom = 0);
+                 Fingerprint* fingerprint = nullptr);
 /// Reads the file as ReadFile would and throws alike, but lets each club go once it is read: whether a file that was
 /// just written would load.
 void CheckFile(const Path& file, const Limits& limits, Span span = {});

@@ -638,9 +638,8 @@ private:
 
 namespace {
 
-DbTeams ReadFrom(Source& source, const TeamFile::Limits& limits, bool keepsClubs = true, std::size_t clubsRoom = 0) {
+DbTeams ReadFrom(Source& source, const TeamFile::Limits& limits, bool keepsClubs = true) {
     DbTeams teams;
-    teams.AllTeams.reserve(clubsRoom);
     RecordFiller filler(teams, source, limits, keepsClubs);
     if (!nlohmann::json::sax_parse(SharedCursor{&source}, SharedCursor{&source}, &filler)) {
         throw TeamFile::Damaged(
@@ -650,13 +649,13 @@ DbTeams ReadFrom(Source& source, const TeamFile::Limits& limits, bool keepsClubs
 }
 
 DbTeams ReadFrom(const Path& file, const TeamFile::Limits& limits, const std::atomic<bool>* stop, TeamFile::Span span,
-                 TeamFile::Fingerprint* fingerprint, bool keepsClubs, std::size_t clubsRoom = 0) {
+                 TeamFile::Fingerprint* fingerprint, bool keepsClubs) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream || !stream.seekg(static_cast<std::streamoff>(span.offset))) {
         throw TeamFile::Damaged(file.string() + " cannot be read");
     }
     Source source(stream, limits, stop, span.bytes, fingerprint);
-    return ReadFrom(source, limits, keepsClubs, clubsRoom);
+    return ReadFrom(source, limits, keepsClubs);
 }
 
 }  // namespace
@@ -667,8 +666,8 @@ DbTeams TeamFile::Read(std::string_view json, const Limits& limits) {
 }
 
 DbTeams TeamFile::ReadFile(const Path& file, const Limits& limits, const std::atomic<bool>* stop, Span span,
-                           Fingerprint* fingerprint, std::size_t clubsRoom) {
-    return ReadFrom(file, limits, stop, span, fingerprint, true, clubsRoom);
+                           Fingerprint* fingerprint) {
+    return ReadFrom(file, limits, stop, span, fingerprint, true);
 }
 
 void TeamFile::CheckFile(const Path& file, const Limits& limits, Span span) {
