@@ -160,6 +160,16 @@ TEST_F(EditTeamsJourney, TypingASearchOverClubsWithLargeLogosDecodesNoneOnTheFra
     game.WaitInRealTime([] { return CrestProvider::Unanswered() == 0; }, "every crest asked for taken");
 }
 
+TEST_F(EditTeamsJourney, TheDuplicatesBadgeCountsThePairsOfNamesakes) {
+    DbTeam twin = *LocalClubsOf("ENG")[0];
+    twin.teamID = "twin";
+    Store().teams.AllTeams.push_back(twin);
+    Store().CommitTeams();
+    Screens().ShowEditTeamsView();
+    game.WaitUntil([&] { return game.Property("findDuplicatesButton", "notification") == "1"; }, "the pair counted");
+    EXPECT_TRUE(game.IsVisible("findDuplicatesButton"));
+}
+
 TEST(EditTeamsSharing, TickedClubsGoOutAsAFileThatAnotherGameTakesIn) {
     std::vector<std::string> names;
     std::string clubsFile;

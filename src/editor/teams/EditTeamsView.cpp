@@ -4,6 +4,7 @@
 #include <array>
 
 #include "editor/files/TeamFiles.h"
+#include "editor/import/BackgroundWork.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "model/GameConstants.h"
 #include "model/database/EditorLimits.h"
@@ -190,7 +191,7 @@ void EditTeamsView::UpdateHeaderFooter() {
     // A package is made from the built-in clubs as they are, so there is nothing to bring up to date.
     const bool offersUpdate =
         Store().dbTeamsMode != DbTeamsMode::PackageMode && (Store().HasAppUpdate() || !base.isFullyUpdated);
-    const std::size_t duplicates = DuplicateTeamsCleaner::FindDuplicates(Store().teams, true).size();
+    CountDuplicates();
     Set({{"header", Header()},
          {"place", PlaceName()},
          {"level", level},
@@ -201,8 +202,19 @@ void EditTeamsView::UpdateHeaderFooter() {
          {"warning",
           warningKey.empty() ? "" : Translate(warningKey, OpenCountry() ? Translate(OpenCountry()->regionLabel) : "")},
          {"offersUpdate", offersUpdate},
-         {"duplicatesBadge", duplicates > 0 ? std::to_string(duplicates) : ""},
+         {"duplicatesBadge", duplicatesBadge},
          {"packageMode", Store().dbTeamsMode == DbTeamsMode::PackageMode}});
+}
+
+void EditTeamsView::CountDuplicates() {
+    // The badge keeps the last count until the search, a slice a step beside the frames, has found them all again.
+    duplicatesSearch.Stop();
+    duplicatesSearch = routines.Start([this]() -> Routine {
+        DuplicateTeamsCleaner::DuplicateSearch search(Store().teams, true);
+        co_await InSlices([&search] { return !search.Step(BYTES_A_STEP); });
+        duplicatesBadge = search.pairs.empty() ? "" : std::to_string(search.pairs.size());
+        Set("duplicatesBadge", duplicatesBadge);
+    });
 }
 
 std::string EditTeamsView::Header() const {

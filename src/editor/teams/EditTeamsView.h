@@ -42,6 +42,8 @@ private:
     void Build_TeamsView(int regionSelectedIndex);
     void ShowLevel(Level shown);
     void UpdateHeaderFooter();
+    /// Searches the player's clubs for duplicates beside the frames, and shows their number on the button's badge.
+    void CountDuplicates();
     std::string Header() const;
     std::string PlaceName() const;
 
@@ -90,6 +92,8 @@ private:
     /// Of the ticked countries, regions or clubs on the open level. Kept by index, so a new order keeps them.
     std::set<int> ticked;
     bool buildingPackages = false;
-    int packagesCounter = 0;  ///< Files the package builder has written.
-    std::string warningKey;   ///< Of the invalid-teams strip; empty when it is hidden.
+    int packagesCounter = 0;      ///< Files the package builder has written.
+    std::string warningKey;       ///< Of the invalid-teams strip; empty when it is hidden.
+    std::string duplicatesBadge;  ///< As the last search found them.
+    RoutineHandle duplicatesSearch;
 };
