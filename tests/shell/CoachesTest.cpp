@@ -88,4 +88,23 @@ TEST(Coaches, TheClubQuestionComesAgainAsAskedAndACoachLeftAtTheClubChoiceOrName
     game.Press("okButton");
     EXPECT_EQ(game.RowCount("coaches"), 1);
     EXPECT_EQ(recordedAs("Ana"), 1);
+
+    // The next set-up asks the first coach again, and once the box is cleared no more.
+    for (const auto [asked, clears] : {std::pair{true, false}, {true, true}, {false, false}}) {
+        game.Restart();
+        player.StartToMenu();
+        player.OpenNewGame();
+        game.Press("yesButton");
+        player.NameCoach("Bruno");
+        EXPECT_EQ(game.Shows("FLAG_CHOOSE_INITIAL_TEAM"), asked);
+        if (asked) {
+            EXPECT_EQ(game.Property("checkBoxButton", "checked"), "true");
+            if (clears) {
+                game.Press("checkBoxButton");
+            }
+            game.Press("noButton");
+        }
+        game.WaitForView("CoachesView");
+        EXPECT_EQ(recordedAs("Bruno"), 1);
+    }
 }
