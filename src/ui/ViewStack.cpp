@@ -14,6 +14,8 @@ namespace {
 /// How long a view must have been on top before a press counts on it: about the time in which a player sees that
 /// another screen has come, and longer than a double press.
 constexpr double PRESS_AFTER_SHOWN_SECONDS = 0.4;
+/// Less than this is the rounding of the clock's sums, not time still to wait.
+constexpr double CLOCK_ROUNDING_SECONDS = 1e-9;
 
 }  // namespace
 
@@ -73,7 +75,8 @@ double ViewStack::SecondsUntilPresses() const {
     if (!NoteTop()) {
         return 0;
     }
-    return std::max(0.0, shownTopSince + PRESS_AFTER_SHOWN_SECONDS - FrameClock::instance->Time());
+    const double left = shownTopSince + PRESS_AFTER_SHOWN_SECONDS - FrameClock::instance->Time();
+    return left > CLOCK_ROUNDING_SECONDS ? left : 0;
 }
 
 bool ViewStack::TakesPresses() const {
