@@ -1,14 +1,6 @@
 #include "ui/TimedView.h"
 
 #include "platform/FrameClock.h"
-#include "ui/ViewStack.h"
-
-namespace {
-
-/// How long presses do nothing after the screen has closed on its own: one aimed at it as it went lands nowhere.
-constexpr double INPUT_HOLD_AFTER_COUNTDOWN_SECONDS = 0.5;
-
-}  // namespace
 
 void TimedView::StartTimeToClose(double seconds) {
     secondsToClose = secondsTimer = seconds;
@@ -40,6 +32,5 @@ Routine TimedView::CountDown() {
         co_await NextFrame();
         secondsTimer -= FrameClock::instance->DeltaTime();
     }
-    ViewStack::instance->HoldInput(INPUT_HOLD_AFTER_COUNTDOWN_SECONDS);
-    BackPressed();
+    BackPressed();  // A press aimed at the screen as it went waits, as on every screen that comes on top.
 }

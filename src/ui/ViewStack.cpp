@@ -9,6 +9,16 @@
 #include "ui/quick/Templates.h"
 #include "ui/quick/ViewTemplate.h"
 
+namespace {
+
+/// How long a view must have been on top before a press counts on it: about the time in which a player sees that
+/// another screen has come, and longer than a double press.
+constexpr double PRESS_AFTER_SHOWN_SECONDS = 0.4;
+/// Less than this is the rounding of the clock's sums, not time still to wait.
+constexpr double CLOCK_ROUNDING_SECONDS = 1e-9;
+
+}  // namespace
+
 ViewStack::ViewStack() {
     subscriptions.push_back(SceneManager::instance->unloading.Subscribe([this] {
         DestroySceneViews();
@@ -52,17 +62,31 @@ void ViewStack::DestroySceneViews() {
     });
 }
 
-void ViewStack::HoldInput(double seconds) {
-    inputHeldUntil = std::max(inputHeldUntil, FrameClock::instance->Time() + seconds);
+ZubView* ViewStack::NoteTop() const {
+    ZubView* top = Top();
+    if (top != shownTop.Get()) {
+        shownTop = top;
+        shownTopSince = FrameClock::instance->Time();
+    }
+    return top;
 }
 
-bool ViewStack::HoldsInput() const {
-    return FrameClock::instance->Time() < inputHeldUntil;
+double ViewStack::SecondsUntilPresses() const {
+    if (!NoteTop()) {
+        return 0;
+    }
+    const double left = shownTopSince + PRESS_AFTER_SHOWN_SECONDS - FrameClock::instance->Time();
+    return left > CLOCK_ROUNDING_SECONDS ? left : 0;
+}
+
+bool ViewStack::TakesPresses() const {
+    const ZubView* top = Top();
+    return top && top->TakesInput() && SecondsUntilPresses() == 0;
 }
 
 void ViewStack::BackPressed() const {
     ZubView* top = Top();
-    if (top && top->TakesInput() && !HoldsInput()) {
+    if (top && top->TakesInput()) {
         top->BackPressed();
     }
 }
@@ -120,7 +144,7 @@ void ViewStack::Arrange() {
         all[i]->Template().Place(i, shown);
         covered |= shown && all[i]->Template().IsOpaque();
     }
-    ZubView* top = Top();
+    ZubView* top = NoteTop();
     if (top && top != focused.Get() && top->Template().Root()) {
         focused = top;
         top->Template().TakeFocus();

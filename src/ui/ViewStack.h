@@ -37,10 +37,14 @@ public:
     /// of the views it opened meanwhile.
     Signal<const ZubView&, double> viewOpened;
 
-    /// Presses and the back key do nothing until the frame clock has moved on this far, so that those meant for a
-    /// screen that has just closed by itself do not land on the one beneath.
-    void HoldInput(double seconds);
-    bool HoldsInput() const;
+    /// Whether a press, or a key that acts, counts now: only once the top view has been on top for a moment, so that
+    /// one meant for the screen before, which closed or was covered as the player pressed, lands nowhere.
+    bool TakesPresses() const;
+    /// Seconds of the frame clock until then; 0 when presses count.
+    double SecondsUntilPresses() const;
+    /// The view that was on top when a press began, whose end counts only while it is still on top.
+    ZubView* PressedView() const { return pressedView.Get(); }
+    void PressBegan() { pressedView = Top(); }
 
     void BackPressed() const;
     void PointerPressed() const;
@@ -54,11 +58,16 @@ private:
     void MoveToBottom(ZubView& view);
     void Arrange();
     void DeleteClosedViews();
+    /// Notes when the top view changes.
+    ZubView* NoteTop() const;
     void ForEachView(const std::function<void(ZubView&)>& action) const;
 
     std::vector<std::unique_ptr<ZubView>> views;
     std::vector<std::unique_ptr<ZubView>> closedViews;  ///< Kept to the end of the frame.
     ViewPointer<ZubView> focused;
     std::vector<Subscription> subscriptions;
-    double inputHeldUntil = 0;  ///< Frame-clock time in seconds.
+    /// The top view as last seen, and the frame-clock time in seconds at which it came on top.
+    mutable ViewPointer<ZubView> shownTop;
+    mutable double shownTopSince = 0;
+    ViewPointer<ZubView> pressedView;
 };

@@ -2,8 +2,10 @@
 
 #include "driver/DriverState.h"
 #include "driver/Items.h"
+#include "platform/FrameClock.h"
 #include "platform/desktop/QtText.h"
 #include "services/LanguageController.h"
+#include "ui/ViewStack.h"
 #include "ui/quick/GameWindow.h"
 #include "ui/quick/RowModel.h"
 #include "ui/quick/ScrollToVisible.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int DRAG_STEPS = 10;
 constexpr int WHEEL_NOTCH = 120;
+/// A press waits for the screen on top, and for those that come on top meanwhile, up to this many.
+constexpr int MOST_SCREENS_WAITED_FOR = 20;
 
 QPoint PointOn(QQuickItem& item, const std::string& name) {
     const std::optional<QPointF> point = Items::FreePoint(item);
@@ -38,7 +42,16 @@ void DragMouse(GameDriver& game, QPoint from, QPoint to, double holdSeconds,
 
 }  // namespace
 
+void GameDriver::AwaitPresses() {
+    for (int i = 0; i < MOST_SCREENS_WAITED_FOR; ++i) {
+        if (const double seconds = ViewStack::instance->SecondsUntilPresses(); seconds > 0) {
+            PassSeconds(seconds + FrameClock::FRAME_SECONDS / 2);  // Past it, whatever the rounding of the sum.
+        }
+    }
+}
+
 QQuickItem* GameDriver::Pressable(const std::string& path) {
+    AwaitPresses();
     QQuickItem* item = Item(path);
     if (!item->isVisible() || !item->isEnabled()) {
         throw std::runtime_error("'" + path + "' of " + TopView() +
@@ -58,6 +71,7 @@ void GameDriver::Press(const std::string& path) {
 }
 
 void GameDriver::PressText(const std::string& textOrKey) {
+    AwaitPresses();
     Settle();
     const std::string text = Translate(textOrKey);
     const std::vector<QQuickItem*> items = Items::Visible(Items::TopRoot());
@@ -127,6 +141,9 @@ void GameDriver::TypeText(const std::string& text) {
 void GameDriver::PressKey(Key key) {
     constexpr std::array KEYS = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,
                                  Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,  Qt::Key_Down};
+    if (key == Key::Escape || key == Key::Enter || key == Key::Space) {
+        AwaitPresses();
+    }
     Settle();
     QTest::keyClick(GameWindow::instance, KEYS.at(static_cast<std::size_t>(key)));
     FinishInput();

@@ -20,6 +20,20 @@ const RowModel& RowsOf(QQuickItem& list) {
     return *rows;
 }
 
+/// Whether the text runs out of the control it names, as a wrapped label does when the control keeps its height.
+bool RunsOutOfItsControl(const QQuickItem& label) {
+    const QQuickItem* control = label.parentItem();
+    while (control && !Items::TakesPresses(*control)) {
+        control = control->parentItem();
+    }
+    if (!control) {
+        return false;
+    }
+    const QRectF place = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+    const QRectF text = label.mapRectToScene(QRectF(0, 0, label.width(), label.height()));
+    return !place.adjusted(-OVERHANG, -OVERHANG, OVERHANG, OVERHANG).contains(text);
+}
+
 }  // namespace
 
 QQuickItem* GameDriver::Item(const std::string& path) {
@@ -143,8 +157,10 @@ std::vector<std::string> GameDriver::ClippedTexts() {
     Settle();
     std::vector<std::string> clipped;
     for (const QQuickItem* label : Items::Labels(Items::TopRoot())) {
-        const bool overhangs = label->property("contentWidth").toReal() > label->width() + OVERHANG;
-        if (!Items::IsInput(*label) && (label->property("truncated").toBool() || overhangs)) {
+        const bool overhangs = label->property("contentWidth").toReal() > label->width() + OVERHANG ||
+                               label->property("contentHeight").toReal() > label->height() + OVERHANG;
+        if (!Items::IsInput(*label) &&
+            (label->property("truncated").toBool() || overhangs || RunsOutOfItsControl(*label))) {
             clipped.push_back(Items::TextOf(*label));
         }
     }

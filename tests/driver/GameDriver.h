@@ -71,7 +71,8 @@ public:
     /// Lets pop-ups finish their animation, lays out and draws the window, and checks for problems.
     void Settle();
 
-    // Input. Each call settles before and after, and lets one frame pass.
+    // Input. Each call settles before and after, and lets one frame pass. A press, Escape, Enter and Space first wait,
+    // as a player looks before he presses, until the screen on top takes presses; `PressAt` presses at once.
     void Press(const std::string& path);
     /// Presses the control or the row of a list that shows exactly this text, or the text of this key.
     void PressText(const std::string& text);
@@ -152,6 +153,8 @@ private:
     bool RunNextWork(double longestSeconds);
     void FinishInput();
     void ThrowProblems();
+    /// As a player looks before he presses: the frame clock moves on until the screen on top takes presses.
+    void AwaitPresses();
     QQuickItem* Pressable(const std::string& path);
     void Click(QQuickItem& item, const std::string& name);
 

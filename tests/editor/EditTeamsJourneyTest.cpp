@@ -194,11 +194,11 @@ TEST(EditTeamsSharing, TickedClubsGoOutAsAFileThatAnotherGameTakesIn) {
         game.Press("shareOkButton");
         sender.FillInAndSend("english");
         game.Back();  // The share sheet.
-        game.Back();  // Ignored: the ticks stay until the sharing is left.
         EXPECT_EQ(game.TopView(), "EditTeamsView");
         EXPECT_EQ(game.RowField("teams", 1, "ticked"), "true");
-        game.Press("closeSharingButton");
+        game.Back();  // Leaves the sharing, as before a file went out.
         EXPECT_TRUE(game.IsVisible("shareButton"));
+        EXPECT_EQ(game.RowField("teams", 1, "ticked"), "false");
         game.Back();
         game.Press("shareButton");
         game.Press(fmt::format("areas/{0}", game.FindRow("areas", "Argentina")));

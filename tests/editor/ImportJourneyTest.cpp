@@ -160,11 +160,14 @@ TEST_F(ImportJourney, AnApplicationUpdateOffersOnlyWhatChanged) {
     EXPECT_TRUE(game.Shows("EDITOR_TEAMS_UPDATED"));
     game.Press("okButton");
 
-    // A file brings the database to the game's version too, also when there is nothing in it to review.
+    // A file brings the database to the game's version too, also when there is nothing in it to review; but clubs of
+    // the update that the player left out are still offered afterwards.
     Store().teams.appVersion = "0.9";
+    Store().teams.isFullyUpdated = false;
     Review({});
     game.WaitUntil([] { return !Store().HasAppUpdate(); });
     EXPECT_EQ(Store().teams.appVersion, Application::Version());
+    EXPECT_FALSE(Store().teams.isFullyUpdated);
 }
 
 TEST_F(ImportJourney, DuplicatesAreAskedAboutAfterAnImportAndADeclineIsRemembered) {

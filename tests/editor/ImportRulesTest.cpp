@@ -448,10 +448,18 @@ TEST_F(ImportRules, AnApplicationUpdateRemembersWhichCountriesWereTaken) {
     EXPECT_FALSE(store.HasAppUpdate());
     EXPECT_FALSE(store.teams.isFullyUpdated);
 
-    Match(edition("2"));
+    // A club of a country the game does not know, first in the list, leaves the countries after it as they were.
+    std::vector<DbTeam> second = edition("2");
+    second.insert(second.begin(), DbTeam{.shortName = "Nowhere", .teamID = "nowhere", .countryCode = "ZZZ"});
+    Match(second);
+    const std::vector<int> all = review.ResolutionsIn({});
+    const auto nowhere = std::ranges::find(all, "nowhere", [this](int i) { return review.IncomingTeam(i).teamID; });
+    ASSERT_NE(nowhere, all.end());
+    EXPECT_EQ(review.IncomingTeam(*nowhere).CountryIndex(), -1);
+    EXPECT_TRUE(std::any_of(nowhere, all.end(), [this](int i) { return review.Resolution(i).isVerifiedToChange; }));
     EXPECT_EQ(review.Count(england).ticked, 0);
     EXPECT_EQ(review.Count({}).ticked, 6);
-    review.SetTicked(england, true);
+    review.SetTicked(ImportReview::Scope(), true);
     Apply();
     EXPECT_TRUE(store.teams.isFullyUpdated);
 }

@@ -83,18 +83,25 @@ TEST(NewGame, LeavesNothingOfTheCareerBefore) {
     EXPECT_EQ(career.options.lastGameCoachGuids, oldCoach);
 }
 
-TEST(DataManager, RenamesTheWorldInANewLanguage) {
-    TestCareer career(SmallWorld({"ENG"}, 8));
+TEST(DataManager, RenamesTheWorldInANewLanguageAsEachWritesIt) {
+    TestCareer career(SmallWorld({"ENG", "BRA"}, 8));
     career.SetUp();
-    const Competition* cup = career.data.allCompetitions.FindFirst(
-        [](const Competition* competition) { return competition->competitionType == CompetitionType::NationalCup; });
-    ASSERT_NE(cup, nullptr);
-    for (const auto& [language, league, cupName] : {std::tuple("EN", "England League", "England Cup"),
-                                                    {"ES", "Inglaterra Liga", "Inglaterra Copa"},
-                                                    {"PT-BR", "Inglaterra Liga", "Inglaterra Copa"}}) {
+    const auto named = [&](const char* country, CompetitionType type) {
+        const Competition* found = career.data.allCompetitions.FindFirst([&](const Competition* competition) {
+            return competition->competitionType == type && competition->country->CountryCode() == country;
+        });
+        return found ? found->GetName() : "none";
+    };
+    using Names = std::array<const char*, 4>;
+    for (const auto& [language, names] :
+         {std::pair{"EN", Names{"England League", "England Cup", "Brazil League", "Brazil Cup"}},
+          {"ES", Names{"Liga de Inglaterra", "Copa de Inglaterra", "Liga de Brasil", "Copa de Brasil"}},
+          {"PT-BR", Names{"Liga da Inglaterra", "Copa da Inglaterra", "Liga do Brasil", "Copa do Brasil"}}}) {
         career.data.SetLanguage(language);
-        EXPECT_EQ(career.data.allCompetitions[0]->GetName(), league);
-        EXPECT_EQ(cup->GetName(), cupName);
+        EXPECT_EQ(named("ENG", CompetitionType::NationalLeague), names[0]);
+        EXPECT_EQ(named("ENG", CompetitionType::NationalCup), names[1]);
+        EXPECT_EQ(named("BRA", CompetitionType::NationalLeague), names[2]);
+        EXPECT_EQ(named("BRA", CompetitionType::NationalCup), names[3]);
     }
 }
 

@@ -39,6 +39,21 @@ TEST(ShippedTables, LoadCleanlyAndSayEverythingInEveryLanguage) {
     }
 }
 
+TEST(ShippedTables, EveryCountryHasTheOfThatNamesItsLeagueAndCup) {
+    std::set<std::string> countries;
+    std::set<std::string> ofs;
+    for (const std::string& line : Text::Split(Resources::Join("translations"), '\n', Text::EmptyPieces::Drop)) {
+        const std::string key = Text::Split(line, ';').at(0);
+        if (key.starts_with("NAC_OF_")) {
+            ofs.insert(key.substr(7));
+        } else if (key.starts_with("NAC_")) {
+            countries.insert(key.substr(4));
+        }
+    }
+    EXPECT_GT(countries.size(), 200U);
+    EXPECT_EQ(ofs, countries);
+}
+
 TEST(Translations, TheChosenLanguageLastsAndSetsTheMoneyFormat) {
     const TemporaryFolder folder;
     {

@@ -53,3 +53,58 @@ TEST(Coaches, DuringACareerOneOfSeveralPresentCoachesMayLeaveAndNoMoreJoinThanAD
               1);
     EXPECT_TRUE(ana->MyGUID().empty());
 }
+
+TEST(Coaches, TheClubQuestionComesAgainAsAskedAndACoachLeftAtTheClubChoiceOrNamedTwiceIsRecordedOnce) {
+    GameDriver game;
+    Journey player(game);
+    player.StartToMenu();
+    player.OpenNewGame();
+    game.Press("yesButton");
+    const auto recordedAs = [](const std::string& name) {
+        return std::ranges::count(DataManager::instance->allRecordedCoaches, name, &Account::coachName);
+    };
+
+    // He means to choose his club, then thinks better of it at the list of clubs.
+    player.NameCoach("Ana");
+    ASSERT_TRUE(game.Shows("FLAG_CHOOSE_INITIAL_TEAM"));
+    EXPECT_EQ(game.Property("checkBoxButton", "checked"), "true");
+    game.Press("yesButton");
+    game.WaitUntil([&] { return game.IsVisible("teams"); }, "the club choice");
+    game.Back();
+    EXPECT_EQ(game.RowCount("coaches"), 0);
+    EXPECT_EQ(recordedAs("Ana"), 0);
+
+    // Asked again, he takes a club drawn for him; the same name typed again is the same coach.
+    game.Press("addButton");
+    player.NameCoach("Ana");
+    ASSERT_TRUE(game.Shows("FLAG_CHOOSE_INITIAL_TEAM"));
+    game.Press("noButton");
+    game.WaitForView("CoachesView");
+    EXPECT_EQ(game.RowCount("coaches"), 1);
+    EXPECT_EQ(recordedAs("Ana"), 1);
+    game.Press("addButton");
+    player.NameCoach(" Ana");
+    EXPECT_TRUE(game.Shows("COACH_ALREADY_IN_GAME"));
+    game.Press("okButton");
+    EXPECT_EQ(game.RowCount("coaches"), 1);
+    EXPECT_EQ(recordedAs("Ana"), 1);
+
+    // The next set-up asks the first coach again, and once the box is cleared no more.
+    for (const auto [asked, clears] : {std::pair{true, false}, {true, true}, {false, false}}) {
+        game.Restart();
+        player.StartToMenu();
+        player.OpenNewGame();
+        game.Press("yesButton");
+        player.NameCoach("Bruno");
+        EXPECT_EQ(game.Shows("FLAG_CHOOSE_INITIAL_TEAM"), asked);
+        if (asked) {
+            EXPECT_EQ(game.Property("checkBoxButton", "checked"), "true");
+            if (clears) {
+                game.Press("checkBoxButton");
+            }
+            game.Press("noButton");
+        }
+        game.WaitForView("CoachesView");
+        EXPECT_EQ(recordedAs("Bruno"), 1);
+    }
+}

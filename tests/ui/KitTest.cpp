@@ -152,6 +152,7 @@ TEST_F(Kit, InputsShowWhatTheScreenMakesOfThem) {
 
 TEST_F(Kit, BothPressesOfADoubleClickCount) {
     QQuickItem* button = game.Item("match");
+    game.PassSeconds(1);  // Presses count once the sample has been seen.
     QTest::mouseDClick(GameWindow::instance, Qt::LeftButton, {}, button->mapToScene({20, 20}).toPoint());
     EXPECT_THAT(sample->presses, ElementsAre("match", "match"));
 }

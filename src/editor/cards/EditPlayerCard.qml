@@ -34,6 +34,8 @@ PopUp {
 
                     Flow {
                         Layout.fillWidth: true
+                        // Room for the ring round the chosen chip, which would otherwise lie over the caption.
+                        padding: Theme.focusWidth * 2
                         spacing: Theme.smallGap
 
                         Repeater {

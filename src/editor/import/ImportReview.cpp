@@ -115,6 +115,9 @@ std::vector<TeamsMerge::Clash> ImportReview::Clashes() const {
     return TeamsMerge::FindClashes(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
 }
 
+/// A club whose country the game does not know is left unticked, and the clubs after it are still looked at: were the
+/// pass to end there, every later club would come unticked by the mere order of the file, and an apply would record
+/// them as refused.
 void ImportReview::PreSelectCountriesAndRegions() {
     for (int i = 0; i < std::ssize(resolutions); ++i) {
         const Status status = resolutions[i].status;

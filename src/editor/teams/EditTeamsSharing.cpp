@@ -7,7 +7,6 @@
 
 void EditTeamsView::Share() {
     isSharing = true;
-    sentWhileSharing = false;
     ticked.clear();
     ResetView();
 }
@@ -59,13 +58,12 @@ void EditTeamsView::ShareTeams() {
     }
     // The exchange database's clubs are of no more use.
     LoadAndSavingTeams::instance->teamsUpdate.Erase();
-    OpenShareTeams(ClubsToSend(TeamsBase().AllTeams, std::move(chosen)),
-                   WhileOpen([this](bool sent) { sentWhileSharing |= sent; }));
+    // Once a file has gone out the ticks stay, for another file, until Back or the closing button leaves the sharing.
+    OpenShareTeams(ClubsToSend(TeamsBase().AllTeams, std::move(chosen)));
 }
 
 void EditTeamsView::CloseSharing() {
     isSharing = false;
-    sentWhileSharing = false;
     ticked.clear();
     ResetView();
 }

@@ -299,9 +299,6 @@ void EditTeamsView::CheckIfShouldRedraw(bool shouldRedraw) {
 }
 
 void EditTeamsView::BackPressed() {
-    if (sentWhileSharing) {
-        return;
-    }
     if (isSharing) {
         return CloseSharing();
     }

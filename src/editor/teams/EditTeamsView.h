@@ -82,8 +82,6 @@ private:
     int countryIndex = -1;
     int regionIndex = -1;  ///< -1 also stands for every club of the open country.
     bool isSharing = false;
-    /// Set once a file has gone out; the back key is then ignored until the sharing mode is left.
-    bool sentWhileSharing = false;
     bool orderByLevel = false;
     std::string searchText;
     std::vector<DbTeams::SortedTeam> sortedTeams;  ///< Of the open level, in the order shown.

@@ -50,9 +50,12 @@ std::string Competition::GetShortName() const {
 
 void Competition::SetName(bool lineBreaks) const {
     std::string name = GetShortName();
-    if (competitionType == CompetitionType::NationalLeague || competitionType == CompetitionType::NationalCup) {
-        const std::string typeName = CompetitionTypeName(competitionType);
-        name += (lineBreaks ? "\n" : " ") + typeName;
+    if ((competitionType == CompetitionType::NationalLeague || competitionType == CompetitionType::NationalCup) &&
+        country != nullptr) {
+        // "England League", "Liga de Inglaterra", "Liga da Inglaterra": each language orders the parts as it writes
+        // them, and Portuguese gives each country its own "of".
+        name = Translate("COMPETITION_NAME_OF_COUNTRY", CompetitionTypeName(competitionType),
+                         Translate("NAC_OF_" + country->CountryCode(), name), lineBreaks ? "\n" : " ");
     }
     (lineBreaks ? nameWithLineBreaks : nameNoLineBreaks) = name;
 }

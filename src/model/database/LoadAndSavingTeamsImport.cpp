@@ -232,6 +232,8 @@ Routine LoadAndSavingTeams::DoAppUpdateInvoke() {
 void LoadAndSavingTeams::FinishEmptyImport() {
     Dialogs::instance->ShowInfoPopUp("EDITOR_TEAMS_UPDATE_TITLE", "EDITOR_TEAMS_UPDATED");
     teams.appVersion = Application::Version();
+    // Only an update of the game's own clubs can bring the database up to them: a file with nothing new in it says
+    // nothing of the clubs of an update that the player left out, which stay on offer.
     if (isAppUpdate) {
         teams.isFullyUpdated = true;
     }

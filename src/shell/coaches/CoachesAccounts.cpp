@@ -1,4 +1,6 @@
 // The first step of adding a human coach: he is one of those recorded on this device, or comes from the account screen.
+#include <algorithm>
+
 #include "engine/DataManager.h"
 #include "model/coach/Coach.h"
 #include "platform/Text.h"
@@ -49,8 +51,43 @@ void CoachesView::FillRecordedCoachesPanel() {
 }
 
 void CoachesView::NewCoachPressed() {
-    Screens().ShowAccountView(AccountViewMode::Login, nullptr,
-                              WhileOpen([this](const auto& account) { PrepareAddHumanCoach(account); }));
+    Screens().ShowAccountView(AccountViewMode::Login, nullptr, WhileOpen([this](const auto& typed) {
+                                  const std::shared_ptr<Account> account = SameNamedCoach(typed);
+                                  if (account == typed && !account->HasCredentials()) {
+                                      unplayedRecord = account->guid;
+                                  }
+                                  PrepareAddHumanCoach(account);
+                              }));
+}
+
+/// A name typed again is the coach already recorded by that name alone, not a second one of the same name.
+std::shared_ptr<Account> CoachesView::SameNamedCoach(const std::shared_ptr<Account>& account) {
+    if (account->HasCredentials()) {
+        return account;
+    }
+    std::vector<std::shared_ptr<Account>>& recorded = DataManager::instance->allRecordedCoaches;
+    const std::string name = Text::ToLower(Text::Trim(account->coachName));
+    const auto earlier = std::ranges::find_if(recorded, [&](const auto& other) {
+        return other->guid != account->guid && !other->HasCredentials() &&
+               Text::ToLower(Text::Trim(other->coachName)) == name;
+    });
+    if (earlier == recorded.end()) {
+        return account;
+    }
+    std::shared_ptr<Account> same = *earlier;
+    const auto typed = std::ranges::find(recorded, account->guid, &Account::guid);
+    if (typed != recorded.end()) {
+        DataManager::instance->DeleteRecordedCoach(*typed);
+    }
+    return same;
+}
+
+void CoachesView::ForgetUnplayedNewCoach() {
+    std::vector<std::shared_ptr<Account>>& recorded = DataManager::instance->allRecordedCoaches;
+    const auto found = std::ranges::find(recorded, std::exchange(unplayedRecord, {}), &Account::guid);
+    if (found != recorded.end() && !FindHumanCoach(**found)) {
+        DataManager::instance->DeleteRecordedCoach(*found);
+    }
 }
 
 void CoachesView::RecordedCoachPressed(const std::shared_ptr<Account>& account) {

@@ -110,6 +110,7 @@ void CoachesView::TeamPressed(Team* team) {
 void CoachesView::AddCoach() {
     auto& allCoaches = DataManager::instance->allCoaches;
     allCoaches.Adopt(std::move(newCoach));
+    unplayedRecord.clear();
     ShowPanel(Panel::Coaches);
     ScrollToVisible("coaches", allCoaches.GetAllHumanCoaches().Count() - 1);
 }

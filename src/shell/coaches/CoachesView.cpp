@@ -107,9 +107,13 @@ void CoachesView::PlayPressed() {
 void CoachesView::BackPressed() {
     if (panel == Panel::Coaches) {
         Close();
-    } else {
-        ShowPanel(Panel::Coaches);
+        return;
     }
+    if (panel == Panel::Teams) {
+        newCoach.reset();
+        ForgetUnplayedNewCoach();
+    }
+    ShowPanel(Panel::Coaches);
 }
 
 void CoachesView::Close() {

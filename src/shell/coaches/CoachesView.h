@@ -42,6 +42,8 @@ private:
     void RecordedCoachPressed(const std::shared_ptr<Account>& account);
     void DeletingRecordedCoach(const std::shared_ptr<Account>& account);
     void PrepareAddHumanCoach(const std::shared_ptr<Account>& account);
+    std::shared_ptr<Account> SameNamedCoach(const std::shared_ptr<Account>& account);
+    void ForgetUnplayedNewCoach();
 
     // Where he starts (CoachesClubChoice.cpp)
     void AskChooseInitialTeam(const std::shared_ptr<Account>& account);
@@ -58,4 +60,7 @@ private:
     Action onClose;                   ///< The cancel action, until Play is pressed.
     std::unique_ptr<Coach> newCoach;  ///< Joins the world once he has chosen his club.
     RoutineHandle teamsLoading;
+    /// The GUID of a coach recorded on this device by name alone as he was being added; until he has his club, leaving
+    /// the club choice forgets him again.
+    std::string unplayedRecord;
 };

@@ -1,5 +1,6 @@
 #include "ui/quick/GameWindow.h"
 
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QScreen>
 
@@ -15,6 +16,15 @@ namespace {
 constexpr QSize SMALLEST_SIZE{360, 360};
 /// A window that is turned keeps this share of the screen free for its frame.
 constexpr qreal SCREEN_SHARE = 0.92;
+
+/// Whether a button or a finger is still down after the event; a touch ends with its last finger.
+bool IsHeld(const QEvent& event) {
+    if (event.type() == QEvent::TouchUpdate) {
+        return true;
+    }
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(&event);
+    return mouse && mouse->buttons() != Qt::NoButton;
+}
 
 }  // namespace
 
@@ -45,17 +55,47 @@ void GameWindow::SetBlackAlpha(double alpha) {
 }
 
 bool GameWindow::event(QEvent* event) {
-    const bool isPress = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
-                         event->type() == QEvent::TouchBegin;
-    if (isPress && ViewStack::instance->HoldsInput()) {
-        event->accept();
-        return true;
-    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
         case QEvent::TouchBegin:
+            if (!ViewStack::instance->TakesPresses()) {
+                ignoringPress = true;  // Its moves and its end too.
+                event->accept();
+                return true;
+            }
+            ignoringPress = false;
+            ViewStack::instance->PressBegan();
             Templates::instance->Ui().HideTooltip();
             ViewStack::instance->PointerPressed();
+            break;
+        case QEvent::MouseMove:
+        case QEvent::TouchUpdate:
+            if (ignoringPress && IsHeld(*event)) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            if (IsHeld(*event)) {
+                break;  // Another button is still down.
+            }
+            if (std::exchange(ignoringPress, false)) {
+                event->accept();
+                return true;
+            }
+            if (ViewStack::instance->PressedView() != ViewStack::instance->Top()) {
+                // Another screen came on top while the press was held: it ends on neither.
+                auto* pointer = static_cast<QPointerEvent*>(event);
+                for (const QEventPoint& point : pointer->points()) {
+                    pointer->setExclusiveGrabber(point, nullptr);
+                    pointer->clearPassiveGrabbers(point);
+                }
+                event->accept();
+                return true;
+            }
             break;
         case QEvent::Resize:
             FitCanvas();
@@ -77,8 +117,13 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
         MoveFocus(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
         return;
     }
-    QQuickWindow::keyPressEvent(event);
     const bool isBackKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+    const bool acts =
+        isBackKey || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (acts && !ViewStack::instance->TakesPresses()) {
+        return;  // As a press would, it waits until the screen has been seen.
+    }
+    QQuickWindow::keyPressEvent(event);
     if (isBackKey && !event->isAutoRepeat() && !(activeFocusItem() && event->isAccepted())) {
         try {
             ViewStack::instance->BackPressed();

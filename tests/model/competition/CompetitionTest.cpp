@@ -250,7 +250,7 @@ TEST_F(Competitions, NamesFollowTheLanguageWhicheverListIsToldFirst) {
     world.allDivisions.LanguageChanged();
     world.allCountries.LanguageChanged();
 
-    EXPECT_EQ(league->GetName(true), "Inglaterra\nLiga");
+    EXPECT_EQ(league->GetName(true), "Liga\nde Inglaterra");
     EXPECT_EQ(league->divisions[1]->GetName(), "Inglaterra · 2.ª División");
 }
 

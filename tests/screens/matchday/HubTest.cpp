@@ -157,7 +157,7 @@ struct HubMatchPanel : testing::Test {
     Team* opponent = nullptr;
 };
 
-TEST_F(HubMatchPanel, ShowsWhereBothClubsPlayHowTheyStandAndTheFirstLegAsThePanelsRead) {
+TEST_F(HubMatchPanel, ShowsWhereBothClubsPlayHowTheyStandAndTheFirstLegAsTheLineUpDoes) {
     OpenLeagueDay();
     const std::string division = club->MyDivision(league->competition)->GetName();
     EXPECT_THAT(division, testing::StartsWith(club->country->GetName() + " · Division "));
@@ -167,18 +167,21 @@ TEST_F(HubMatchPanel, ShowsWhereBothClubsPlayHowTheyStandAndTheFirstLegAsThePane
     EXPECT_FALSE(game.IsVisible("firstLeg"));
     game.Find<TeamMainView>()->Close();
 
-    // Beaten 0-9 at home, the coach reads his own goals first under his own name on the left. A cup's knockout
-    // rounds have no divisions, so neither club's league division shows.
+    // Beaten 0-9 at home in the first leg, the coach reads the tie as every screen gives it, the home club's goals
+    // first. A cup's knockout rounds have no divisions, so neither club's league division shows.
     Team* host = opponent;
     Match* secondLeg = day.PairCupTie(host, club, MatchType::CupSecondLeg);
     club->CompetitionData(secondLeg->competition)->goalsFirstLeg = 0;
     host->CompetitionData(secondLeg->competition)->goalsFirstLeg = 9;
     Screens().ShowTeamView(club, secondLeg);
     game.WaitForView("TeamMainView");
-    EXPECT_EQ(game.Text("firstLeg"), "First leg 0 – 9");
+    EXPECT_EQ(game.Text("firstLeg"), "First leg 9 – 0");
     EXPECT_THAT(game.Texts("opponentButton"), testing::Contains(host->country->GetName()));
     EXPECT_THAT(game.Texts("opponentButton"), testing::Not(testing::Contains(testing::HasSubstr("Division"))));
     EXPECT_THAT(game.Texts("opponentButton"), testing::Not(testing::Contains(testing::HasSubstr("pts"))));
+    game.Press("matchButton");
+    game.WaitForView("SubstitutionsView");
+    EXPECT_EQ(game.Text("otherScores"), "First leg 9 – 0");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "driver/GameDriver.h"
@@ -10,6 +11,7 @@
 #include "screens/matchday/HubFixture.h"
 #include "screens/season/FastForward.h"
 #include "ui/ScreenController.h"
+#include "ui/quick/GameWindow.h"
 
 namespace {
 
@@ -71,13 +73,51 @@ TEST_F(TimedScreens, APressMeantForStandingsThatClosedOnTheirOwnDoesNothingBenea
     routines.Start(Screens().ShowStandingsView(club->FindCompetition(CompetitionType::NationalLeague), 5, club));
     game.WaitForView("StandingsView");
     game.WaitUntil([this] { return !game.IsOpen("StandingsView"); }, "the standings' countdown");
-    game.Back();
     game.PressAt(onPlayer.x(), onPlayer.y());
     EXPECT_EQ(game.TopView(), "TeamMainView");
 
     game.PassSeconds(1);
     game.PressAt(onPlayer.x(), onPlayer.y());
     EXPECT_EQ(game.TopView(), "PlayerDetailsView");
+}
+
+TEST_F(TimedScreens, APressCountsOnlyOnAScreenThatWasOnTopForAMomentWhenItBegan) {
+    OpenHub();
+    const std::string row = "players/" + std::to_string(game.FindRow("players", club->players.At(0)->GetName()));
+    const QPoint onPlayer = Items::AreaInSight(*game.Item(row)).center().toPoint();
+    game.PassSeconds(1);
+
+    // Held on a player while the standings come on top, the press ends on neither screen.
+    QTest::mousePress(GameWindow::instance, Qt::LeftButton, {}, onPlayer);
+    routines.Start(Screens().ShowStandingsView(club->FindCompetition(CompetitionType::NationalLeague), 0, club));
+    game.WaitForView("StandingsView");
+    game.PassSeconds(1);
+    QTest::mouseRelease(GameWindow::instance, Qt::LeftButton, {}, onPlayer);
+    game.Step();
+    EXPECT_EQ(game.TopView(), "StandingsView");
+    EXPECT_FALSE(game.IsOpen("PlayerDetailsView"));
+
+    // A question that has only just come takes neither a press nor a key; a moment later both count.
+    std::vector<std::string> answers;
+    Screens().ShowDialogPopUp("", "Bid?", [&] { answers.emplace_back("yes"); }, [&] { answers.emplace_back("no"); });
+    game.Settle();
+    const QPointF onYes = Items::AreaInSight(*game.Item("yesButton")).center();
+    game.PressAt(onYes.x(), onYes.y());
+    QTest::keyClick(GameWindow::instance, Qt::Key_Escape);
+    QTest::keyClick(GameWindow::instance, Qt::Key_Return);
+    game.Step();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(game.TopView(), "DialogPopUpView");
+    game.PassSeconds(0.5);
+    game.PressAt(onYes.x(), onYes.y());
+    EXPECT_EQ(answers, std::vector<std::string>{"yes"});
+
+    // The standings beneath came back on top, and wait a moment again.
+    const QPointF onClub = Items::AreaInSight(*game.Item("standings/0")).center();
+    game.PressAt(onClub.x(), onClub.y());
+    EXPECT_EQ(game.TopView(), "StandingsView");
+    game.Press("standings/0");
+    EXPECT_NE(game.TopView(), "StandingsView");
 }
 
 }  // namespace

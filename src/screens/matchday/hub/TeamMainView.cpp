@@ -61,9 +61,9 @@ void TeamMainView::RefreshView() {
     const bool atHome = currentMatch->CheckTeamPlaysHome(myTeam);
     const MatchType matchType = currentMatch->calEntry.matchType;
     const std::int64_t loan = myTeam->BankLoanValue();
-    // In the order of the two panels, the own club's goals first, as the player reads them under the names.
-    const std::string firstLeg =
-        Translate("MATCH_RESULT", currentMatch->GoalsFirstLeg(myTeam), currentMatch->GoalsFirstLeg(myOpponent));
+    // In the order of the tie, the home club's goals first, as the line-up and the summaries give a first leg.
+    const std::string firstLeg = Translate("MATCH_RESULT", currentMatch->GoalsFirstLeg(currentMatch->homeTeam),
+                                           currentMatch->GoalsFirstLeg(currentMatch->awayTeam));
     Set({{"title", Translate("SEASON_COUNTER_TITLE", World::instance->properties.currentSeasonNumber) + "\n" +
                        currentMatch->calEntry.GetTitle()},
          {"clubName", myTeam->Name()},

@@ -29,7 +29,7 @@ Page {
                 spacing: 0
 
                 ZubLabel { objectName: "score"; labelStyle: "Heading"; text: view.score; horizontalAlignment: Text.AlignHCenter }
-                ZubLabel { visible: text !== ""; labelStyle: "Caption"; text: view.otherScores; horizontalAlignment: Text.AlignHCenter }
+                ZubLabel { objectName: "otherScores"; visible: text !== ""; labelStyle: "Caption"; text: view.otherScores; horizontalAlignment: Text.AlignHCenter }
             }
             ClubHeader { objectName: "awayTeam"; club: view.away; mirror: true }
         }
