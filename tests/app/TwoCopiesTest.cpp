@@ -316,6 +316,7 @@ TEST_F(TwoCopies, ADataFolderOfALongPathStillTakesHandOvers) {
     first->terminate();
     ASSERT_TRUE(first->waitForFinished(START_MILLISECONDS));
     EXPECT_FALSE(Files::Exists(socket.parent_path())) << "the folder of the socket is left behind";
+    EXPECT_FALSE(Files::Exists(dataHome / "zubafon" / "sockets")) << "a folder made where no socket fits";
 }
 
 /// What is handed over is checked as it was opened: a named pipe is turned away at once, and a file larger than any

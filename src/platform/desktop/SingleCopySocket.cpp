@@ -78,11 +78,11 @@ std::optional<Path> PathFor(const Path& dataFolder, std::string& problem) {
     }
     // The folder belongs to one data folder, so a short name leaves the most room for a long path.
     const Path own = dataFolder / "sockets";
-    if (!MakePrivateFolder(own, problem)) {
+    if ((own / "zubafon.socket").string().size() > LONGEST_SOCKET_PATH) {
+        problem = "the path of the data folder is too long for a local socket";  // No folder made for nothing.
         return std::nullopt;
     }
-    if ((own / "zubafon.socket").string().size() > LONGEST_SOCKET_PATH) {
-        problem = "the path of the data folder is too long for a local socket";
+    if (!MakePrivateFolder(own, problem)) {
         return std::nullopt;
     }
     return own / "zubafon.socket";
