@@ -90,6 +90,46 @@ TEST_F(SlicedImport, NamesAreOrderedAsAStableSortOrdersThemWhateverTheSteps) {
     EXPECT_FALSE(none.Step(1));
 }
 
+TEST_F(SlicedImport, APassOverTheClubsTakesThemInOrderAndNoMoreAStepThanItsBudget) {
+    std::vector<DbTeam> clubs = Namesakes(50);
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+        clubs[i].players.resize(i % 7 * 3);
+    }
+    const auto cost = [&clubs](std::size_t i) { return 256 + 16 * std::ssize(clubs[i].players); };
+    const std::int64_t dearest = cost(6);
+    for (const std::int64_t budget : {std::int64_t{1}, std::int64_t{700}, std::int64_t{5000}}) {
+        std::vector<std::size_t> seen;
+        std::int64_t spent = 0;
+        EachInSteps pass(clubs.size(), [&](std::size_t i) {
+            seen.push_back(i);
+            spent += cost(i);
+            return cost(i);
+        });
+        int steps = 0;
+        for (bool more = true; more; ++steps) {
+            const std::size_t before = seen.size();
+            spent = 0;
+            more = pass.Step(budget);
+            EXPECT_GE(seen.size(), before + 1) << budget;  // Every step goes on.
+            EXPECT_LT(spent, budget + dearest) << budget;  // It stops once its budget is spent.
+        }
+        std::vector<std::size_t> all(clubs.size());
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(seen, all) << budget;
+        // The smallest step takes one club; the others as many as their budget allows and no fewer.
+        std::int64_t total = 0;
+        for (std::size_t i = 0; i < clubs.size(); ++i) {
+            total += cost(i);
+        }
+        if (budget == 1) {
+            EXPECT_EQ(steps, std::ssize(clubs));
+        }
+        EXPECT_LE(steps, total / budget + 1) << budget;
+    }
+    EachInSteps none(0, [](std::size_t) { return std::int64_t{1}; });
+    EXPECT_FALSE(none.Step(1));
+}
+
 TEST_F(SlicedImport, TheDuplicatesFoundInSlicesAreThoseFoundAtOnce) {
     const DbTeams teams{.AllTeams = Namesakes(300)};
     const std::vector<DuplicatePair> whole = DuplicateTeamsCleaner::FindDuplicates(teams, true);

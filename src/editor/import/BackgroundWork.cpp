@@ -73,6 +73,13 @@ bool BackgroundWork::Step() {
     return tasksDone == tasks;
 }
 
+bool EachInSteps::Step(std::int64_t budget) {
+    for (; next < count && budget > 0; ++next) {
+        budget -= each(next);
+    }
+    return next < count;
+}
+
 Routine InSlices(std::function<bool()> step, std::function<void()> afterFrame) {
     for (auto frameStart = std::chrono::steady_clock::now(); step();) {
         if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {

@@ -59,6 +59,24 @@ private:
 /// marks whose collation keys must reorder them at about 100 ns a byte, a step takes some milliseconds.
 constexpr std::int64_t BYTES_A_STEP = 64 * 1024;
 
+/// A pass over a list on the frames' thread in steps of bounded work: `each` works on one item and says what that
+/// cost, in the units of BYTES_A_STEP. A step ends once it has spent its budget, so that it takes at least one item and
+/// at most what the budget and the dearest item allow.
+class EachInSteps {
+public:
+    using Each = std::function<std::int64_t(std::size_t item)>;
+
+    EachInSteps(std::size_t count, Each each) : count(count), each(std::move(each)) {}
+
+    /// Works on the next items up to about `budget`; false once every item is done.
+    bool Step(std::int64_t budget);
+
+private:
+    std::size_t count;
+    Each each;
+    std::size_t next = 0;
+};
+
 /// Runs a job on the frames a step at a time, each of bounded work (`step` says whether there is more to do), taking
 /// steps for about 8 ms of each frame; `afterFrame` runs before each frame it waits for. A job that ends in its first
 /// frame costs no frame.

@@ -14,6 +14,16 @@ namespace {
 
 using Status = TeamsResolution::Status;
 
+/// Looking at an incoming club once, to weigh it, to set up or divide its search or to take its result, costs about
+/// so many bytes of work, and so many more for each of its players or of the parts of its search.
+constexpr std::int64_t BYTES_A_CLUB = 256;
+constexpr std::int64_t BYTES_A_PLAYER = 16;
+
+/// Goes through the pass over the frames, up to its end or until the run is to stop.
+Routine InSteps(const bool& isStopping, EachInSteps pass) {
+    co_await InSlices([&isStopping, &pass] { return !isStopping && pass.Step(BYTES_A_STEP); });
+}
+
 }  // namespace
 
 LoadTeamsConflicts::LoadTeamsConflicts() : threads(BackgroundWork::ThreadsOfThisMachine()) {}
@@ -32,16 +42,28 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     sameTeamIDs.clear();
     isStopping = wasStopped = false;
     stepsWorkedInFrames = 0;
+    // Whatever grows with the clubs goes over the frames in bounded steps, each pass in the clubs' order as a loop
+    // over them all at once would go, so that the result is the same.
+    const auto isStopped = [this] {
+        if (isStopping) {
+            Log::Info("FindSimilarTeams: stopped");
+            wasStopped = true;
+        }
+        return isStopping;
+    };
     LocalTeams local(store.teams.AllTeams, store.isAppUpdate);
     co_await InSlices([this, &local] { return !isStopping && !local.Index(BYTES_A_STEP); });
-    if (isStopping) {
-        Log::Info("FindSimilarTeams: stopped");
-        wasStopped = true;
+    if (isStopped()) {
         co_return;
     }
     double mostWork = 0;
-    for (const DbTeam& team : incoming) {
-        mostWork += local.MostWorkToSearch(team);
+    const auto weigh = [&](std::size_t i) {
+        mostWork += local.MostWorkToSearch(incoming[i]);
+        return BYTES_A_CLUB + BYTES_A_PLAYER * std::ssize(incoming[i].players);
+    };
+    co_await InSteps(isStopping, {incoming.size(), weigh});
+    if (isStopped()) {
+        co_return;
     }
     if (mostWork > mostWorkSteps) {
         Log::Warning("FindSimilarTeams: refused, up to {0} steps of comparing", mostWork);
@@ -52,16 +74,19 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     // The incoming clubs by short name, as the review lists them; the order of namesakes is kept.
     NameOrder byName(incoming);
     co_await InSlices([this, &byName] { return !isStopping && byName.Step(BYTES_A_STEP); });
-    if (isStopping) {
-        Log::Info("FindSimilarTeams: stopped");
-        wasStopped = true;
+    if (isStopped()) {
         co_return;
     }
     const std::vector<std::size_t> order = byName.Take();
     std::vector<std::unique_ptr<TeamSearch>> searches;
     searches.reserve(order.size());
-    for (const std::size_t i : order) {
-        searches.push_back(std::make_unique<TeamSearch>(local, incoming[i]));
+    const auto setUp = [&](std::size_t k) {
+        searches.push_back(std::make_unique<TeamSearch>(local, incoming[order[k]]));
+        return BYTES_A_CLUB;
+    };
+    co_await InSteps(isStopping, {order.size(), setUp});
+    if (isStopped()) {
+        co_return;
     }
 
     // First whose identity each incoming club has; a club found so is measured against that one alone.
@@ -76,12 +101,18 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     const std::size_t mostParts = (wantedTasks + searches.size() - 1) / std::max<std::size_t>(searches.size(), 1);
     std::vector<std::pair<TeamSearch*, std::size_t>> tasks;
     std::size_t work = 0;
-    for (const std::unique_ptr<TeamSearch>& search : searches) {
-        search->Divide(mostParts, LEAST_CANDIDATES_A_PART);
-        for (std::size_t part = 0; part < search->Parts(); ++part) {
-            tasks.emplace_back(search.get(), part);
+    const auto divide = [&](std::size_t k) {
+        TeamSearch& search = *searches[k];
+        search.Divide(mostParts, LEAST_CANDIDATES_A_PART);
+        for (std::size_t part = 0; part < search.Parts(); ++part) {
+            tasks.emplace_back(&search, part);
         }
-        work += search->Work();
+        work += search.Work();
+        return BYTES_A_CLUB + BYTES_A_PLAYER * static_cast<std::int64_t>(search.Parts());
+    };
+    co_await InSteps(isStopping, {searches.size(), divide});
+    if (isStopped()) {
+        co_return;
     }
     co_await NextFrame();  // This frame may have had its share of the work.
     std::size_t logged = 0;
@@ -110,27 +141,47 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     Log::Info("FindSimilarTeams: {0}/{0}", incoming.size());
     showProgress(100);
 
+    // The results taken and each search let go in the same pass; the incoming clubs are moved only once it has ended,
+    // so that a run stopped in it leaves them as they were.
     std::set<const DbTeam*> withoutPlayers;
-    for (const std::unique_ptr<TeamSearch>& search : searches) {
-        for (const DbTeam* team : search->WithoutPlayers()) {
+    std::vector<TeamsResolution> resolutions;
+    std::vector<std::size_t> toReview;  ///< Of the incoming clubs, in the order of the review.
+    resolutions.reserve(searches.size());
+    toReview.reserve(searches.size());
+    const auto takeResult = [&](std::size_t k) {
+        const std::vector<const DbTeam*> without = searches[k]->WithoutPlayers();
+        for (const DbTeam* team : without) {
             if (withoutPlayers.insert(team).second) {
                 Log::Warning("GetPlayersSimilarity: team '{}' has no players", team->shortName);
             }
         }
-    }
-    std::vector<DbTeam> toReview;
-    for (std::size_t k = 0; k < searches.size(); ++k) {
         TeamsResolution resolution = searches[k]->Result();
+        searches[k].reset();
         if (resolution.status == Status::Same) {
             sameTeamIDs.push_back(store.teams.AllTeams[resolution.teamsIndex].teamID);
         }
         if (resolution.status != Status::Same || !store.isAppUpdate) {
             resolution.teamsUpdateIndex = static_cast<int>(toReview.size());
-            teamsResolution.push_back(resolution);
-            toReview.push_back(std::move(incoming[order[k]]));
+            resolutions.push_back(resolution);
+            toReview.push_back(order[k]);
         }
+        return BYTES_A_CLUB + BYTES_A_PLAYER * std::ssize(without);
+    };
+    co_await InSteps(isStopping, {searches.size(), takeResult});
+    if (isStopped()) {
+        sameTeamIDs.clear();
+        co_return;
     }
-    incoming = std::move(toReview);
+    std::vector<DbTeam> reviewed;
+    reviewed.reserve(toReview.size());
+    // Not stopped halfway, or the clubs would be left part moved.
+    EachInSteps moving(toReview.size(), [&](std::size_t k) {
+        reviewed.push_back(std::move(incoming[toReview[k]]));
+        return BYTES_A_CLUB;
+    });
+    co_await InSlices([&moving] { return moving.Step(BYTES_A_STEP); });
+    incoming = std::move(reviewed);
+    teamsResolution = std::move(resolutions);
     std::ranges::reverse(sameTeamIDs);
     Log::Info("SolveConflicts: Complete. {0} resolutions", teamsResolution.size());
 }
