@@ -67,6 +67,15 @@ ZubView* ViewStack::NoteTop() const {
     if (top != shownTop.Get()) {
         shownTop = top;
         shownTopSince = FrameClock::instance->Time();
+        // A view that took long to make is first drawn a frame later, after a clock that may have jumped meanwhile:
+        // the moment runs from the end of that frame.
+        FrameClock::instance->AtEndOfFrame([top] {
+            FrameClock::instance->AtEndOfFrame([top] {
+                if (ViewStack::instance && ViewStack::instance->shownTop.Get() == top) {
+                    ViewStack::instance->shownTopSince = FrameClock::instance->Time();
+                }
+            });
+        });
     }
     return top;
 }

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int MOST_ANIMATION_FRAMES = 120;
+/// How long a wait gives an outside event, such as a thread that reads a file, once nothing is due in the game.
+constexpr int OUTSIDE_EVENT_MILLISECONDS = 20000;
 
 void DeliverEvents() {
     QCoreApplication::processEvents();
@@ -133,11 +135,27 @@ void GameDriver::PassSeconds(double seconds) {
 void GameDriver::WaitUntil(const std::function<bool()>& condition, const std::string& what, double seconds) {
     const double end = FrameClock::instance->Time() + seconds;
     while (!condition()) {
-        if ((FrameClock::instance->Time() > end || !RunNextWork(seconds)) && !condition()) {
+        if ((FrameClock::instance->Time() > end || (!RunNextWork(seconds) && !AwaitOutsideEvent(condition))) &&
+            !condition()) {
             Settle();
             throw std::runtime_error("Waited in vain for " + what + "; on top is " + TopView() + ": " + Text());
         }
     }
+}
+
+bool GameDriver::AwaitOutsideEvent(const std::function<bool()>& condition) {
+    // Nothing is due, so only an outside event can move the game on, such as the end of a thread's reading: that may
+    // take a while on a loaded machine.
+    QElapsedTimer watch;
+    watch.start();
+    while (!FrameClock::instance->SecondsToNextWork() && !condition()) {
+        if (watch.elapsed() > OUTSIDE_EVENT_MILLISECONDS) {
+            return false;
+        }
+        QThread::msleep(1);
+        DeliverEvents();
+    }
+    return true;
 }
 
 void GameDriver::WaitInRealTime(const std::function<bool()>& condition, const std::string& what, double seconds) {

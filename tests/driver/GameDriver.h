@@ -66,6 +66,9 @@ public:
     /// Throws when the game only waits for input, or the game seconds run out.
     void WaitUntil(const std::function<bool()>& condition, const std::string& what = "", double seconds = 3600);
     /// For sockets and other things outside the frame clock; game time runs no faster than real time.
+    /// While nothing is due: waits in real time for an outside event that makes something due, or for the condition.
+    /// False when neither came.
+    bool AwaitOutsideEvent(const std::function<bool()>& condition);
     void WaitInRealTime(const std::function<bool()>& condition, const std::string& what = "", double seconds = 20);
     void WaitForView(const std::string& className);
     /// Lets pop-ups finish their animation, lays out and draws the window, and checks for problems.
