@@ -1,6 +1,10 @@
 #include "editor/cards/EditTeamCard.h"
 
 #include <array>
+#include <atomic>
+#include <thread>
+
+#include <QCoreApplication>
 
 #include "editor/cards/CardParts.h"
 #include "editor/cards/CountryRegionTeamPopUp.h"
@@ -45,6 +49,21 @@ std::vector<Row> Swatches(Color current, const std::function<void(Color)>& pick)
 
 }  // namespace
 
+/// A picked photo, read and shrunk to crest size on a thread of its own. The card never waits for that thread: it lets
+/// the photo go by setting `stop`, and whatever the thread still holds goes when it ends.
+struct EditTeamCard::PickedPhoto {
+    enum class Outcome { Unreadable, NotAnImage, Shrunk };
+
+    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
+    Outcome outcome = Outcome::NotAnImage;  ///< Written before `done` is set.
+    Picture photo;                          ///< A PNG at crest size, when shrunk.
+};
+
+EditTeamCard::~EditTeamCard() {
+    DropPickedPhoto();
+}
+
 void EditTeamCard::Initialize(int teamIndex, Action onClose, Action onTeamUpdate, Action onTeamDeleted,
                               int countryIndex, int regionIndex) {
     teams = &Store().EditedTeams();
@@ -58,6 +77,7 @@ void EditTeamCard::Initialize(int teamIndex, Action onClose, Action onTeamUpdate
                         {"levelMin", TEAM_INIT_SKILL_MIN},
                         {"levelMax", TEAM_INIT_SKILL_MAX}}},
          {"isNew", this->teamIndex < 0},
+         {"loadingPhoto", false},
          {"ChangeLogo", [this] { ChangeLogo(); }},
          {"RemoveLogo", [this] { RemoveLogo(); }},
          {"RevertColors", [this] { RevertColors(); }},
@@ -133,26 +153,65 @@ void EditTeamCard::ChangeLogo() {
 }
 
 void EditTeamCard::LoadPhoto(const Path& file) {
-    const std::optional<std::string> content = Files::Read(file);
-    if (!content) {
-        Screens().ShowInfoPopUp("EDITOR_PERMISSION_TITLE", "EDITOR_PERMISSION_TEXT");
-        return;
+    // A photo picked later replaces one still on its way.
+    DropPickedPhoto();
+    const auto picked = pickedPhoto = std::make_shared<PickedPhoto>();
+    std::thread([picked, file] {
+        if (const std::optional<std::string> content = Files::Read(file)) {
+            // Shrunk to the largest crest, it is sharp wherever it is drawn and small in the teams file. The shrunk
+            // file's own answer is learnt here, so that the frame that shows it finds it known.
+            picked->photo = Gallery::ShrinkImage(*content, Pictures::CREST_SIDE, &picked->stop);
+            const bool shrunk = Pictures::Decodes(picked->photo.bytes, &picked->stop);
+            picked->outcome = shrunk ? PickedPhoto::Outcome::Shrunk : PickedPhoto::Outcome::NotAnImage;
+        } else {
+            picked->outcome = PickedPhoto::Outcome::Unreadable;
+        }
+        picked->done = true;
+        // The waiting routine looks again after an event; without one an idle window would sleep on.
+        if (QCoreApplication* const application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(application, [] {}, Qt::QueuedConnection);
+        }
+    }).detach();
+    Set("loadingPhoto", true);
+    routines.Start(TakePhoto(picked, file));
+}
+
+Routine EditTeamCard::TakePhoto(std::shared_ptr<PickedPhoto> picked, Path file) {
+    co_await Until([picked] { return picked->done.load() || picked->stop.load(); });
+    if (picked != pickedPhoto || picked->stop) {
+        co_return;
     }
-    // Shrunk to the largest crest, it is sharp wherever it is drawn and small in the teams file.
-    const Picture photo = Pictures::Decodes({content->begin(), content->end()})
-                              ? Gallery::LoadImageAtPath(file, Pictures::CREST_SIDE)
-                              : Picture();
-    if (!Pictures::Decodes(photo.bytes)) {
+    pickedPhoto.reset();
+    Set("loadingPhoto", false);
+    const bool confirm = std::exchange(confirmWhenPhotoArrives, false);
+    if (picked->outcome == PickedPhoto::Outcome::Unreadable) {
+        Screens().ShowInfoPopUp("EDITOR_PERMISSION_TITLE", "EDITOR_PERMISSION_TEXT");
+        co_return;
+    }
+    if (picked->outcome != PickedPhoto::Outcome::Shrunk) {
         Log::Warning("Couldn't load texture from {0}", file.string());
         ErrorLoadingPhoto();
-        return;
+        co_return;
     }
-    if (!EditorLimits::MayTakeLogo(*teams, teamIndex, photo.bytes)) {
+    if (!EditorLimits::MayTakeLogo(*teams, teamIndex, picked->photo.bytes)) {
         Screens().ShowInfoPopUp("EDITOR_LIMIT_TITLE",
                                 Translate("EDITOR_LOGOS_FULL_TEXT", EditorLimits::LOGO_BYTES_MAX >> 20));
-        return;
+        co_return;
     }
-    PhotoLoaded(photo);
+    PhotoLoaded(std::move(picked->photo));
+    if (confirm) {
+        ConfirmChanges();
+    }
+}
+
+void EditTeamCard::DropPickedPhoto() {
+    if (const std::shared_ptr<PickedPhoto> picked = std::exchange(pickedPhoto, nullptr)) {
+        picked->stop = true;
+    }
+    confirmWhenPhotoArrives = false;
+    if (IsOpen()) {
+        Set("loadingPhoto", false);
+    }
 }
 
 void EditTeamCard::PhotoLoaded(Picture sprite) {
@@ -166,6 +225,7 @@ void EditTeamCard::ErrorLoadingPhoto() {
 }
 
 void EditTeamCard::RemoveLogo() {
+    DropPickedPhoto();
     ShowLogo({});
     logoPhotoWasLoaded = false;
     logoRemoved = true;
@@ -239,6 +299,10 @@ void EditTeamCard::ConfirmChanges() {
     if (!CanSave()) {
         return;
     }
+    if (pickedPhoto) {
+        confirmWhenPhotoArrives = true;
+        return;
+    }
     DbTeam team = CreateTeam();
     if (teamIndex < 0) {
         teams->AllTeams.push_back(std::move(team));
@@ -269,6 +333,7 @@ void EditTeamCard::SaveAndClose(const Action& then) {
 }
 
 void EditTeamCard::Close() {
+    DropPickedPhoto();
     if (IsOpen()) {
         ZubView::Close();
         RunIfSet(onClose);

@@ -18,11 +18,15 @@ void PickImage(std::function<void(const Path&)> onPicked) {
     ZubView::Open<FileDialogView>(FileDialogView::Purpose::OpenImage, start, std::move(onPicked));
 }
 
-Picture LoadImageAtPath(const Path& file, int maxSize) {
-    // Through the decoder of players' images, so that a photo of many megapixels is neither refused nor held whole.
+Picture LoadImageAtPath(const Path& file, int maxSize, const std::atomic<bool>* stop) {
     const std::optional<std::string> content = Files::Read(file);
-    const QImage image = content ? PictureDecoder::Decode(*content, maxSize).image : QImage();
-    if (image.isNull()) {
+    return content ? ShrinkImage(*content, maxSize, stop) : Picture();
+}
+
+Picture ShrinkImage(std::string_view content, int maxSize, const std::atomic<bool>* stop) {
+    // Through the decoder of players' images, so that a photo of many megapixels is neither refused nor held whole.
+    const QImage image = PictureDecoder::Decode(content, maxSize, stop).image;
+    if (image.isNull() || (stop && *stop)) {
         return {};
     }
     QBuffer png;
