@@ -296,6 +296,15 @@ TEST_F(TeamForms, APickedPhotoArrivesAfterFramesAndOkWaitsForIt) {
     EXPECT_FALSE(game.IsVisible("loadingPhoto"));
     game.Press("vButton");
     EXPECT_TRUE(club->savedLogoBytes.empty());
+
+    // The chooser's preview of the selected photo comes the same way.
+    Screens().ShowEditTeamCard(IndexOf(club), {}, {}, {}, -1, -1);
+    game.Press("changeLogoButton");
+    game.Type("currentPathField", pictures.path.string());
+    game.PressKey(GameDriver::Key::Enter);
+    game.Press("items/" + std::to_string(game.FindRow("items", "photo.png")));
+    const std::string placeholder = game.Property("preview", "sprite");
+    game.WaitInRealTime([&] { return game.Property("preview", "sprite") != placeholder; }, "the preview");
     EXPECT_EQ(PictureDecoder::DecodesOnThisThread(), decodesBefore);
 }
 

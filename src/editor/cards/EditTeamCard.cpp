@@ -1,10 +1,6 @@
 #include "editor/cards/EditTeamCard.h"
 
 #include <array>
-#include <atomic>
-#include <thread>
-
-#include <QCoreApplication>
 
 #include "editor/cards/CardParts.h"
 #include "editor/cards/CountryRegionTeamPopUp.h"
@@ -48,17 +44,6 @@ std::vector<Row> Swatches(Color current, const std::function<void(Color)>& pick)
 }
 
 }  // namespace
-
-/// A picked photo, read and shrunk to crest size on a thread of its own. The card never waits for that thread: it lets
-/// the photo go by setting `stop`, and whatever the thread still holds goes when it ends.
-struct EditTeamCard::PickedPhoto {
-    enum class Outcome { Unreadable, NotAnImage, Shrunk };
-
-    std::atomic<bool> stop{false};
-    std::atomic<bool> done{false};
-    Outcome outcome = Outcome::NotAnImage;  ///< Written before `done` is set.
-    Picture photo;                          ///< A PNG at crest size, when shrunk.
-};
 
 EditTeamCard::~EditTeamCard() {
     DropPickedPhoto();
@@ -153,30 +138,15 @@ void EditTeamCard::ChangeLogo() {
 }
 
 void EditTeamCard::LoadPhoto(const Path& file) {
-    // A photo picked later replaces one still on its way.
+    // A photo picked later replaces one still on its way. Shrunk to the largest crest, it is sharp wherever it is drawn
+    // and small in the teams file.
     DropPickedPhoto();
-    const auto picked = pickedPhoto = std::make_shared<PickedPhoto>();
-    std::thread([picked, file] {
-        if (const std::optional<std::string> content = Files::Read(file)) {
-            // Shrunk to the largest crest, it is sharp wherever it is drawn and small in the teams file. The shrunk
-            // file's own answer is learnt here, so that the frame that shows it finds it known.
-            picked->photo = Gallery::ShrinkImage(*content, Pictures::CREST_SIDE, &picked->stop);
-            const bool shrunk = Pictures::Decodes(picked->photo.bytes, &picked->stop);
-            picked->outcome = shrunk ? PickedPhoto::Outcome::Shrunk : PickedPhoto::Outcome::NotAnImage;
-        } else {
-            picked->outcome = PickedPhoto::Outcome::Unreadable;
-        }
-        picked->done = true;
-        // The waiting routine looks again after an event; without one an idle window would sleep on.
-        if (QCoreApplication* const application = QCoreApplication::instance()) {
-            QMetaObject::invokeMethod(application, [] {}, Qt::QueuedConnection);
-        }
-    }).detach();
+    pickedPhoto = Gallery::ShrinkBesideTheFrames(file, Pictures::CREST_SIDE);
     Set("loadingPhoto", true);
-    routines.Start(TakePhoto(picked, file));
+    routines.Start(TakePhoto(pickedPhoto, file));
 }
 
-Routine EditTeamCard::TakePhoto(std::shared_ptr<PickedPhoto> picked, Path file) {
+Routine EditTeamCard::TakePhoto(std::shared_ptr<Gallery::Shrinking> picked, Path file) {
     co_await Until([picked] { return picked->done.load() || picked->stop.load(); });
     if (picked != pickedPhoto || picked->stop) {
         co_return;
@@ -184,28 +154,28 @@ Routine EditTeamCard::TakePhoto(std::shared_ptr<PickedPhoto> picked, Path file) 
     pickedPhoto.reset();
     Set("loadingPhoto", false);
     const bool confirm = std::exchange(confirmWhenPhotoArrives, false);
-    if (picked->outcome == PickedPhoto::Outcome::Unreadable) {
+    if (!picked->readable) {
         Screens().ShowInfoPopUp("EDITOR_PERMISSION_TITLE", "EDITOR_PERMISSION_TEXT");
         co_return;
     }
-    if (picked->outcome != PickedPhoto::Outcome::Shrunk) {
+    if (!picked->decodes) {
         Log::Warning("Couldn't load texture from {0}", file.string());
         ErrorLoadingPhoto();
         co_return;
     }
-    if (!EditorLimits::MayTakeLogo(*teams, teamIndex, picked->photo.bytes)) {
+    if (!EditorLimits::MayTakeLogo(*teams, teamIndex, picked->picture.bytes)) {
         Screens().ShowInfoPopUp("EDITOR_LIMIT_TITLE",
                                 Translate("EDITOR_LOGOS_FULL_TEXT", EditorLimits::LOGO_BYTES_MAX >> 20));
         co_return;
     }
-    PhotoLoaded(std::move(picked->photo));
+    PhotoLoaded(std::move(picked->picture));
     if (confirm) {
         ConfirmChanges();
     }
 }
 
 void EditTeamCard::DropPickedPhoto() {
-    if (const std::shared_ptr<PickedPhoto> picked = std::exchange(pickedPhoto, nullptr)) {
+    if (const std::shared_ptr<Gallery::Shrinking> picked = std::exchange(pickedPhoto, nullptr)) {
         picked->stop = true;
     }
     confirmWhenPhotoArrives = false;

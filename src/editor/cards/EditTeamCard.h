@@ -8,6 +8,7 @@
 #include "platform/Picture.h"
 #include "platform/Routine.h"
 #include "ui/ZubView.h"
+#include "ui/device/Gallery.h"
 
 struct DbTeam;
 struct DbTeams;
@@ -36,9 +37,8 @@ private:
     void ShowLogo(Picture sprite);
     void ShowColors();
     void ChangeLogo();
-    struct PickedPhoto;
     void LoadPhoto(const Path& file);
-    Routine TakePhoto(std::shared_ptr<PickedPhoto> picked, Path file);
+    Routine TakePhoto(std::shared_ptr<Gallery::Shrinking> picked, Path file);
     /// Lets a photo still on its way go: its thread ends soon and nothing comes of it.
     void DropPickedPhoto();
     void RemoveLogo();
@@ -58,11 +58,11 @@ private:
     int teamIndex = -1;        ///< In `teams`; -1 for a club that is not saved yet.
     int countryIndex = -1;
     int regionIndex = -1;
-    Picture logo;                              ///< As shown; none for no logo.
-    bool logoPhotoWasLoaded = false;           ///< The shown logo is a photo picked in this form.
-    bool logoRemoved = false;                  ///< The player took the logo away, and picked none since.
-    std::shared_ptr<PickedPhoto> pickedPhoto;  ///< On its way, shared with its thread; none when none is.
-    bool confirmWhenPhotoArrives = false;      ///< He pressed OK while it was on its way.
+    Picture logo;                                     ///< As shown; none for no logo.
+    bool logoPhotoWasLoaded = false;                  ///< The shown logo is a photo picked in this form.
+    bool logoRemoved = false;                         ///< The player took the logo away, and picked none since.
+    std::shared_ptr<Gallery::Shrinking> pickedPhoto;  ///< On its way, shared with its thread; none when none is.
+    bool confirmWhenPhotoArrives = false;             ///< He pressed OK while it was on its way.
     Picture shirt;
     bool usesStandardShirt = true;  ///< The shirt is tinted with the background colour.
     Color backColor;

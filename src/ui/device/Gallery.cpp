@@ -1,6 +1,9 @@
 #include "ui/device/Gallery.h"
 
+#include <thread>
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -32,6 +35,23 @@ Picture ShrinkImage(std::string_view content, int maxSize, const std::atomic<boo
     QBuffer png;
     image.save(&png, "PNG");
     return {.bytes = {png.data().begin(), png.data().end()}};
+}
+
+std::shared_ptr<Shrinking> ShrinkBesideTheFrames(const Path& file, int maxSize) {
+    const auto shrinking = std::make_shared<Shrinking>();
+    std::thread([shrinking, file, maxSize] {
+        if (const std::optional<std::string> content = Files::Read(file)) {
+            shrinking->readable = true;
+            shrinking->picture = ShrinkImage(*content, maxSize, &shrinking->stop);
+            shrinking->decodes = Pictures::Decodes(shrinking->picture.bytes, &shrinking->stop);
+        }
+        shrinking->done = true;
+        // A waiting routine looks again after an event; without one an idle window would sleep on.
+        if (QCoreApplication* const application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(application, [] {}, Qt::QueuedConnection);
+        }
+    }).detach();
+    return shrinking;
 }
 
 }  // namespace Gallery
