@@ -12,6 +12,7 @@
 #include "platform/Enums.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
+#include "platform/desktop/PictureDecoder.h"
 #include "services/LanguageController.h"
 #include "support/TemporaryFolder.h"
 #include "ui/ScreenController.h"
@@ -51,9 +52,15 @@ struct TeamForms : testing::Test {
         return file;
     }
 
-    void PickLogo(const Path& file) {
+    /// Leaves the photo on its way, read and shrunk beside the frames.
+    void ChooseLogo(const Path& file) {
         game.Press("changeLogoButton");
         game.Find<FileDialogView>()->Choose(file);
+    }
+
+    void PickLogo(const Path& file) {
+        ChooseLogo(file);
+        game.WaitInRealTime([this] { return !game.IsVisible("loadingPhoto"); }, "the picked photo");
     }
 
     /// Through the player form of the open team card.
@@ -247,6 +254,58 @@ TEST_F(TeamForms, ALargePhotoIsShrunkAndAStoredLogoStaysUntilThePlayerReplacesIt
         EXPECT_EQ(club->coach, "Kept Logo");
         EXPECT_EQ(club->savedLogoBytes, stored) << shown;
     }
+}
+
+TEST_F(TeamForms, APickedPhotoArrivesAfterFramesAndOkWaitsForIt) {
+    DbTeam* club = LocalClubsOf("ENG")[0];
+    const std::vector<std::uint8_t> stored = club->savedLogoBytes;
+    // Of 49 megapixels: about a second to decode on the frame.
+    const Path photo = Picture("photo.png", 7000, 7000);
+    const int decodesBefore = PictureDecoder::DecodesOnThisThread();
+
+    // The card closes at once while the photo is on its way, and nothing comes of it.
+    Screens().ShowEditTeamCard(IndexOf(club), {}, {}, {}, -1, -1);
+    ChooseLogo(photo);
+    EXPECT_TRUE(game.IsVisible("loadingPhoto"));
+    game.Back();
+    EXPECT_FALSE(game.IsOpen("EditTeamCard"));
+    game.Step(3);
+    EXPECT_EQ(club->savedLogoBytes, stored);
+
+    // His OK waits for the photo, and the card takes his input meanwhile.
+    Screens().ShowEditTeamCard(IndexOf(club), {}, {}, {}, -1, -1);
+    ChooseLogo(photo);
+    game.Press("vButton");
+    EXPECT_EQ(game.TopView(), "EditTeamCard");
+    game.Type("coachField", "Patient Coach");
+    game.WaitInRealTime([this] { return !game.IsOpen("EditTeamCard"); }, "the photo, then the OK");
+    EXPECT_EQ(club->coach, "Patient Coach");
+    QImage picked = QImage::fromData(club->savedLogoBytes.data(), std::ssize(club->savedLogoBytes));
+    EXPECT_EQ(picked.size(), QSize(Pictures::CREST_SIDE, Pictures::CREST_SIDE));
+
+    // A photo picked while another is on its way replaces it; a logo taken away meanwhile stays away.
+    Screens().ShowEditTeamCard(IndexOf(club), {}, {}, {}, -1, -1);
+    ChooseLogo(photo);
+    PickLogo(Picture("small.png", 100, 50));
+    game.Press("vButton");
+    picked = QImage::fromData(club->savedLogoBytes.data(), std::ssize(club->savedLogoBytes));
+    EXPECT_EQ(picked.size(), QSize(100, 50));
+    Screens().ShowEditTeamCard(IndexOf(club), {}, {}, {}, -1, -1);
+    ChooseLogo(photo);
+    game.Press("removeLogoButton");
+    EXPECT_FALSE(game.IsVisible("loadingPhoto"));
+    game.Press("vButton");
+    EXPECT_TRUE(club->savedLogoBytes.empty());
+
+    // The chooser's preview of the selected photo comes the same way.
+    Screens().ShowEditTeamCard(IndexOf(club), {}, {}, {}, -1, -1);
+    game.Press("changeLogoButton");
+    game.Type("currentPathField", pictures.path.string());
+    game.PressKey(GameDriver::Key::Enter);
+    game.Press("items/" + std::to_string(game.FindRow("items", "photo.png")));
+    const std::string placeholder = game.Property("preview", "sprite");
+    game.WaitInRealTime([&] { return game.Property("preview", "sprite") != placeholder; }, "the preview");
+    EXPECT_EQ(PictureDecoder::DecodesOnThisThread(), decodesBefore);
 }
 
 TEST_F(TeamForms, APlayerNeedsANameAPositionABehaviourAndANationality) {

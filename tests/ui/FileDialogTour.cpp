@@ -18,7 +18,9 @@ TEST_F(Tour, FileDialogPicksAPicture) {
     ZubView::Open<FileDialogView>(FileDialogView::Purpose::OpenImage, home.path,
                                   [&](const Path& file) { chosen = file; });
     EXPECT_EQ(game.Text("items"), "Holidays | pitch.PNG");
+    const std::string placeholder = game.Property("preview", "sprite");
     game.Press("items/1");
+    game.WaitInRealTime([&] { return game.Property("preview", "sprite") != placeholder; }, "the preview");
     Shoot("picture");
     game.Press("items/0");
     EXPECT_TRUE(game.Shows("GALLERY_EMPTY"));

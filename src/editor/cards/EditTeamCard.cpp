@@ -45,6 +45,10 @@ std::vector<Row> Swatches(Color current, const std::function<void(Color)>& pick)
 
 }  // namespace
 
+EditTeamCard::~EditTeamCard() {
+    DropPickedPhoto();
+}
+
 void EditTeamCard::Initialize(int teamIndex, Action onClose, Action onTeamUpdate, Action onTeamDeleted,
                               int countryIndex, int regionIndex) {
     teams = &Store().EditedTeams();
@@ -58,6 +62,7 @@ void EditTeamCard::Initialize(int teamIndex, Action onClose, Action onTeamUpdate
                         {"levelMin", TEAM_INIT_SKILL_MIN},
                         {"levelMax", TEAM_INIT_SKILL_MAX}}},
          {"isNew", this->teamIndex < 0},
+         {"loadingPhoto", false},
          {"ChangeLogo", [this] { ChangeLogo(); }},
          {"RemoveLogo", [this] { RemoveLogo(); }},
          {"RevertColors", [this] { RevertColors(); }},
@@ -133,26 +138,50 @@ void EditTeamCard::ChangeLogo() {
 }
 
 void EditTeamCard::LoadPhoto(const Path& file) {
-    const std::optional<std::string> content = Files::Read(file);
-    if (!content) {
-        Screens().ShowInfoPopUp("EDITOR_PERMISSION_TITLE", "EDITOR_PERMISSION_TEXT");
-        return;
+    // A photo picked later replaces one still on its way. Shrunk to the largest crest, it is sharp wherever it is drawn
+    // and small in the teams file.
+    DropPickedPhoto();
+    pickedPhoto = Gallery::ShrinkBesideTheFrames(file, Pictures::CREST_SIDE);
+    Set("loadingPhoto", true);
+    routines.Start(TakePhoto(pickedPhoto, file));
+}
+
+Routine EditTeamCard::TakePhoto(std::shared_ptr<Gallery::Shrinking> picked, Path file) {
+    co_await Until([picked] { return picked->done.load() || picked->stop.load(); });
+    if (picked != pickedPhoto || picked->stop) {
+        co_return;
     }
-    // Shrunk to the largest crest, it is sharp wherever it is drawn and small in the teams file.
-    const Picture photo = Pictures::Decodes({content->begin(), content->end()})
-                              ? Gallery::LoadImageAtPath(file, Pictures::CREST_SIDE)
-                              : Picture();
-    if (!Pictures::Decodes(photo.bytes)) {
+    pickedPhoto.reset();
+    Set("loadingPhoto", false);
+    const bool confirm = std::exchange(confirmWhenPhotoArrives, false);
+    if (!picked->readable) {
+        Screens().ShowInfoPopUp("EDITOR_PERMISSION_TITLE", "EDITOR_PERMISSION_TEXT");
+        co_return;
+    }
+    if (!picked->decodes) {
         Log::Warning("Couldn't load texture from {0}", file.string());
         ErrorLoadingPhoto();
-        return;
+        co_return;
     }
-    if (!EditorLimits::MayTakeLogo(*teams, teamIndex, photo.bytes)) {
+    if (!EditorLimits::MayTakeLogo(*teams, teamIndex, picked->picture.bytes)) {
         Screens().ShowInfoPopUp("EDITOR_LIMIT_TITLE",
                                 Translate("EDITOR_LOGOS_FULL_TEXT", EditorLimits::LOGO_BYTES_MAX >> 20));
-        return;
+        co_return;
     }
-    PhotoLoaded(photo);
+    PhotoLoaded(std::move(picked->picture));
+    if (confirm) {
+        ConfirmChanges();
+    }
+}
+
+void EditTeamCard::DropPickedPhoto() {
+    if (const std::shared_ptr<Gallery::Shrinking> picked = std::exchange(pickedPhoto, nullptr)) {
+        picked->stop = true;
+    }
+    confirmWhenPhotoArrives = false;
+    if (IsOpen()) {
+        Set("loadingPhoto", false);
+    }
 }
 
 void EditTeamCard::PhotoLoaded(Picture sprite) {
@@ -166,6 +195,7 @@ void EditTeamCard::ErrorLoadingPhoto() {
 }
 
 void EditTeamCard::RemoveLogo() {
+    DropPickedPhoto();
     ShowLogo({});
     logoPhotoWasLoaded = false;
     logoRemoved = true;
@@ -239,6 +269,10 @@ void EditTeamCard::ConfirmChanges() {
     if (!CanSave()) {
         return;
     }
+    if (pickedPhoto) {
+        confirmWhenPhotoArrives = true;
+        return;
+    }
     DbTeam team = CreateTeam();
     if (teamIndex < 0) {
         teams->AllTeams.push_back(std::move(team));
@@ -269,6 +303,7 @@ void EditTeamCard::SaveAndClose(const Action& then) {
 }
 
 void EditTeamCard::Close() {
+    DropPickedPhoto();
     if (IsOpen()) {
         ZubView::Close();
         RunIfSet(onClose);

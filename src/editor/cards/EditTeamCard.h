@@ -1,19 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/Color.h"
 #include "platform/Files.h"
 #include "platform/Picture.h"
+#include "platform/Routine.h"
 #include "ui/ZubView.h"
+#include "ui/device/Gallery.h"
 
 struct DbTeam;
 struct DbTeams;
 
 /// The form in which the player makes, changes or deletes one of his clubs: its names, coach, colours, logo, level,
-/// country and region. Whatever he confirms is saved to the teams database at once.
+/// country and region. Whatever he confirms is saved to the teams database at once. A picked photo is read and shrunk
+/// beside the frames; the form stays in his hands meanwhile, and his OK waits for the photo.
 class EditTeamCard : public ZubView {
 public:
+    ~EditTeamCard() override;
+
     /// `teamIndex` -1 makes a new club, placed in `countryIndex` and `regionIndex`; an existing one keeps its own.
     void Initialize(int teamIndex, Action onClose, Action onTeamUpdate, Action onTeamDeleted, int countryIndex,
                     int regionIndex);
@@ -32,6 +38,9 @@ private:
     void ShowColors();
     void ChangeLogo();
     void LoadPhoto(const Path& file);
+    Routine TakePhoto(std::shared_ptr<Gallery::Shrinking> picked, Path file);
+    /// Lets a photo still on its way go: its thread ends soon and nothing comes of it.
+    void DropPickedPhoto();
     void RemoveLogo();
     void RevertColors();
     void ChangeLevel(int value);
@@ -49,9 +58,11 @@ private:
     int teamIndex = -1;        ///< In `teams`; -1 for a club that is not saved yet.
     int countryIndex = -1;
     int regionIndex = -1;
-    Picture logo;                     ///< As shown; none for no logo.
-    bool logoPhotoWasLoaded = false;  ///< The shown logo is a photo picked in this form.
-    bool logoRemoved = false;         ///< The player took the logo away, and picked none since.
+    Picture logo;                                     ///< As shown; none for no logo.
+    bool logoPhotoWasLoaded = false;                  ///< The shown logo is a photo picked in this form.
+    bool logoRemoved = false;                         ///< The player took the logo away, and picked none since.
+    std::shared_ptr<Gallery::Shrinking> pickedPhoto;  ///< On its way, shared with its thread; none when none is.
+    bool confirmWhenPhotoArrives = false;             ///< He pressed OK while it was on its way.
     Picture shirt;
     bool usesStandardShirt = true;  ///< The shirt is tinted with the background colour.
     Color backColor;

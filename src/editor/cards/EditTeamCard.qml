@@ -77,10 +77,11 @@ PopUp {
                         implicitHeight: Theme.logoSlotSize
 
                         Crest { objectName: "teamLogo"; anchors.fill: parent; visible: view.hasLogo; sprite: view.logo }
+                        Spinner { objectName: "loadingPhoto"; anchors.centerIn: parent; visible: view.loadingPhoto }
                         IconButton {
                             objectName: "changeLogoButton"
                             anchors.fill: parent
-                            opacity: view.hasLogo ? 0 : 1
+                            opacity: view.hasLogo || view.loadingPhoto ? 0 : 1
                             iconName: "add_photo_alternate"
                             tooltip: tr("EDITOR_CHANGE_LOGO")
                             onClicked: view.ChangeLogo()

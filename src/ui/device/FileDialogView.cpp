@@ -22,6 +22,10 @@ bool IsFolder(const Path& path) {
 
 }  // namespace
 
+FileDialogView::~FileDialogView() {
+    DropPreview();
+}
+
 void FileDialogView::Initialize(Purpose purpose, const Path& start, PathAction onChosen) {
     chosenAction = std::move(onChosen);
     saves = purpose == Purpose::Save;
@@ -51,6 +55,7 @@ void FileDialogView::ShowFolder(const Path& wanted) {
     });
     Set({{"path", folder.string()}, {"canGoUp", folder.has_relative_path()}, {"emptyKey", listing.emptyKey}});
     if (!saves) {
+        DropPreview();
         Set({{"fileName", ""}, {"preview", ""}});
     }
     SetRows("items", listing.items, [this](const FolderListing::ContentItem& item) -> Row {
@@ -73,7 +78,7 @@ void FileDialogView::Select(const Path& file) {
     }
     Set("fileName", file.filename().string());
     if (!saves) {
-        Set("preview", Gallery::LoadImageAtPath(file, PREVIEW_PIXELS));
+        ShowPreview(file);
         RefreshRows("items");
     }
 }
@@ -88,6 +93,32 @@ void FileDialogView::Accept() {
     } else {
         Choose(file);
     }
+}
+
+void FileDialogView::ShowPreview(const Path& file) {
+    DropPreview();
+    Set("preview", "");
+    preview = Gallery::ShrinkBesideTheFrames(file, PREVIEW_PIXELS);
+    routines.Start(TakePreview(preview));
+}
+
+Routine FileDialogView::TakePreview(std::shared_ptr<Gallery::Shrinking> shrinking) {
+    co_await Until([shrinking] { return shrinking->done.load() || shrinking->stop.load(); });
+    if (shrinking == preview && !shrinking->stop) {
+        preview.reset();
+        Set("preview", std::move(shrinking->picture));
+    }
+}
+
+void FileDialogView::DropPreview() {
+    if (const std::shared_ptr<Gallery::Shrinking> shrinking = std::exchange(preview, nullptr)) {
+        shrinking->stop = true;
+    }
+}
+
+void FileDialogView::Close() {
+    DropPreview();
+    ZubView::Close();
 }
 
 void FileDialogView::Choose(const Path& file) {
