@@ -143,6 +143,15 @@ struct TwoCopies : testing::Test {
         program.waitForFinished();
     }
 
+    /// A start that cannot run shows its window until the player has read it, and runs nothing meanwhile.
+    void ExpectRefusal(QProcess& start) const {
+        EXPECT_TRUE(WaitFor([&] { return start.state() == QProcess::Running; }));
+        QThread::msleep(BEYOND_GIVING_UP_MILLISECONDS);
+        EXPECT_EQ(start.state(), QProcess::Running) << "its window is shown until it is read";
+        EXPECT_FALSE(ClubsSaved()) << "it ran";
+        End(start);
+    }
+
     Path lockFile() const { return dataHome / "zubafon" / "zubafon.lock"; }
 
     TemporaryFolder user;
@@ -360,11 +369,7 @@ TEST_F(TwoCopies, AFolderWithoutLocksIsNotUsedWhenNoCopyCanBeKnown) {
     faults = {{"ZUB_FAULT_NO_LOCKS", "1"}};
     const std::unique_ptr<QProcess> start = Start();
     ASSERT_TRUE(WaitFor([&] { return Files::Exists(lockFile()); }));
-    EXPECT_TRUE(WaitFor([&] { return start->state() == QProcess::Running; }));
-    QThread::msleep(BEYOND_GIVING_UP_MILLISECONDS);
-    EXPECT_EQ(start->state(), QProcess::Running) << "its window is shown until it is read";
-    EXPECT_FALSE(ClubsSaved()) << "it ran";
-    End(*start);
+    ExpectRefusal(*start);
 }
 
 /// A folder whose lock cannot be made, as behind a link to nowhere or at a top that takes no file above folders that
@@ -372,12 +377,7 @@ TEST_F(TwoCopies, AFolderWithoutLocksIsNotUsedWhenNoCopyCanBeKnown) {
 TEST_F(TwoCopies, ALockThatCannotBeMadeKeepsTheGameFromRunning) {
     std::filesystem::create_directories(lockFile().parent_path());
     std::filesystem::create_symlink(user.path / "nowhere", lockFile());
-    const std::unique_ptr<QProcess> start = Start();
-    EXPECT_TRUE(WaitFor([&] { return start->state() == QProcess::Running; }));
-    QThread::msleep(BEYOND_GIVING_UP_MILLISECONDS);
-    EXPECT_EQ(start->state(), QProcess::Running) << "its window is shown until it is read";
-    EXPECT_FALSE(ClubsSaved()) << "it ran";
-    End(*start);
+    ExpectRefusal(*Start());
 }
 
 /// Requests that arrive together are one, and the game ends in good order; one more, while the end is under way,

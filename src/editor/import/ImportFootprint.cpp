@@ -46,14 +46,7 @@ bool ImportFootprint::Step() {
         CountLocal(localsDone++);
         return true;
     }
-    if (resolutionsDone < matcher.teamsResolution.size()) {
-        const TeamsResolution& resolution = matcher.teamsResolution[resolutionsDone++];
-        if (resolution.isVerifiedToChange) {
-            Take(resolution);
-        }
-        return true;
-    }
-    return false;
+    return matcher.TakeNextTicked(resolutionsDone, [this](const TeamsResolution& resolution) { Take(resolution); });
 }
 
 float ImportFootprint::PercentDone() const {

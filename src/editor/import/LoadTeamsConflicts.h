@@ -54,6 +54,18 @@ public:
     /// The last run was stopped before it ended, or turned away as too much work with a message that says so.
     bool WasStopped() const { return wasStopped; }
 
+    /// One step of a pass over the resolutions that takes the ticked ones: hands the one at `done` to `take` when it
+    /// is ticked and moves past it. False once all are done.
+    bool TakeNextTicked(std::size_t& done, const std::function<void(const TeamsResolution&)>& take) const {
+        if (done >= teamsResolution.size()) {
+            return false;
+        }
+        if (const TeamsResolution& resolution = teamsResolution[done++]; resolution.isVerifiedToChange) {
+            take(resolution);
+        }
+        return true;
+    }
+
     std::vector<TeamsResolution> teamsResolution;  ///< In the order of the incoming clubs.
     std::vector<std::string> sameTeamIDs;          ///< Of the local clubs that an incoming one equals.
     int threads;                                   ///< That compare beside the frames; with none, the frames do.

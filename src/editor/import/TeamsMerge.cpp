@@ -104,11 +104,7 @@ bool TeamsMerge::Step() {
         if (!index.IndexIDs(budget)) {
             return true;
         }
-        if (resolutionsDone < matcher.teamsResolution.size()) {
-            const TeamsResolution& resolution = matcher.teamsResolution[resolutionsDone++];
-            if (resolution.isVerifiedToChange) {
-                Take(resolution);
-            }
+        if (matcher.TakeNextTicked(resolutionsDone, [this](const TeamsResolution& resolution) { Take(resolution); })) {
             return true;
         }
         const std::size_t cleanUps = replacedIDs.size() + matcher.sameTeamIDs.size();

@@ -173,20 +173,30 @@ SingleCopy::Outcome SingleCopy::RunOrHandOver(const std::vector<Path>& startFile
 
 SingleCopy::Outcome SingleCopy::Continue() {
     if (pending) {
-        switch (Follow()) {
-            case Sent::Delivered:
-                return Outcome::HandedOver;
-            case Sent::Ending:
-                problem = {.kind = StartProblem::Kind::Ending, .where = folder};
-                return Outcome::Ending;
-            case Sent::Unanswered:
-                problem.handed = pending->greeted && pending->socket.bytesToWrite() == 0;
-                return Outcome::Unanswered;
-            case Sent::NoListener:
-                break;  // It closed, or ended, and took nothing: the folder is looked at afresh.
+        if (const std::optional<Outcome> outcome = Answered(Follow())) {
+            return *outcome;
         }
+        // It closed, or ended, and took nothing: the folder is looked at afresh.
     }
     return Take();
+}
+
+std::optional<SingleCopy::Outcome> SingleCopy::Answered(Sent sent) {
+    switch (sent) {
+        case Sent::Delivered:
+            return Outcome::HandedOver;
+        case Sent::Ending:
+            problem = {.kind = StartProblem::Kind::Ending, .where = folder};
+            return Outcome::Ending;
+        case Sent::Unanswered:
+            problem = {.kind = StartProblem::Kind::Unanswered,
+                       .where = folder,
+                       .handed = pending->greeted && pending->socket.bytesToWrite() == 0};
+            return Outcome::Unanswered;
+        case Sent::NoListener:
+            break;
+    }
+    return std::nullopt;
 }
 
 SingleCopy::Outcome SingleCopy::Take() {
@@ -231,19 +241,8 @@ SingleCopy::Outcome SingleCopy::Take() {
         if (sent == Sent::NoListener && socketPath && *socketPath != noted) {
             sent = Send(*socketPath);
         }
-        switch (sent) {
-            case Sent::Delivered:
-                return Outcome::HandedOver;
-            case Sent::Ending:
-                problem = {.kind = StartProblem::Kind::Ending, .where = folder};
-                return Outcome::Ending;
-            case Sent::Unanswered:
-                problem = {.kind = StartProblem::Kind::Unanswered,
-                           .where = folder,
-                           .handed = pending->greeted && pending->socket.bytesToWrite() == 0};
-                return Outcome::Unanswered;
-            case Sent::NoListener:
-                break;
+        if (const std::optional<Outcome> outcome = Answered(sent)) {
+            return *outcome;
         }
         if (state == SingleCopyLock::State::NoLocks) {
             // Without locks a copy that cannot be reached, even one on another computer, cannot be told from none.

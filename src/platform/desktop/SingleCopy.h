@@ -85,6 +85,8 @@ private:
     void CloseListener();
     Sent Send(const Path& target);
     Sent Follow();
+    /// What the start comes to when the running copy has answered so; nothing when none listens.
+    std::optional<Outcome> Answered(Sent sent);
     void Accept();
     void Read(std::list<Connection>::iterator connection);
     void Drop(std::list<Connection>::iterator connection);
