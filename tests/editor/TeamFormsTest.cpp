@@ -365,20 +365,59 @@ TEST_F(TeamForms, TheEditorSaysSoBeforeASquadTheClubsOrTheLogosAreTooMany) {
     game.Back();
     game.Back();
 
-    // The logos of the other clubs leave no room for another.
+    // The picked logos fill the room up to the limit through the cards and no further; a club's own logo makes room
+    // for the one that replaces it, and a deleted club gives its room back.
+    const std::string logosFull = Translate("EDITOR_LOGOS_FULL_TEXT", EditorLimits::LOGO_BYTES_MAX >> 20);
+    const Path crest = Picture("crest.png", 64, 64);
+    const auto logoBytes = [] {
+        std::size_t bytes = 0;
+        for (const DbTeam& club : Store().teams.AllTeams) {
+            bytes += club.savedLogoBytes.size();
+        }
+        return bytes;
+    };
+    const auto pickOn = [&](const std::string& shortName) {
+        Screens().ShowEditTeamCard(IndexOf(ClubNamed(shortName)), {}, {}, {}, -1, -1);
+        const bool hadLogo = game.IsVisible("removeLogoButton");
+        PickLogo(crest);
+        if (game.Shows(logosFull)) {
+            game.Press("okButton");
+            EXPECT_EQ(game.IsVisible("removeLogoButton"), hadLogo) << shortName;
+            game.Back();
+            return false;
+        }
+        EXPECT_TRUE(game.IsVisible("removeLogoButton")) << shortName;
+        game.Press("vButton");
+        EXPECT_FALSE(game.IsOpen("EditTeamCard")) << shortName;
+        // A database of so many logos is saved behind a cover.
+        game.WaitInRealTime([] { return !Store().IsSaving(); }, "the save");
+        return true;
+    };
+    std::vector<std::string> spanish;
+    for (const DbTeam* club : LocalClubsOf("ESP")) {
+        spanish.push_back(club->shortName);
+    }
+    ASSERT_TRUE(pickOn(spanish[1]));
+    const std::size_t crestBytes = ClubNamed(spanish[1])->savedLogoBytes.size();
     DbTeam* other = LocalClubsOf("ESP")[0];
-    other->savedLogoBytes.assign(EditorLimits::LOGO_BYTES_MAX - 100, 1);
-    Screens().ShowEditTeamCard(IndexOf(full), {}, {}, {}, -1, -1);
-    const bool hadLogo = game.IsVisible("removeLogoButton");
-    PickLogo(Picture("crest.png", 64, 64));
-    EXPECT_TRUE(game.Shows(Translate("EDITOR_LOGOS_FULL_TEXT", EditorLimits::LOGO_BYTES_MAX >> 20)));
-    game.Press("okButton");
-    EXPECT_EQ(game.IsVisible("removeLogoButton"), hadLogo);
-    other->savedLogoBytes.clear();
-    PickLogo(Picture("crest.png", 64, 64));
-    EXPECT_TRUE(game.IsVisible("removeLogoButton"));
-    game.Back();
+    other->savedLogoBytes.assign(EditorLimits::LOGO_BYTES_MAX - logoBytes() - crestBytes, 1);
+    Store().CommitTeams();
+    game.WaitInRealTime([] { return !Store().IsSaving(); }, "the save");
+    EXPECT_TRUE(pickOn(spanish[2]));
+    EXPECT_EQ(logoBytes(), EditorLimits::LOGO_BYTES_MAX);
+    EXPECT_FALSE(pickOn(spanish[3]));
+    EXPECT_TRUE(ClubNamed(spanish[3])->savedLogoBytes.empty());
+    EXPECT_TRUE(pickOn(spanish[1]));
+    Screens().ShowEditTeamCard(IndexOf(ClubNamed(spanish[2])), {}, {}, {}, -1, -1);
+    game.Press("deleteButton");
+    game.Press("yesButton");
+    game.WaitInRealTime([] { return !Store().IsSaving(); }, "the save");
+    EXPECT_EQ(ClubNamed(spanish[2]), nullptr);
+    EXPECT_TRUE(pickOn(spanish[3]));
+    EXPECT_EQ(logoBytes(), EditorLimits::LOGO_BYTES_MAX);
+    EXPECT_FALSE(pickOn(spanish[4]));
 
+    full = LocalClubsOf("ENG")[0];
     Store().teams.AllTeams.resize(EditorLimits::TEAMS_MAX, *full);
     Journey(game).StartToMenu();
     game.Press("editorButton");

@@ -1,5 +1,7 @@
 #include "model/database/EditorLimits.h"
 
+#include <algorithm>
+
 #include "model/database/DbTeams.h"
 
 namespace EditorLimits {
@@ -13,11 +15,9 @@ bool MayAddPlayer(const DbTeam& team) {
 }
 
 bool MayTakeLogo(const DbTeams& teams, int teamIndex, const std::vector<std::uint8_t>& logo) {
-    std::size_t others = 0;
-    for (int index = 0; index < std::ssize(teams.AllTeams); ++index) {
-        others += index == teamIndex ? 0 : teams.AllTeams[index].savedLogoBytes.size();
-    }
-    return others + logo.size() <= LOGO_BYTES_MAX;
+    const bool isThere = teamIndex >= 0 && teamIndex < std::ssize(teams.AllTeams);
+    const std::size_t own = isThere ? teams.AllTeams[teamIndex].savedLogoBytes.size() : 0;
+    return teams.logoBytes - std::min(own, teams.logoBytes) + logo.size() <= LOGO_BYTES_MAX;
 }
 
 }  // namespace EditorLimits

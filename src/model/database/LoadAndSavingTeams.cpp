@@ -54,6 +54,7 @@ LoadAndSavingTeams::LoadAndSavingTeams(const Path& dataFolder, DbTeams builtInTe
     if (Settings::instance->Get("dbTeamsMode") == EnumName(DbTeamsMode::PackageMode)) {
         dbTeamsMode = DbTeamsMode::PackageMode;
         teamsPackage = teamsFactory;
+        RedoValidTeamFlags(teamsPackage);
     }
 
     TakeWordOfFailure();
@@ -226,10 +227,13 @@ void LoadAndSavingTeams::CommitEditedTeams() {
 }
 
 void LoadAndSavingTeams::RedoValidTeamFlags(DbTeams& database) {
+    std::size_t logoBytes = 0;
     for (DbTeam& team : database.AllTeams) {
         team.IsTeamValid();
         team.usesStandardShirt = !team.HasShirtFile();
+        logoBytes += team.savedLogoBytes.size();
     }
+    database.logoBytes = logoBytes;
 }
 
 void LoadAndSavingTeams::ResetNumberOfTeams() {

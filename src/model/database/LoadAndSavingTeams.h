@@ -76,7 +76,8 @@ public:
     /// Waits for the save under way, and makes the one that was asked after it here and now.
     void FinishSaving();
 
-    /// `isUpdated` selects the incoming clubs in place of the local ones.
+    /// Redoes each club's flags and the database's count of logo bytes. `isUpdated` selects the incoming clubs in
+    /// place of the local ones.
     void RedoValidTeamFlags(bool isUpdated) { RedoValidTeamFlags(isUpdated ? teamsUpdate : teams); }
     void RedoValidTeamFlags(DbTeams& database);
     void RedoNumberOfTeams(bool isUpdated) { RedoNumberOfTeams(isUpdated ? teamsUpdate : teams); }
