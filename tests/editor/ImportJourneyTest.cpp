@@ -6,6 +6,7 @@
 #include "model/database/TeamsImporter.h"
 #include "platform/Application.h"
 #include "services/LanguageController.h"
+#include "support/DiskFault.h"
 
 using testing::ElementsAre;
 
@@ -51,11 +52,14 @@ TEST_F(ImportJourney, OnlyTheTickedClubsComeInAndTheyAreThereAfterARestart) {
     game.Press("yesButton");
     EXPECT_THAT(Column("areas", "count"), ElementsAre("1/4"));
     EXPECT_FALSE(game.IsEnabled("areas/0/tick"));
+    // The club that is the same as a local one stays ticked, yet brings nothing to import.
+    EXPECT_FALSE(game.IsEnabled("applyButton"));
 
     game.Press("areas/0");
     EXPECT_THAT(Column("teams", "status"), ElementsAre("Conflict", "New", "Same", "Updated"));
     EXPECT_THAT(Column("teams", "name"), ElementsAre(ownName, "Barby", "Carby", "Danby"));
     game.Press("selectAll");
+    EXPECT_TRUE(game.IsEnabled("applyButton"));
     EXPECT_EQ(game.RowField("teams", 0, "name"), "Ashby");
     game.Press("teams/0/tick");
     game.Back();
@@ -68,6 +72,31 @@ TEST_F(ImportJourney, OnlyTheTickedClubsComeInAndTheyAreThereAfterARestart) {
     EXPECT_EQ(Store().teams.AllTeams.size(), count + 1);
     EXPECT_TRUE(HasClub(ownName) && HasClub("Barby") && HasClub("Danby"));
     EXPECT_FALSE(HasClub("Ashby"));
+}
+
+/// An import whose save fails is not done on disk: its message stands alone, with nothing over its OK, and the clubs
+/// reach the file when the save is tried again.
+TEST_F(ImportJourney, AnImportWhoseSaveFailsSaysWhyAndNothingLiesOverIt) {
+    game.AllowLoggedErrors();
+    Review(OneClubOfEachKind());
+    game.Press("areas/0");
+    game.Press("selectAll");
+    game.Press("applyButton");
+    {
+        const DiskFault full(1, DiskFault::Effect::Fail, DiskFault::Reach::EveryThread);  // The first write.
+        game.Press("yesButton");
+        game.WaitUntil([this] { return !game.IsOpen("NewTeamsPopUp") && !Store().IsSaving(); });
+        EXPECT_EQ(full.FailedCall(), "write");
+    }
+    EXPECT_TRUE(game.Shows(Translate("ERROR_DATABASE_WRITE_ERROR", Translate("DATABASE_SAVE_NO_SPACE"))));
+    EXPECT_EQ(game.Toast(), "");
+    game.Press("okButton");
+    EXPECT_EQ(game.TopView(), "");
+    EXPECT_EQ(game.Toast(), "");
+
+    const std::string imported = LocalClubs();
+    game.Restart();
+    EXPECT_EQ(LocalClubs(), imported);
 }
 
 TEST_F(ImportJourney, RegionsAreTickedWholeAndDiscardingChangesNothing) {
@@ -173,7 +202,13 @@ TEST_F(ImportJourney, AnApplicationUpdateOffersOnlyWhatChanged) {
 TEST_F(ImportJourney, DuplicatesAreAskedAboutAfterAnImportAndADeclineIsRemembered) {
     AddDuplicates("ENG", 2);
     const std::size_t count = Store().teams.AllTeams.size();
-    Review({*LocalClubsOf("ESP")[0]});
+    DbTeam newcomer = *LocalClubsOf("ESP")[0];
+    newcomer.shortName = "Barby";
+    newcomer.countryCode = "ENG";
+    newcomer.teamID = "barby";
+    Review({newcomer});
+    game.Press("areas/0");
+    game.Press("teams/0/tick");
     Apply();
     WaitForDuplicatesQuestion(game);
     EXPECT_TRUE(game.Shows("15/08/2024"));
@@ -184,7 +219,7 @@ TEST_F(ImportJourney, DuplicatesAreAskedAboutAfterAnImportAndADeclineIsRemembere
     game.Press("okButton");
 
     game.Restart();
-    EXPECT_EQ(Store().teams.AllTeams.size(), count - 1);
+    EXPECT_EQ(Store().teams.AllTeams.size(), count);  // Barby came, and one twin went.
     DuplicateTeamsCleaner::CheckAndAsk(false, {}, false);
     WaitForDuplicatesQuestion(game);
     EXPECT_EQ(game.TopView(), "");

@@ -87,6 +87,12 @@ int ImportReview::CountTickedCountries() const {
     return static_cast<int>(codes.size());
 }
 
+bool ImportReview::HasChanges() const {
+    return std::ranges::any_of(resolutions, [](const TeamsResolution& resolution) {
+        return resolution.isVerifiedToChange && resolution.status != Status::Same;
+    });
+}
+
 bool ImportReview::IsAllDowngrade() const {
     return std::ranges::count(resolutions, Status::Downgrade, &TeamsResolution::status) == std::ssize(resolutions);
 }
@@ -197,4 +203,6 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     store.CommitTeams();
     hold.reset();
     Memory::GiveBackFreed();
+    // The import is done when its clubs are on disk, or the player has been told why they are not.
+    co_await Until([this] { return !store.IsSaving(); });
 }

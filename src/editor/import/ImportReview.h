@@ -39,6 +39,8 @@ public:
 
     Tally Count(Scope scope) const;
     int CountTickedCountries() const;
+    /// Whether a ticked club would change the local database, which one that is the same as a local club does not.
+    bool HasChanges() const;
     bool IsAllDowngrade() const;
 
     void SetTicked(int index, bool ticked);
@@ -48,9 +50,9 @@ public:
     /// Ticked clubs that claim the place of the same local club: the first takes it, the others join the list.
     std::vector<TeamsMerge::Clash> Clashes() const;
 
-    /// Puts the ticked clubs into the local database, a few a frame, and saves it. The ticked clubs leave the store's
-    /// incoming ones. First it reckons, a club at a time, what the database would then ask of the store, and changes
-    /// nothing when the store could not save that.
+    /// Puts the ticked clubs into the local database, a few a frame, and saves it; it ends when the save has. The
+    /// ticked clubs leave the store's incoming ones. First it reckons, a club at a time, what the database would then
+    /// ask of the store, and changes nothing when the store could not save that.
     Routine UpdateSelectedTeams(ProgressAction showProgress);
     /// By the last UpdateSelectedTeams: clubs that joined the list, and clubs that took a local one's place.
     int clubsAdded = 0;

@@ -54,6 +54,7 @@ void NewTeamsPopUp::ResetView() {
          {"inCountry", inCountry},
          {"showsTeams", ShowsTeams()},
          {"selectAll", TickOf(scope)},
+         {"canApply", review.HasChanges()},
          {"totalCountriesAndTeams",
           Translate("GEN_TEAMS_COUNTRIES_SELECTED", review.CountTickedCountries(), review.Count({}).ticked)}});
     SetRows("areas", Areas(), [this](Scope area) { return AreaRow(area); });
@@ -158,6 +159,9 @@ void NewTeamsPopUp::BackPressed() {
 }
 
 void NewTeamsPopUp::ConfirmChanges() {
+    if (!review.HasChanges()) {  // Nothing ticked: there is nothing to import, and no question about it.
+        return;
+    }
     const Action apply = WhileOpen([this] { routines.Start(UpdateSelectedTeams()); });
     const std::vector<TeamsMerge::Clash> clashes = review.Clashes();
     if (clashes.empty()) {
@@ -186,8 +190,11 @@ Routine NewTeamsPopUp::UpdateSelectedTeams() {
         co_return;
     }
     countsAreLocal = true;  // The applying counted the local clubs as it saved them.
-    Screens().ShowToastMessage("IMPORT_DONE_TEXT",
-                               {std::to_string(review.clubsAdded), std::to_string(review.clubsReplaced)});
+    // After a failed save its message says why the clubs are not on disk yet, and nothing may lie over it.
+    if (Store().LastSaveFailure() == LoadAndSavingTeams::SaveFailure::None) {
+        Screens().ShowToastMessage("IMPORT_DONE_TEXT",
+                                   {std::to_string(review.clubsAdded), std::to_string(review.clubsReplaced)});
+    }
     Close();
     DuplicateTeamsCleaner::CheckAndAsk(false, onClose, false);
 }

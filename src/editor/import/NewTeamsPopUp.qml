@@ -61,6 +61,6 @@ Page {
     footer: [
         BackButton { visible: view.inCountry },
         ZubButton { objectName: "discardButton"; iconName: "close"; text: tr("IMPORT_DISCARD"); onClicked: view.CloseButton() },
-        ZubButton { objectName: "applyButton"; primary: true; iconName: "check"; text: tr("IMPORT_APPLY"); onClicked: view.ConfirmChanges() }
+        ZubButton { objectName: "applyButton"; primary: true; enabled: view.canApply; iconName: "check"; text: tr("IMPORT_APPLY"); onClicked: view.ConfirmChanges() }
     ]
 }
