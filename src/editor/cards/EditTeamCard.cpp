@@ -280,7 +280,7 @@ void EditTeamCard::ConfirmChanges() {
     } else {
         teams->AllTeams[teamIndex] = std::move(team);
     }
-    SaveAndClose(onTeamUpdate);
+    SaveAndClose(onTeamUpdate, &teams->AllTeams[teamIndex]);
 }
 
 void EditTeamCard::DeleteTeam() {
@@ -292,12 +292,12 @@ void EditTeamCard::DeleteTeam() {
 void EditTeamCard::ConfirmDeleteTeam() {
     if (teamIndex >= 0) {
         teams->AllTeams.erase(teams->AllTeams.begin() + teamIndex);
-        SaveAndClose(onTeamDeleted);
+        SaveAndClose(onTeamDeleted, nullptr);
     }
 }
 
-void EditTeamCard::SaveAndClose(const Action& then) {
-    Store().CommitEditedTeams();
+void EditTeamCard::SaveAndClose(const Action& then, DbTeam* changed) {
+    Store().CommitEditedTeam(changed);
     RunIfSet(then);
     Close();
 }
