@@ -152,6 +152,7 @@ bool EditPlayerCard::TransferSelectedTeam(int destination) {
     const int source = std::exchange(teamIndex, destination);
     const int sourcePlayer = std::exchange(playerIndex, -1);
     SavePlayer();
+    LoadAndSavingTeams::RedoValidTeamFlag(teams->AllTeams.at(destination));  // The source's follow with the save.
     teamIndex = source;
     playerIndex = sourcePlayer;
     ConfirmDeletePlayer();
@@ -173,7 +174,7 @@ void EditPlayerCard::ConfirmDeletePlayer() {
 }
 
 void EditPlayerCard::SaveAndClose() {
-    Store().CommitEditedTeams();
+    Store().CommitEditedTeam(&teams->AllTeams.at(teamIndex));
     RunIfSet(onPlayerUpdate);
     Close();
 }

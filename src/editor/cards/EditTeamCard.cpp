@@ -1,5 +1,6 @@
 #include "editor/cards/EditTeamCard.h"
 
+#include <algorithm>
 #include <array>
 
 #include "editor/cards/CardParts.h"
@@ -274,13 +275,16 @@ void EditTeamCard::ConfirmChanges() {
         return;
     }
     DbTeam team = CreateTeam();
+    // The database's count of logo bytes follows the one club that changes here.
+    const std::size_t before = teamIndex < 0 ? 0 : teams->AllTeams[teamIndex].savedLogoBytes.size();
+    teams->logoBytes = teams->logoBytes - std::min(before, teams->logoBytes) + team.savedLogoBytes.size();
     if (teamIndex < 0) {
         teams->AllTeams.push_back(std::move(team));
         teamIndex = static_cast<int>(teams->AllTeams.size()) - 1;
     } else {
         teams->AllTeams[teamIndex] = std::move(team);
     }
-    SaveAndClose(onTeamUpdate);
+    SaveAndClose(onTeamUpdate, &teams->AllTeams[teamIndex]);
 }
 
 void EditTeamCard::DeleteTeam() {
@@ -291,13 +295,14 @@ void EditTeamCard::DeleteTeam() {
 
 void EditTeamCard::ConfirmDeleteTeam() {
     if (teamIndex >= 0) {
+        teams->logoBytes -= std::min(teams->AllTeams[teamIndex].savedLogoBytes.size(), teams->logoBytes);
         teams->AllTeams.erase(teams->AllTeams.begin() + teamIndex);
-        SaveAndClose(onTeamDeleted);
+        SaveAndClose(onTeamDeleted, nullptr);
     }
 }
 
-void EditTeamCard::SaveAndClose(const Action& then) {
-    Store().CommitEditedTeams();
+void EditTeamCard::SaveAndClose(const Action& then, DbTeam* changed) {
+    Store().CommitEditedTeam(changed);
     RunIfSet(then);
     Close();
 }

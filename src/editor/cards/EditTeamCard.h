@@ -52,7 +52,8 @@ private:
     void ConfirmChanges();
     void DeleteTeam();
     void ConfirmDeleteTeam();
-    void SaveAndClose(const Action& then);
+    /// `changed` is the club as saved, or null after a deletion.
+    void SaveAndClose(const Action& then, DbTeam* changed);
 
     DbTeams* teams = nullptr;  ///< The database the editor works on.
     int teamIndex = -1;        ///< In `teams`; -1 for a club that is not saved yet.

@@ -4,6 +4,7 @@
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/DuplicatesView.h"
 #include "model/database/LoadAndSavingTeams.h"
+#include "model/database/TeamsRecount.h"
 #include "platform/Application.h"
 #include "services/LanguageController.h"
 #include "ui/ScreenController.h"
@@ -37,8 +38,11 @@ Routine MergeAndReport(ViewPointer<LoadingWithProgressView> view, Pairs pairs, A
                           });
         count = merge.Count();
     }
+    // The flags and counters are redone behind the progress bar too, before the save that holds them.
+    TeamsRecount recount(store.teams, store.countries);
+    co_await InSlices([&recount] { return recount.Step(); });
     Screens().ShowInfoPopUp(TITLE, Translate("EDITOR_DUPLICATES_REMOVED", count), onTeamsChanged);
-    store.CommitTeams();  // Last, so that a failure's message comes to lie on top.
+    store.SaveTeams();  // Last, so that a failure's message comes to lie on top.
     hold.reset();
     view.Close();
 }

@@ -42,6 +42,12 @@ ImportFootprint::ImportFootprint(const DbTeams& local, const DbTeams& incoming, 
 }
 
 bool ImportFootprint::Step() {
+    if (incomingDone < incoming.AllTeams.size()) {
+        const DbTeam& club = incoming.AllTeams[incomingDone++];
+        isLocalID.try_emplace(club.teamID, false);
+        localByIdentity.try_emplace(Identity(club), -1);
+        return true;
+    }
     if (localsDone < local.AllTeams.size()) {
         CountLocal(localsDone++);
         return true;
@@ -50,8 +56,8 @@ bool ImportFootprint::Step() {
 }
 
 float ImportFootprint::PercentDone() const {
-    const std::size_t total = local.AllTeams.size() + matcher.teamsResolution.size();
-    return 100.F * static_cast<float>(localsDone + resolutionsDone) /
+    const std::size_t total = incoming.AllTeams.size() + local.AllTeams.size() + matcher.teamsResolution.size();
+    return 100.F * static_cast<float>(incomingDone + localsDone + resolutionsDone) /
            static_cast<float>(std::max<std::size_t>(total, 1));
 }
 
@@ -59,8 +65,13 @@ void ImportFootprint::CountLocal(std::size_t index) {
     const DbTeam& club = local.AllTeams[index];
     result += TeamFile::FootprintOf(club);
     result.textBytes += index > 0 ? 1 : 0;  // The comma before it.
-    localIDs.insert(club.teamID);
-    localByIdentity.try_emplace(Identity(club), static_cast<int>(index));
+    if (const auto id = isLocalID.find(club.teamID); id != isLocalID.end()) {
+        id->second = true;
+        if (const auto there = localByIdentity.find(Identity(club));
+            there != localByIdentity.end() && there->second < 0) {
+            there->second = static_cast<int>(index);
+        }
+    }
 }
 
 void ImportFootprint::Take(const TeamsResolution& resolution) {
@@ -81,7 +92,7 @@ void ImportFootprint::Take(const TeamsResolution& resolution) {
         return;
     }
     const std::string identity = Identity(club);
-    if (const auto there = localByIdentity.find(identity); there != localByIdentity.end()) {
+    if (const auto there = localByIdentity.find(identity); there != localByIdentity.end() && there->second >= 0) {
         const DbTeam& old = local.AllTeams[there->second];
         Replace(replaced.try_emplace(there->second, Place{&old, TeamFile::FootprintOf(old)}).first->second, club);
     } else if (const auto joined = appendedByIdentity.find(identity); joined != appendedByIdentity.end()) {
@@ -95,7 +106,7 @@ void ImportFootprint::Take(const TeamsResolution& resolution) {
 void ImportFootprint::Replace(Place& place, const DbTeam& club) {
     const DbTeam& old = *place.club;
     TeamFile::Footprint footprint =
-        club.teamID != old.teamID && localIDs.contains(club.teamID) ? WithNewID(club) : TeamFile::FootprintOf(club);
+        club.teamID != old.teamID && IsLocalID(club.teamID) ? WithNewID(club) : TeamFile::FootprintOf(club);
     footprint += TeamFile::FootprintOfFormerID(old.teamID);
     for (const std::string& id : old.previousTeamIDs) {
         footprint += TeamFile::FootprintOfFormerID(id);
@@ -109,11 +120,16 @@ void ImportFootprint::Replace(Place& place, const DbTeam& club) {
 }
 
 void ImportFootprint::Append(const DbTeam& club) {
-    TeamFile::Footprint footprint = localIDs.contains(club.teamID) ? WithNewID(club) : TeamFile::FootprintOf(club);
+    TeamFile::Footprint footprint = IsLocalID(club.teamID) ? WithNewID(club) : TeamFile::FootprintOf(club);
     footprint.textBytes += FLAG_TEXT_BYTES;
     result += footprint;
     result.textBytes += result.clubs > 1 ? 1 : 0;
     appended.push_back({&club, footprint});
+}
+
+bool ImportFootprint::IsLocalID(const std::string& incomingID) const {
+    const auto id = isLocalID.find(incomingID);
+    return id != isLocalID.end() && id->second;
 }
 
 TeamFile::Footprint ImportFootprint::WithNewID(const DbTeam& club) const {

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "editor/import/LoadTeamsConflicts.h"
@@ -35,6 +34,8 @@ private:
     /// The club takes the place, with the IDs of the club that stood there and perhaps its logo.
     void Replace(Place& place, const DbTeam& club);
     void Append(const DbTeam& club);
+    /// Whether a local club has the ID of an incoming one.
+    bool IsLocalID(const std::string& incomingID) const;
     /// Of a club whose ID is in use already and that takes a new one, keeping its own among the former.
     TeamFile::Footprint WithNewID(const DbTeam& club) const;
 
@@ -42,12 +43,17 @@ private:
     const DbTeams& incoming;
     const LoadTeamsConflicts& matcher;
     std::map<int, int> places;  ///< By local index, the resolution that takes the place.
+    std::size_t incomingDone = 0;
     std::size_t localsDone = 0;
     std::size_t resolutionsDone = 0;
     TeamFile::Footprint result;
-    std::unordered_set<std::string_view> localIDs;
-    /// By team ID and country, the first local club and the first that joins the list.
+    /// The tables hold the incoming clubs alone, which a team file keeps few, and the local clubs are looked up in
+    /// them as they are counted: however large the database, they cost what the file does, to make and to let go.
+    /// Of each incoming club's ID, whether a local club has it.
+    std::unordered_map<std::string_view, bool> isLocalID;
+    /// By team ID and country of an incoming club, the first local club of that identity (-1 for none).
     std::unordered_map<std::string, int> localByIdentity;
+    /// And the first club that joins the list.
     std::unordered_map<std::string, std::size_t> appendedByIdentity;
     std::unordered_map<int, Place> replaced;  ///< By local index.
     std::vector<Place> appended;

@@ -8,6 +8,7 @@
 #include "editor/import/ImportFootprint.h"
 #include "editor/import/TeamsMerge.h"
 #include "model/database/LoadAndSavingTeams.h"
+#include "model/database/TeamsRecount.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Memory.h"
@@ -19,8 +20,10 @@ using Status = TeamsResolution::Status;
 
 /// The applying works for this long in a frame: a step's cost grows with the number of local clubs.
 constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
-/// Of the progress: the reckoning of what the merge would make, before the merge.
+/// Of the progress: the reckoning of what the merge would make, before the merge, and the recount after it.
 constexpr float RECKONING_SHARE = 0.2F;
+constexpr float RECOUNT_SHARE = 0.1F;
+constexpr float MERGE_SHARE = 1 - RECKONING_SHARE - RECOUNT_SHARE;
 
 /// The club's country and, when that lists its clubs by region, its region.
 std::vector<DbArea*> AreasOf(const DbTeam& team, DbCountries& countries) {
@@ -188,7 +191,7 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     TeamsMerge merge(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
     for (auto frameStart = std::chrono::steady_clock::now(); merge.Step();) {
         if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
-            showProgress(RECKONING_SHARE * 100 + (1 - RECKONING_SHARE) * merge.PercentDone());
+            showProgress(RECKONING_SHARE * 100 + MERGE_SHARE * merge.PercentDone());
             co_await NextFrame();
             frameStart = std::chrono::steady_clock::now();
         }
@@ -200,7 +203,17 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     if (store.isAppUpdate) {
         store.teams.isFullyUpdated = std::ranges::all_of(resolutions, &TeamsResolution::isVerifiedToChange);
     }
-    store.CommitTeams();
+    // The flags and counters are redone behind the progress, and the save that holds them waits for them: until this
+    // routine ends, nothing else reads the store.
+    TeamsRecount recount(store.teams, store.countries);
+    for (auto frameStart = std::chrono::steady_clock::now(); recount.Step();) {
+        if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
+            showProgress((RECKONING_SHARE + MERGE_SHARE) * 100 + RECOUNT_SHARE * recount.PercentDone());
+            co_await NextFrame();
+            frameStart = std::chrono::steady_clock::now();
+        }
+    }
+    store.SaveTeams();
     hold.reset();
     Memory::GiveBackFreed();
     // The import is done when its clubs are on disk, or the player has been told why they are not.

@@ -39,8 +39,9 @@ struct DbTeams {
     std::string appVersion;       ///< The game version whose built-in clubs this database has seen.
     bool isFullyUpdated = false;  ///< It took every club of that version.
     std::vector<DbTeam> AllTeams;
-    /// Of all clubs' saved logos together, as the store last counted them: it counts them with the other figures that
-    /// follow every change to the clubs, so that the editor's question costs nothing that grows with them. Not saved.
+    /// Of all clubs' saved logos together: the store counts them with the other figures that follow a change to many
+    /// clubs, and the editor's card adds and takes away those of the one club it saves or deletes, so that the
+    /// editor's question costs nothing that grows with the clubs. Not saved.
     std::size_t logoBytes = 0;
 
     /// The default DateTime when the six fields hold no date, or an impossible one.

@@ -226,14 +226,29 @@ void LoadAndSavingTeams::CommitEditedTeams() {
     SaveTeams();
 }
 
+void LoadAndSavingTeams::CommitEditedTeam(DbTeam* changed) {
+    // The package database starts as the built-in clubs, whose flags no start redid.
+    if (dbTeamsMode == DbTeamsMode::PackageMode) {
+        RedoValidTeamFlags(EditedTeams());
+    } else if (changed) {
+        RedoValidTeamFlag(*changed);
+    }
+    RedoNumberOfTeams(EditedTeams());
+    SaveTeams();
+}
+
 void LoadAndSavingTeams::RedoValidTeamFlags(DbTeams& database) {
     std::size_t logoBytes = 0;
     for (DbTeam& team : database.AllTeams) {
-        team.IsTeamValid();
-        team.usesStandardShirt = !team.HasShirtFile();
+        RedoValidTeamFlag(team);
         logoBytes += team.savedLogoBytes.size();
     }
     database.logoBytes = logoBytes;
+}
+
+void LoadAndSavingTeams::RedoValidTeamFlag(DbTeam& team) {
+    team.IsTeamValid();
+    team.usesStandardShirt = !team.HasShirtFile();
 }
 
 void LoadAndSavingTeams::ResetNumberOfTeams() {

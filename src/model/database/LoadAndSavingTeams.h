@@ -68,6 +68,9 @@ public:
     /// The same after a change that the editor made to the database it works on, which in package mode is not the
     /// player's own: that one's flags and counters are redone, and the player's clubs are saved as they are.
     void CommitEditedTeams();
+    /// The same after the editor changed or added one club of that database, or deleted one (`changed` is then null):
+    /// only that club's flags are redone, since every other's were when it last changed, and the counters.
+    void CommitEditedTeam(DbTeam* changed);
     /// From a call of SaveTeams until the file holds the clubs, or the player has been told that it could not.
     bool IsSaving() const { return writing.IsRunning() || saving.valid() || saveIsQueued; }
     /// While a save makes its text from the clubs, a few a frame. A change that spreads over frames waits for the end
@@ -80,6 +83,8 @@ public:
     /// place of the local ones.
     void RedoValidTeamFlags(bool isUpdated) { RedoValidTeamFlags(isUpdated ? teamsUpdate : teams); }
     void RedoValidTeamFlags(DbTeams& database);
+    /// Of one club.
+    static void RedoValidTeamFlag(DbTeam& team);
     void RedoNumberOfTeams(bool isUpdated) { RedoNumberOfTeams(isUpdated ? teamsUpdate : teams); }
     /// Counts the clubs of any database, such as the package one that the editor shows.
     void RedoNumberOfTeams(const DbTeams& database);

@@ -221,8 +221,8 @@ Routine LoadAndSavingTeams::DoAppUpdateInvoke() {
     }
     Log::Info("DoAppUpdateInvoke: {0} factory teams", teamsFactory.AllTeams.size());
     teamsUpdate.AllTeams = teamsFactory.AllTeams;
+    // The local clubs' flags are as their last change left them; the review redoes those of the incoming ones.
     if (co_await TeamsImporter::instance->MatchIncomingTeams()) {
-        RedoValidTeamFlags(false);
         TeamsImporter::instance->ShowReview();
     } else if (!TeamsImporter::instance->WasStopped()) {
         FinishEmptyImport();
@@ -237,5 +237,5 @@ void LoadAndSavingTeams::FinishEmptyImport() {
     if (isAppUpdate) {
         teams.isFullyUpdated = true;
     }
-    CommitTeams();
+    SaveTeams();  // No club changed, so neither did their flags and counters.
 }

@@ -497,6 +497,9 @@ public:
             if constexpr (List<T>) {
                 target->clear();
             }
+            if constexpr (std::same_as<T, std::vector<DbTeam>>) {
+                clubsLetGo = 0;  // A list given again takes the place of the first, as it does when it is loaded.
+            }
             if constexpr (std::same_as<T, std::vector<std::uint8_t>>) {
                 TakeBytes(*target);
             }
@@ -505,11 +508,16 @@ public:
     }
 
     bool end_object() override {
-        // What the club took stays counted, as it would when the file is loaded.
-        if (auto* club = std::get_if<DbTeam*>(&open.back()); club && !keepsClubs) {
-            **club = DbTeam();
+        const bool isClubLetGo = !keepsClubs && std::holds_alternative<DbTeam*>(open.back());
+        const bool isClosed = Close();
+        // The club leaves its list, which then never holds more than one: a list of empty records as long as the
+        // database would take a third of its memory again. What the club took stays counted, and so does the club
+        // in the limit on their number, as they would when the file is loaded.
+        if (isClubLetGo) {
+            std::get<std::vector<DbTeam>*>(open.back())->pop_back();
+            ++clubsLetGo;
         }
-        return Close();
+        return isClosed;
     }
     bool end_array() override {
         // A list grew by doubling; what is kept is what the records take.
@@ -568,10 +576,13 @@ private:
             [this]<class T>(T* container) -> Slot {
                 if constexpr (List<T>) {
                     using Element = typename T::value_type;
-                    if (container->size() >= MaxElements<Element>(limits)) {
+                    std::size_t count = container->size();
+                    if constexpr (std::same_as<Element, DbTeam>) {
+                        count += clubsLetGo;
+                    }
+                    if (count >= MaxElements<Element>(limits)) {
                         if constexpr (std::same_as<Element, DbTeam> || std::same_as<Element, DbPlayer>) {
-                            throw TeamFile::TooLarge(
-                                fmt::format("More than {} records in {}", container->size(), memberName));
+                            throw TeamFile::TooLarge(fmt::format("More than {} records in {}", count, memberName));
                         }
                         throw TeamFile::Damaged("A list is too long");
                     }
@@ -628,7 +639,8 @@ private:
     /// Bytes of a text up to which it passes no limit and takes no memory of its own.
     const std::size_t shortestOfConcern = std::min({FREE_TEXT_BYTES, limits.headerTextBytes, limits.textBytesInClub});
     bool keepsClubs;
-    std::size_t spent = 0;  ///< Bytes of memory that the records take so far.
+    std::size_t clubsLetGo = 0;  ///< Read and dropped, when the clubs are not kept.
+    std::size_t spent = 0;       ///< Bytes of memory that the records take so far.
     Ignored ignored;
     Slot member;
     std::vector<Slot> open;  ///< The objects and arrays that have begun, outermost first.

@@ -7,6 +7,8 @@
 #include "model/database/GeographyLoaders.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/LoadLogosAndShirts.h"
+#include "model/database/TeamsRecount.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "support/LogCapture.h"
 #include "support/SmallWorld.h"
@@ -105,6 +107,54 @@ TEST_F(DatabaseRecords, ACurrentIdIsFoundBeforeAFormerOne) {
     EXPECT_EQ(store.teams.FindTeamIndex("gone"), 0);
     EXPECT_FALSE(store.teams.AlreadyHasThisTeamID("gone"));
     EXPECT_EQ(store.teams.GetTeamByID("gone").shortName, "");
+}
+
+TEST_F(DatabaseRecords, ARecountInSlicesGivesWhatTheOneAtOnceGivesAndChangesTheCountersOnlyAtTheEnd) {
+    // Enough clubs for several steps, some invalid, some without a region, one of an unknown country.
+    while (clubs.size() < 2 * TeamsRecount::CLUBS_A_STEP + 5) {
+        DbTeam copy = clubs[clubs.size() % 16];
+        copy.teamID = Random::NewGuid();
+        clubs.push_back(std::move(copy));
+    }
+    for (std::size_t i = 0; i < clubs.size(); i += 7) {
+        clubs[i].players.resize(i % 2 == 0 ? 3 : clubs[i].players.size());
+        clubs[i].regionCode = i % 3 == 0 ? "" : clubs[i].regionCode;
+        clubs[i].isTeamValid = !clubs[i].isTeamValid;
+    }
+    clubs[4].countryCode = "??";
+    const auto counters = [this] {
+        std::vector<std::tuple<int, int, bool>> all;
+        for (const DbCountry& country : store.countries.allCountries) {
+            all.emplace_back(country.numberOfTeams, country.numberOfTeamsValid, country.hasInvalidTeams);
+            for (const DbRegion& region : country.regions) {
+                all.emplace_back(region.numberOfTeams, region.numberOfTeamsValid, region.hasInvalidTeams);
+            }
+        }
+        return all;
+    };
+    const auto flags = [this] {
+        std::vector<std::pair<bool, bool>> all;
+        for (const DbTeam& club : clubs) {
+            all.emplace_back(club.isTeamValid, club.usesStandardShirt);
+        }
+        return all;
+    };
+    const LogCapture log;
+    const auto before = counters();
+    int steps = 0;
+    {
+        TeamsRecount recount(store.teams, store.countries);
+        for (; recount.Step(); ++steps) {
+            EXPECT_EQ(counters(), before);
+        }
+    }
+    EXPECT_EQ(steps, 2);
+    const auto sliced = std::pair(counters(), flags());
+    EXPECT_NE(sliced.first, before);
+
+    store.RedoValidTeamFlags(false);
+    store.RedoNumberOfTeams(false);
+    EXPECT_EQ(std::pair(counters(), flags()), sliced);
 }
 
 TEST_F(DatabaseRecords, ClubsWithoutAKnownRegionAreListedUnderTheOtherRegion) {

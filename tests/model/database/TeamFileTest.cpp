@@ -398,6 +398,12 @@ TEST(TeamFile, ATextInPiecesIsTheWholeTextAndIsReadFromItsPlaceInAFile) {
     TeamFile::Limits small = TeamFile::STORED_LIMITS;
     small.memoryBytes = 2 * 700'000;  // The check counts the clubs it lets go, as the loading would.
     EXPECT_THROW(TeamFile::CheckFile(file, small, span), TeamFile::TooLarge);
+    // And their number, though it holds one at a time.
+    TeamFile::Limits fewClubs = TeamFile::STORED_LIMITS;
+    fewClubs.clubs = teams.AllTeams.size() - 1;
+    EXPECT_THROW(TeamFile::CheckFile(file, fewClubs, span), TeamFile::TooLarge);
+    fewClubs.clubs = teams.AllTeams.size();
+    EXPECT_NO_THROW(TeamFile::CheckFile(file, fewClubs, span));
 }
 
 }  // namespace
