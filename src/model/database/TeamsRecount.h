@@ -7,11 +7,11 @@
 
 struct DbTeams;
 
-/// The validity flags and the counters of a database's clubs (its logo bytes among them), redone a slice of clubs at a time, as
-/// LoadAndSavingTeams::RedoValidTeamFlags and RedoNumberOfTeams do at once, so that a database of a hundred thousand
-/// clubs never holds a frame. The counters are tallied aside and change together at the end, so that nobody sees half
-/// a count. The clubs must not change meanwhile; whoever starts it keeps the store to itself and its saves held until
-/// it ends, since the flags are saved with the clubs.
+/// The validity flags and the counters of a database's clubs (its logo bytes among them), redone a slice of clubs at a
+/// time, as LoadAndSavingTeams::RedoValidTeamFlags and RedoNumberOfTeams do at once, so that a database of a hundred
+/// thousand clubs never holds a frame. The counters are tallied aside and change together at the end, so that nobody
+/// sees half a count. The clubs must not change meanwhile; whoever starts it keeps the store to itself and its saves
+/// held until it ends, since the flags are saved with the clubs.
 class TeamsRecount {
 public:
     /// Clubs a step looks at: well under a millisecond of work.
@@ -42,6 +42,6 @@ private:
     std::vector<Tally> countryTallies;
     std::vector<std::vector<Tally>> regionTallies;  ///< By country, then region.
     std::size_t logoBytes = 0;
-    std::size_t next = 0;                           ///< The club that the next step starts with.
+    std::size_t next = 0;  ///< The club that the next step starts with.
     bool isDone = false;
 };
