@@ -28,6 +28,8 @@ void ComeToFront(QWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread exists, so that every thread holds the system's requests to end.
+    EndSignals endSignals;
     // Qt takes its own options out of the arguments.
     const QGuiApplication qt(argc, argv);
     QGuiApplication::setApplicationName("zubafon");
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
     // The system's request to end, as at a logout, is taken as going to the background for good: what a pause keeps is
     // kept (the options, and at the hub the career when the player has asked for that), and the game then ends as a
     // quit does, which saves the clubs. Nobody is asked.
-    const EndSignals endSignals([] {
+    const Subscription endRequests = endSignals.Follow([] {
         if (Application::instance) {
             Application::instance->SetPaused(true);
             Application::instance->Quit();

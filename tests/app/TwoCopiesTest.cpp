@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <map>
 
@@ -15,6 +16,7 @@
 #include "model/database/TeamFile.h"
 #include "platform/desktop/QtText.h"
 #include "platform/nrbf/Nrbf.h"
+#include "support/SignalSets.h"
 #include "support/SmallWorld.h"
 #include "support/TemporaryFolder.h"
 
@@ -118,6 +120,16 @@ struct TwoCopies : testing::Test {
             }
         }
         return {};
+    }
+
+    /// The status of each thread of a running copy.
+    static std::vector<std::string> ThreadStatuses(const QProcess& copy) {
+        std::vector<std::string> statuses;
+        const Path threads = Path("/proc") / std::to_string(copy.processId()) / "task";
+        for (const auto& thread : std::filesystem::directory_iterator(threads)) {
+            statuses.push_back(ReadStatus(thread.path() / "status"));
+        }
+        return statuses;
     }
 
     static bool WaitFor(const std::function<bool()>& condition, int milliseconds = START_MILLISECONDS) {
@@ -380,15 +392,22 @@ TEST_F(TwoCopies, ALockThatCannotBeMadeKeepsTheGameFromRunning) {
     ExpectRefusal(*Start());
 }
 
-/// Requests that arrive together are one, and the game ends in good order; one more, while the end is under way,
-/// ends it at once.
+/// Requests that arrive together are one, whatever their kinds, and the game ends in good order; one more, while the
+/// end is under way, ends it at once.
 TEST_F(TwoCopies, EndRequestsSentTogetherAreOneAndALaterOneEndsTheGameAtOnce) {
     const std::unique_ptr<QProcess> first = StartFirst();
-    // A stopped process takes them the moment it goes on. Requests of one kind sent together are one for the system
-    // too; of several kinds, a thread of the game may take one after the event loop has begun the end.
+    for (const std::string& thread : ThreadStatuses(*first)) {
+        EXPECT_EQ(EndRequestsIn(thread, "SigBlk"), END_REQUESTS) << "a thread does not hold them";
+    }
+    // A stopped process takes them the moment it goes on, all three kinds at once, whatever thread each would reach.
     ::kill(pid_t(first->processId()), SIGSTOP);
-    for (int times = 0; times < 3; ++times) {
-        ::kill(pid_t(first->processId()), SIGTERM);
+    ASSERT_TRUE(WaitFor([&] {
+        return std::ranges::all_of(ThreadStatuses(*first), [](const std::string& thread) {
+            return thread.find("\nState:\tT") != std::string::npos;
+        });
+    }));
+    for (const int request : {SIGTERM, SIGHUP, SIGINT}) {
+        ::kill(pid_t(first->processId()), request);
     }
     ::kill(pid_t(first->processId()), SIGCONT);
     ASSERT_TRUE(first->waitForFinished(START_MILLISECONDS));

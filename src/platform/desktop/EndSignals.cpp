@@ -1,10 +1,16 @@
 #include "platform/desktop/EndSignals.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <system_error>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include "platform/Log.h"
@@ -12,77 +18,155 @@
 namespace {
 
 constexpr std::array ENDING_SIGNALS = {SIGTERM, SIGHUP, SIGINT};
+constexpr int WAIT_AGAIN_MILLISECONDS = 100;
 
-/// Where the handler writes; a handler may do little more than that.
-volatile std::sig_atomic_t writeEnd = -1;
-/// Set by the event loop once it has begun to end the game.
-volatile std::sig_atomic_t ending = 0;
+/// The three are held in every thread, so that only the taking thread sees them.
+std::atomic<bool> held = false;
 
-/// A request becomes a byte for the event loop, which takes all that has come as one; once the event loop has begun to
-/// end the game, one more ends it at once, even while the end keeps the event loop from turning. The handler stays in
-/// place throughout, and the three signals wait while it runs, so none finds the system's handling by chance.
-void OnEndSignal(int number) {
-    const int savedError = errno;
-    if (ending != 0) {
-        struct sigaction byDefault = {};
-        byDefault.sa_handler = SIG_DFL;
-        sigemptyset(&byDefault.sa_mask);
-        ::sigaction(number, &byDefault, nullptr);
-        ::raise(number);  // Arrives as soon as the handler returns.
-    } else {
-        const char byte = static_cast<char>(number);
-        [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
+sigset_t EndingSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int number : ENDING_SIGNALS) {
+        sigaddset(&set, number);
     }
+    return set;
+}
+
+void SetDefault(int number) {
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    ::sigaction(number, &byDefault, nullptr);
+}
+
+/// In the child of a fork, which keeps the forking thread's mask through the program it starts: that program gets the
+/// three as the system gives them. Qt's detached starts (QProcess::startDetached, and QDesktopServices through it) fork
+/// and so run this; QProcess::start does not, and a program started so would keep them held.
+void GiveBackInChild() {
+    if (!held) {
+        return;
+    }
+    const int savedError = errno;
+    for (const int number : ENDING_SIGNALS) {
+        SetDefault(number);
+    }
+    const sigset_t set = EndingSignals();
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     errno = savedError;
 }
 
-void SetHandler(void (*handler)(int)) {
-    struct sigaction action = {};
-    action.sa_handler = handler;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (const int number : ENDING_SIGNALS) {
-        sigaddset(&action.sa_mask, number);
-    }
-    for (const int number : ENDING_SIGNALS) {
-        ::sigaction(number, &action, nullptr);
-    }
+/// Ends the process as the system's own handling of the signal does, so that whoever sent it sees it killed by it.
+[[noreturn]] void EndAsTheSystemDoes(int number) {
+    SetDefault(number);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, number);
+    ::pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    ::raise(number);
+    std::_Exit(128 + number);
 }
 
 }  // namespace
 
-EndSignals::EndSignals(std::function<void()> onEnd) : onEnd(std::move(onEnd)) {
-    if (::pipe2(pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        Log::Warning("The system's requests to end cannot be followed: no pipe");
+EndSignals::EndSignals() {
+    static const bool givenBack = ::pthread_atfork(nullptr, nullptr, GiveBackInChild) == 0;
+    // The game takes them itself, also in a start that was told to ignore one, as nohup does.
+    for (const int number : ENDING_SIGNALS) {
+        SetDefault(number);
+    }
+    if (!givenBack || ::pipe2(stop, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
     }
-    writeEnd = pipe[1];
-    ending = 0;
-    notifier.emplace(pipe[0], QSocketNotifier::Read);
-    QObject::connect(&*notifier, &QSocketNotifier::activated, [this] { Take(); });
-    SetHandler(OnEndSignal);
+    const sigset_t set = EndingSignals();
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    held = true;
+    requests = ::signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+    try {
+        if (requests >= 0) {
+            taking = std::jthread([this] { TakeRequests(); });
+            return;
+        }
+    } catch (const std::system_error&) {
+    }
+    held = false;
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 EndSignals::~EndSignals() {
-    SetHandler(SIG_DFL);
-    notifier.reset();
-    for (const int end : pipe) {
+    if (taking.joinable()) {
+        const char wake = 0;
+        [[maybe_unused]] const ssize_t written = ::write(stop[1], &wake, 1);
+        taking.join();
+    }
+    for (const int end : {requests, stop[0], stop[1]}) {
         if (end >= 0) {
             ::close(end);
         }
     }
+    // From here on the system handles them, including one that came just now.
+    if (held.exchange(false)) {
+        const sigset_t set = EndingSignals();
+        ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    }
 }
 
-void EndSignals::Take() {
-    // All that has come until now is one request.
-    char bytes[16];
-    bool requested = false;
-    for (ssize_t got = ::read(pipe[0], bytes, sizeof bytes); got > 0; got = ::read(pipe[0], bytes, sizeof bytes)) {
-        requested = true;
+Subscription EndSignals::Follow(std::function<void()> onEnd) {
+    if (!taking.joinable()) {
+        Log::Warning("The system's requests to end cannot be followed, and end the game at once");
     }
-    if (!requested || ending != 0) {
-        return;
+    this->onEnd = std::move(onEnd);
+    {
+        const std::scoped_lock lock(mutex);
+        following = true;
+        ending = false;
     }
-    ending = 1;
+    return {nullptr, [this](void*) {
+                const std::scoped_lock lock(mutex);
+                following = false;
+            }};
+}
+
+/// Touches nothing but the two descriptors and what `mutex` guards.
+void EndSignals::TakeRequests() {
+    for (;;) {
+        pollfd waits[2] = {{.fd = requests, .events = POLLIN}, {.fd = stop[0], .events = POLLIN}};
+        if (::poll(waits, 2, -1) < 0) {
+            if (errno != EINTR) {
+                ::poll(nullptr, 0, WAIT_AGAIN_MILLISECONDS);  // Out of memory for now: a moment, instead of spinning.
+            }
+            continue;
+        }
+        if (waits[1].revents != 0) {
+            return;
+        }
+        // Every request pending now is the same one, whatever its kind.
+        std::array<signalfd_siginfo, ENDING_SIGNALS.size()> taken;
+        if (::read(requests, taken.data(), sizeof taken) <= 0) {
+            continue;
+        }
+        const int number = int(taken[0].ssi_signo);
+        while (::read(requests, taken.data(), sizeof taken) > 0) {
+        }
+        Hand(number);
+    }
+}
+
+void EndSignals::Hand(int number) {
+    const std::scoped_lock lock(mutex);
+    if (!following || ending) {
+        EndAsTheSystemDoes(number);
+    }
+    // Requests handed before the event loop gets to the first are the same request.
+    QMetaObject::invokeMethod(&receiver, [this] { Begin(); }, Qt::QueuedConnection);
+}
+
+void EndSignals::Begin() {
+    {
+        const std::scoped_lock lock(mutex);
+        if (!following || ending) {
+            return;
+        }
+        ending = true;
+    }
     onEnd();
 }

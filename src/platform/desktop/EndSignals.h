@@ -1,24 +1,42 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <mutex>
+#include <thread>
 
-#include <QSocketNotifier>
+#include <QObject>
 
-/// The system's requests to end, as at a logout or Ctrl+C (SIGTERM, SIGHUP, SIGINT), reach the event loop as a call
-/// of `onEnd`, so that the game can end in good order. A request that comes once the event loop has begun that end ends
-/// the game at once, as the system's own handling does; requests that reach the event loop together, as a closing
-/// terminal and a logout may send them, are one request and still let it end in good order.
+#include "platform/Signal.h"
+
+/// The system's requests to end, as at a logout or Ctrl+C (SIGTERM, SIGHUP, SIGINT). Every thread holds them, and one
+/// thread of their own takes them: all that are pending when it takes one are one request, whatever their kinds and
+/// whichever threads the game has. While the event loop follows them, a request reaches it as a call of `onEnd`, so
+/// that the game can end in good order; one that comes before that, after it, or once the event loop has begun that end
+/// ends the game at once, as the system's own handling does. Programs that the game starts get the three back as the
+/// system gives them, neither held nor ignored.
 class EndSignals {
 public:
-    explicit EndSignals(std::function<void()> onEnd);
+    /// First thing in main(), before any thread exists: a thread holds what the thread that started it held.
+    EndSignals();
     EndSignals(const EndSignals&) = delete;
     ~EndSignals();
 
-private:
-    void Take();
+    /// Until the subscription ends, which is before the application object goes, requests reach the event loop as
+    /// calls of `onEnd`; only the first of them is made.
+    [[nodiscard]] Subscription Follow(std::function<void()> onEnd);
 
-    int pipe[2] = {-1, -1};
-    std::optional<QSocketNotifier> notifier;
+private:
+    void TakeRequests();
+    void Hand(int number);
+    void Begin();
+
+    int requests = -1;  ///< Where the held requests are read, a signalfd.
+    int stop[2] = {-1, -1};
+    std::jthread taking;
+    QObject receiver;  ///< What the event loop takes a request on; a request it has not taken yet goes with it.
+
+    std::mutex mutex;        ///< Guards `following` and `ending` between the taking thread and the event loop.
+    bool following = false;  ///< A subscription of Follow is held.
+    bool ending = false;     ///< The event loop has begun to end the game.
     std::function<void()> onEnd;
 };
