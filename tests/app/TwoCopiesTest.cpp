@@ -392,8 +392,8 @@ TEST_F(TwoCopies, ALockThatCannotBeMadeKeepsTheGameFromRunning) {
     ExpectRefusal(*Start());
 }
 
-/// Requests that arrive together are one, whatever their kinds, and the game ends in good order; one more, while the
-/// end is under way, ends it at once.
+/// Requests that arrive together are one, whatever their kinds, and the game ends in good order; while the end is under
+/// way, a kind not taken yet is still the same request, and one taken already ends the game at once.
 TEST_F(TwoCopies, EndRequestsSentTogetherAreOneAndALaterOneEndsTheGameAtOnce) {
     const std::unique_ptr<QProcess> first = StartFirst();
     for (const std::string& thread : ThreadStatuses(*first)) {
@@ -421,9 +421,13 @@ TEST_F(TwoCopies, EndRequestsSentTogetherAreOneAndALaterOneEndsTheGameAtOnce) {
     Files::WriteSafely(hold, "");
     second->terminate();
     ASSERT_TRUE(WaitFor([&] { return Greeting() == 'e'; }));
-    ::kill(pid_t(second->processId()), SIGINT);
+    // Kinds not taken yet are the same request, as a logout sends SIGHUP right after SIGTERM; SIGTERM again is not.
+    for (const int request : {SIGHUP, SIGINT, SIGTERM}) {
+        ::kill(pid_t(second->processId()), request);
+    }
     EXPECT_TRUE(second->waitForFinished(LEAVE_MILLISECONDS)) << "the end went on";
     EXPECT_EQ(second->exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(second->exitCode(), SIGTERM) << "ended by another kind of request";
     std::filesystem::remove(hold);
 }
 

@@ -39,6 +39,26 @@ void SetDefault(int number) {
     ::sigaction(number, &byDefault, nullptr);
 }
 
+/// One bit for each of the three.
+unsigned KindOf(int number) {
+    for (std::size_t i = 0; i < ENDING_SIGNALS.size(); ++i) {
+        if (ENDING_SIGNALS[i] == number) {
+            return 1U << i;
+        }
+    }
+    return 0;
+}
+
+/// The first signal of a set of kinds.
+int NumberOf(unsigned kinds) {
+    for (std::size_t i = 0; i < ENDING_SIGNALS.size(); ++i) {
+        if ((kinds & (1U << i)) != 0) {
+            return ENDING_SIGNALS[i];
+        }
+    }
+    return SIGTERM;
+}
+
 /// In the child of a fork, which keeps the forking thread's mask through the program it starts: that program gets the
 /// three as the system gives them. Qt's detached starts (QProcess::startDetached, and QDesktopServices through it) fork
 /// and so run this; QProcess::start does not, and a program started so would keep them held.
@@ -119,6 +139,7 @@ Subscription EndSignals::Follow(std::function<void()> onEnd) {
         const std::scoped_lock lock(mutex);
         following = true;
         ending = false;
+        taken = 0;
     }
     return {nullptr, [this](void*) {
                 const std::scoped_lock lock(mutex);
@@ -139,25 +160,36 @@ void EndSignals::TakeRequests() {
         if (waits[1].revents != 0) {
             return;
         }
-        // Every request pending now is the same one, whatever its kind.
+        // Every request pending now is one, whatever its kinds.
         std::array<signalfd_siginfo, ENDING_SIGNALS.size()> taken;
-        if (::read(requests, taken.data(), sizeof taken) <= 0) {
-            continue;
+        unsigned kinds = 0;
+        for (ssize_t got = ::read(requests, taken.data(), sizeof taken); got > 0;
+             got = ::read(requests, taken.data(), sizeof taken)) {
+            for (std::size_t i = 0; i < std::size_t(got) / sizeof(signalfd_siginfo); ++i) {
+                kinds |= KindOf(int(taken[i].ssi_signo));
+            }
         }
-        const int number = int(taken[0].ssi_signo);
-        while (::read(requests, taken.data(), sizeof taken) > 0) {
+        if (kinds != 0) {
+            Hand(kinds);
         }
-        Hand(number);
     }
 }
 
-void EndSignals::Hand(int number) {
+void EndSignals::Hand(unsigned kinds) {
     const std::scoped_lock lock(mutex);
-    if (!following || ending) {
-        EndAsTheSystemDoes(number);
+    if (!following) {
+        EndAsTheSystemDoes(NumberOf(kinds));
     }
-    // Requests handed before the event loop gets to the first are the same request.
-    QMetaObject::invokeMethod(&receiver, [this] { Begin(); }, Qt::QueuedConnection);
+    // The system asks in several ways at once, as a logout sends SIGTERM and SIGHUP one right after the other: a kind
+    // not taken yet is the same request, and only one asked again once the end has begun ends the game at once.
+    if (const unsigned again = kinds & taken; ending && again != 0) {
+        EndAsTheSystemDoes(NumberOf(again));
+    }
+    taken |= kinds;
+    if (!ending) {
+        // Requests handed before the event loop gets to the first are the same request.
+        QMetaObject::invokeMethod(&receiver, [this] { Begin(); }, Qt::QueuedConnection);
+    }
 }
 
 void EndSignals::Begin() {
