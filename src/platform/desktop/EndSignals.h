@@ -12,9 +12,9 @@
 /// thread of their own takes them: all that are pending when it takes one are one request, whatever their kinds and
 /// whichever threads the game has. While the event loop follows them, a request reaches it as a call of `onEnd`, so
 /// that the game can end in good order. The system may ask in several ways one right after the other, as a logout sends
-/// SIGTERM and then SIGHUP: a request of a kind not taken yet is part of the same one. A kind asked again once the event
-/// loop has begun that end, as a second Ctrl+C, and any request before or after the event loop follows them, ends the
-/// game at once, as the system's own handling does. Programs that the game starts get the three back as the system
+/// SIGTERM and then SIGHUP: a request of a kind not taken yet is part of the same one. A kind asked again once the
+/// event loop has begun that end, as a second Ctrl+C, and any request before or after the event loop follows them, ends
+/// the game at once, as the system's own handling does. Programs that the game starts get the three back as the system
 /// gives them, neither held nor ignored.
 class EndSignals {
 public:
@@ -37,7 +37,7 @@ private:
     std::jthread taking;
     QObject receiver;  ///< What the event loop takes a request on; a request it has not taken yet goes with it.
 
-    std::mutex mutex;  ///< Guards `following`, `ending` and `taken` between the taking thread and the event loop.
+    std::mutex mutex;        ///< Guards `following`, `ending` and `taken` between the taking thread and the event loop.
     bool following = false;  ///< A subscription of Follow is held.
     bool ending = false;     ///< The event loop has begun to end the game.
     unsigned taken = 0;      ///< The kinds of request taken so far, a bit each.
