@@ -501,6 +501,8 @@ public:
                 clubsLetGo = 0;  // A list given again takes the place of the first, as it does when it is loaded.
             }
             if constexpr (std::same_as<T, std::vector<std::uint8_t>>) {
+                bytesBefore.clear();
+                bytesBeforeCount = 0;
                 TakeBytes(*target);
             }
             return List<T>;
@@ -522,7 +524,10 @@ public:
     bool end_array() override {
         // A list grew by doubling; what is kept is what the records take.
         std::visit(
-            []<class T>(T* list) {
+            [this]<class T>(T* list) {
+                if constexpr (std::same_as<T, std::vector<std::uint8_t>>) {
+                    JoinBytes(*list);
+                }
                 if constexpr (List<T>) {
                     list->shrink_to_fit();
                 }
@@ -562,9 +567,38 @@ private:
         TakePlainBytes(unread, bytes);
         source.TakenUpTo(unread.data());
         Spend(bytes.size() - before);
-        if (bytes.size() > MaxElements<std::uint8_t>(limits)) {
+        if (bytesBeforeCount + bytes.size() > MaxElements<std::uint8_t>(limits)) {
             throw TeamFile::Damaged("A list is too long");
         }
+        // A long list is kept in pieces until it ends, since doubling it would hold twice its bytes at the end; a
+        // club that is let go keeps none of it.
+        if (!keepsClubs || bytes.size() >= BYTES_PIECE) {
+            bytesBeforeCount += bytes.size();
+            if (keepsClubs) {
+                bytesBefore.push_back(std::move(bytes));
+                bytes = {};
+                bytes.reserve(BYTES_PIECE);
+            } else {
+                bytes.clear();
+            }
+        }
+    }
+
+    /// Puts the pieces before the list's last bytes, letting each go once it is copied.
+    void JoinBytes(std::vector<std::uint8_t>& bytes) {
+        if (bytesBefore.empty()) {
+            return;
+        }
+        std::vector<std::uint8_t> joined;
+        joined.reserve(bytesBeforeCount + bytes.size());
+        for (std::vector<std::uint8_t>& piece : bytesBefore) {
+            joined.insert(joined.end(), piece.begin(), piece.end());
+            std::vector<std::uint8_t>().swap(piece);
+        }
+        joined.insert(joined.end(), bytes.begin(), bytes.end());
+        bytes = std::move(joined);
+        bytesBefore.clear();
+        bytesBeforeCount = 0;
     }
 
     /// A new element when a list is open, else the member whose name came last.
@@ -579,6 +613,9 @@ private:
                     std::size_t count = container->size();
                     if constexpr (std::same_as<Element, DbTeam>) {
                         count += clubsLetGo;
+                    }
+                    if constexpr (std::same_as<Element, std::uint8_t>) {
+                        count += bytesBeforeCount;
                     }
                     if (count >= MaxElements<Element>(limits)) {
                         if constexpr (std::same_as<Element, DbTeam> || std::same_as<Element, DbPlayer>) {
@@ -633,6 +670,8 @@ private:
     }
 
     static constexpr std::size_t MAX_DEPTH = 64;
+    /// Bytes of a logo kept in one piece while it is read.
+    static constexpr std::size_t BYTES_PIECE = std::size_t{1} << 20;
 
     Source& source;
     const TeamFile::Limits& limits;
@@ -640,7 +679,10 @@ private:
     const std::size_t shortestOfConcern = std::min({FREE_TEXT_BYTES, limits.headerTextBytes, limits.textBytesInClub});
     bool keepsClubs;
     std::size_t clubsLetGo = 0;  ///< Read and dropped, when the clubs are not kept.
-    std::size_t spent = 0;       ///< Bytes of memory that the records take so far.
+    /// Of the list of bytes being read: its first pieces, and how many bytes they or those let go held.
+    std::vector<std::vector<std::uint8_t>> bytesBefore;
+    std::size_t bytesBeforeCount = 0;
+    std::size_t spent = 0;  ///< Bytes of memory that the records take so far.
     Ignored ignored;
     Slot member;
     std::vector<Slot> open;  ///< The objects and arrays that have begun, outermost first.
