@@ -82,7 +82,7 @@ public:
         Close(']');
     }
 
-    void Append(std::vector<std::uint8_t>& bytes) {
+    void Append(SharedBytes& bytes) {
         Open('[');
         if (bytesAt) {  // The bytes are written elsewhere, or only counted.
             *bytesAt = text.size();
@@ -93,7 +93,7 @@ public:
             return;
         }
         for (std::size_t at = 0; at < bytes.size(); at += LOGO_PIECE_BYTES) {
-            AppendBytes(text, std::span(bytes).subspan(at, std::min(LOGO_PIECE_BYTES, bytes.size() - at)), at == 0);
+            AppendBytes(text, std::span(bytes.data() + at, std::min(LOGO_PIECE_BYTES, bytes.size() - at)), at == 0);
             if (sink && text.size() >= PIECE_BYTES) {
                 (*sink)(text);
                 text.clear();
@@ -246,7 +246,8 @@ bool TeamFile::GradualWriter::WriteSome(const Files::Sink& sink, const std::func
         if (logoAt) {
             const DbTeam* club = Current();
             const std::span<const std::uint8_t> logo =
-                club ? std::span(club->savedLogoBytes) : std::span<const std::uint8_t>();
+                club ? std::span(club->savedLogoBytes.data(), club->savedLogoBytes.size())
+                     : std::span<const std::uint8_t>();
             const std::size_t at = std::min(*logoAt, logo.size());
             const std::size_t piece = std::min(LOGO_PIECE_BYTES, logo.size() - at);
             AppendBytes(pending, logo.subspan(at, piece), at == 0);

@@ -252,10 +252,11 @@ TEST(TeamFile, RefusesAtTheSameCharacterWhereverTheTextIsCut) {
 DbTeams WithLogos(std::size_t clubs, std::size_t bytes) {
     DbTeams teams;
     for (std::size_t club = 0; club < clubs; ++club) {
-        std::vector<std::uint8_t>& logo = teams.AllTeams.emplace_back().savedLogoBytes;
+        std::vector<std::uint8_t> logo;
         for (std::size_t i = 0; i < bytes; ++i) {
             logo.push_back(static_cast<std::uint8_t>(i * 37 + club));
         }
+        teams.AllTeams.emplace_back().savedLogoBytes = std::move(logo);
     }
     return teams;
 }
