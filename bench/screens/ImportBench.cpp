@@ -9,8 +9,8 @@
 // its save took on the wall, whether the saved database read back as it was, and the longest time in which no frame
 // could be drawn.
 //
-// `--make SHAPE --out F [--clubs N] [--seed S]` writes one of the files that the figures are taken on (TeamShapes.h);
-// `--make list` names them all.
+// `--make SHAPE --out F [--clubs N] [--seed S] [--megabytes M]` writes one of the files that the figures are taken on
+// (TeamShapes.h); `--make list` names them all.
 
 #include <algorithm>
 #include <chrono>
@@ -194,7 +194,11 @@ Figures MakeShape(const BenchOptions& options) {
     if (name == "list") {
         Figures shapes = Figures::array();
         for (const TeamShapes::Shape& shape : TeamShapes::All()) {
-            shapes.push_back({{"shape", shape.name}, {"file", shape.what}, {"clubs", shape.defaultClubs}});
+            Figures entry{{"shape", shape.name}, {"file", shape.what}, {"clubs", shape.defaultClubs}};
+            if (shape.defaultMegabytes > 0) {
+                entry["megabytes"] = shape.defaultMegabytes;
+            }
+            shapes.push_back(entry);
         }
         return {{"shapes", shapes}};
     }
@@ -205,7 +209,9 @@ Figures MakeShape(const BenchOptions& options) {
     const TestServices services;  // The built-in world, which some shapes take their clubs from.
     const std::optional<std::size_t> clubs =
         options.Has("--clubs") ? std::optional<std::size_t>(options.Number("--clubs", 0)) : std::nullopt;
-    const std::uintmax_t bytes = TeamShapes::Make(name, *out, clubs, options.Number("--seed", 1));
+    const std::optional<std::size_t> megabytes =
+        options.Has("--megabytes") ? std::optional<std::size_t>(options.Number("--megabytes", 0)) : std::nullopt;
+    const std::uintmax_t bytes = TeamShapes::Make(name, *out, clubs, options.Number("--seed", 1), megabytes);
     return {{"shape", name}, {"out", *out}, {"bytes", bytes}};
 }
 
@@ -255,7 +261,7 @@ Figures Run(const BenchOptions& options) {
 
 const Benchmark benchmark("import",
                           {"--logos", "--file", "--local", "--apply", "--merge-duplicates", "--make", "--out",
-                           "--clubs", "--seed"},
+                           "--clubs", "--seed", "--megabytes"},
                           Run);
 
 }  // namespace

@@ -206,6 +206,77 @@ Bytes SeparateScansJpeg(int side, std::size_t index) {
     return out;
 }
 
+/// The checksum that ends every chunk of a PNG, over its type and its data.
+std::uint32_t PngCrc(std::string_view bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> made{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = c & 1 ? 0xEDB88320 ^ (c >> 1) : c >> 1;
+            }
+            made[n] = c;
+        }
+        return made;
+    }();
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFF;
+}
+
+void PutBigEndian(Bytes& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+/// A crest of 64 pixels, then zero bytes up to `bytes` in all: a decoder stops at the image's end and never sees them.
+Bytes PaddedPng(std::size_t index, std::size_t bytes) {
+    Bytes png = PatternPng(64, index);
+    png.resize(std::max(png.size(), bytes), 0);
+    return png;
+}
+
+/// A crest of 64 pixels whose header is followed by text chunks of a megabyte each, up to `bytes` in all.
+Bytes TextChunksPng(std::size_t index, std::size_t bytes) {
+    constexpr std::size_t SIGNATURE_AND_HEADER = 8 + 25;
+    constexpr std::size_t CHUNK_FRAME = 12;
+    const Bytes crest = PatternPng(64, index);
+    Bytes png(crest.begin(), crest.begin() + SIGNATURE_AND_HEADER);
+    std::string chunk = "tEXtComment";
+    chunk += '\0';
+    for (std::string_view line = "The history of the club, told at some length. "; chunk.size() < PIECE_BYTES;) {
+        chunk += line;
+    }
+    while (png.size() + CHUNK_FRAME + chunk.size() + crest.size() - SIGNATURE_AND_HEADER <= bytes) {
+        PutBigEndian(png, static_cast<std::uint32_t>(chunk.size() - 4));
+        png.insert(png.end(), chunk.begin(), chunk.end());
+        PutBigEndian(png, PngCrc(chunk));
+    }
+    png.insert(png.end(), crest.begin() + SIGNATURE_AND_HEADER, crest.end());
+    return png;
+}
+
+/// A JPEG of 64 pixels that defines its first quantisation table again and again before its own, up to `bytes` in all.
+Bytes QuantTablesJpeg(std::size_t index, std::size_t bytes) {
+    constexpr std::size_t START = 2;
+    QImage image(64, 64, QImage::Format_RGB888);
+    image.fill(QColor::fromRgb(static_cast<int>(index * 53 % 256), 90, 180));
+    const Bytes crest = Encoded(image, "JPEG", 90);
+    Bytes table{0x00};
+    table.resize(65, 1);
+    Bytes segment;
+    Segment(segment, 0xDB, table);
+    Bytes jpeg(crest.begin(), crest.begin() + START);
+    while (jpeg.size() + segment.size() + crest.size() - START <= bytes) {
+        jpeg.insert(jpeg.end(), segment.begin(), segment.end());
+    }
+    jpeg.insert(jpeg.end(), crest.begin() + START, crest.end());
+    return jpeg;
+}
+
 /// Hands a run of one byte to the sink a megabyte at a time.
 void Run(const Files::Sink& sink, char byte, std::size_t bytes) {
     const std::string piece(std::min(bytes, PIECE_BYTES), byte);
@@ -219,6 +290,7 @@ struct Context {
     const DbTeams& header;  ///< Of the file, without clubs.
     std::size_t clubs;
     std::uint64_t seed;
+    std::size_t logoBytes;  ///< Of each logo, for the shapes that take a size.
 };
 
 /// A file of clubs, each made only as it is written.
@@ -541,6 +613,25 @@ const std::vector<Entry>& Entries() {
          ClubsMaker{[](const Context& context) {
              return WithLogos(context, [](std::size_t index) { return SeparateScansJpeg(7071, index); });
          }}},
+        {{"padded-logo", "clubs with a logo that is a PNG of 64 pixels followed by zero bytes, of megabytes given", 1,
+          true, 120},
+         ClubsMaker{[](const Context& context) {
+             return WithLogos(context,
+                              [bytes = context.logoBytes](std::size_t index) { return PaddedPng(index, bytes); });
+         }}},
+        {{"text-chunks-logo", "clubs with a logo that is a PNG of 64 pixels with text chunks, of megabytes given", 1,
+          true, 18},
+         ClubsMaker{[](const Context& context) {
+             return WithLogos(context,
+                              [bytes = context.logoBytes](std::size_t index) { return TextChunksPng(index, bytes); });
+         }}},
+        {{"quant-tables-logo",
+          "clubs with a logo that is a JPEG of 64 pixels with one quantisation table repeated, of megabytes given", 1,
+          true, 100},
+         ClubsMaker{[](const Context& context) {
+             return WithLogos(context,
+                              [bytes = context.logoBytes](std::size_t index) { return QuantTablesJpeg(index, bytes); });
+         }}},
     };
     return entries;
 }
@@ -559,7 +650,7 @@ const std::vector<TeamShapes::Shape>& TeamShapes::All() {
 }
 
 std::uintmax_t TeamShapes::Make(const std::string& name, const Path& out, std::optional<std::size_t> clubs,
-                                std::uint64_t seed) {
+                                std::uint64_t seed, std::optional<std::size_t> megabytes) {
     const auto entry = std::ranges::find(Entries(), name, [](const Entry& each) { return each.shape.name; });
     if (entry == Entries().end()) {
         std::string names;
@@ -575,7 +666,7 @@ std::uintmax_t TeamShapes::Make(const std::string& name, const Path& out, std::o
     header.fileTitle = entry->shape.what;
     header.fileName = name;
     header.teamsCount = static_cast<int>(count);
-    const Context context{world, header, count, seed};
+    const Context context{world, header, count, seed, megabytes.value_or(entry->shape.defaultMegabytes) << 20};
     if (const auto* raw = std::get_if<RawMaker>(&entry->maker)) {
         Files::WriteSafely(out, [&](const Files::Sink& sink) { raw->write(context, sink); });
     } else {

@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/SharedBytes.h"
+
 /// An image as the rules hand it to the screens: one of the game's resources, or the bytes of an image file that a
 /// player supplied. One with neither stands for "no image".
 struct Picture {
-    std::string resource;             ///< Such as "Art/Shirts/Standard.png".
-    std::vector<std::uint8_t> bytes;  ///< PNG or JPEG.
+    std::string resource;  ///< Such as "Art/Shirts/Standard.png".
+    SharedBytes bytes;     ///< PNG or JPEG.
 
     explicit operator bool() const { return !resource.empty() || !bytes.empty(); }
     bool operator==(const Picture&) const = default;
@@ -38,15 +40,17 @@ std::pair<int, int> DecodedSize(int width, int height, int maxSide = MAX_SIDE);
 
 /// False for a damaged image, one of too many pixels, one whose decoding would take more memory than the decoders may
 /// hold (a JPEG in several scans keeps all its coefficients), and for any format but PNG and JPEG. The image is
-/// decoded shrunk to `CREST_SIDE`, and the answer is remembered with a fingerprint of those pixels. When `stop` is set
-/// the decoding ends soon, and a false answer is then not remembered. For the threads beside the frames.
-bool Decodes(const std::vector<std::uint8_t>& bytes, const std::atomic<bool>* stop = nullptr);
-/// For the frame, which never decodes: the answer of an earlier decode of the same file, else what its headers tell.
-bool MayDecode(const std::vector<std::uint8_t>& bytes);
+/// decoded shrunk to `CREST_SIDE`, and the answer is remembered with a fingerprint of those pixels, and with the bytes
+/// for every copy of them. When `stop` is set the decoding ends soon, and a false answer is then not remembered. For
+/// the threads beside the frames: it reads every byte.
+bool Decodes(const SharedBytes& bytes, const std::atomic<bool>* stop = nullptr);
+/// For the frame, which never decodes nor reads a large file whole: the answer of an earlier decode of these bytes or,
+/// for a small file, of the same content, else what its headers tell.
+bool MayDecode(const SharedBytes& bytes);
 
 /// The image file at most `CREST_SIDE` on its longer side: a larger one as a PNG shrunk to it, anything else as it is.
 /// An older version stored picked logos at full size, which a team file would carry to every receiver.
-std::vector<std::uint8_t> AtCrestSize(std::vector<std::uint8_t> bytes);
+SharedBytes AtCrestSize(SharedBytes bytes);
 
 /// True when both are absent, or both have the same size in their files and, shrunk to `CREST_SIDE`, the same colour
 /// in every pixel. Each image is decoded once for all its comparisons, and only a fingerprint of its pixels is kept.

@@ -107,7 +107,7 @@ TEST(SharedLogos, LogosStoredLargerGoOutAtCrestSize) {
     const DbTeams sent = TeamFile::ReadFile(sender.Folders().data / "old.qk71", TeamFile::SHARED_FILE_LIMITS);
     ASSERT_EQ(sent.AllTeams.size(), clubs.size());
     for (std::size_t i = 0; i < clubs.size(); ++i) {
-        const std::vector<std::uint8_t>& logo = sent.AllTeams[i].savedLogoBytes;
+        const SharedBytes& logo = sent.AllTeams[i].savedLogoBytes;
         const QImage image = QImage::fromData(logo.data(), static_cast<int>(logo.size()));
         EXPECT_EQ(image.size(), QSize(Pictures::CREST_SIDE, Pictures::CREST_SIDE * 3 / 4));
         EXPECT_LT(logo.size(), clubs[i].savedLogoBytes.size() / 4);

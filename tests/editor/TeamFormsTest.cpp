@@ -258,7 +258,7 @@ TEST_F(TeamForms, ALargePhotoIsShrunkAndAStoredLogoStaysUntilThePlayerReplacesIt
 
 TEST_F(TeamForms, APickedPhotoArrivesAfterFramesAndOkWaitsForIt) {
     DbTeam* club = LocalClubsOf("ENG")[0];
-    const std::vector<std::uint8_t> stored = club->savedLogoBytes;
+    const SharedBytes stored = club->savedLogoBytes;
     // Of 49 megapixels: about a second to decode on the frame.
     const Path photo = Picture("photo.png", 7000, 7000);
     const int decodesBefore = PictureDecoder::DecodesOnThisThread();

@@ -212,6 +212,42 @@ TEST(PictureDecoder, RefusesDamagedFilesAndShowsATruncatedPhotoAsFarAsItGoes) {
     EXPECT_FALSE(PictureDecoder::Decode(jpeg.substr(0, jpeg.size() / 2), Pictures::CREST_SIDE).image.isNull());
 }
 
+/// A JPEG whose head is read to learn its size, even on the frame: what it makes the decoder read one by one before
+/// its image is bounded, whatever the file's size, and a file beyond that is refused from that part alone.
+TEST(PictureDecoder, ReadsAFewKilobytesOfAJpegsHeadOneByOneAndNoMore) {
+    const std::string jpeg = Written(Sample(64, 64, false), "jpeg");
+    const auto withBefore = [&jpeg](const std::string& segment, int times) {
+        std::string file = jpeg.substr(0, 2);
+        for (int i = 0; i < times; ++i) {
+            file += segment;
+        }
+        return file + jpeg.substr(2);
+    };
+    std::string table("\xFF\xDB\x00\x43\x00", 5);
+    table.append(64, '\x01');
+    std::string note("\xFF\xE1\x03\xE8", 4);  // A segment of 1,000 bytes, passed over unread.
+    note.append(998, 'n');
+    const struct {
+        const char* shape;
+        std::string file;
+        bool decodes;
+    } cases[] = {
+        {"tables of 62 KB in all", withBefore(table, 900), true},
+        {"tables of 69 KB", withBefore(table, 1000), false},
+        {"990 segments passed over", withBefore(note, 990), true},
+        {"1,001 such", withBefore(note, 1001), false},
+        {"fill bytes of 60 KB", withBefore(std::string(60'000, '\xFF'), 1), true},
+        {"fill bytes of 70 KB", withBefore(std::string(70'000, '\xFF'), 1), false},
+    };
+    for (const auto& [shape, file, decodes] : cases) {
+        EXPECT_EQ(PictureDecoder::ReadHeader(file, Pictures::CREST_SIDE).has_value(), decodes) << shape;
+        EXPECT_EQ(Pictures::MayDecode(SharedBytes(file.begin(), file.end())), decodes) << shape;
+        const PictureDecoder::Decoded decoded = PictureDecoder::Decode(file, Pictures::CREST_SIDE);
+        EXPECT_EQ(decoded.image.isNull() ? QSize() : decoded.image.size(), decodes ? QSize(64, 64) : QSize())
+            << shape << ": " << decoded.refusal;
+    }
+}
+
 /// The header of a PNG of that size, and no more of the file.
 std::string PngHeader(std::uint32_t width, std::uint32_t height) {
     std::string file("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);

@@ -95,8 +95,7 @@ NotWritten WriteTeamFile(const DbTeams& header, const ClubsToSend& clubs, bool w
     try {
         const auto club = [&clubs, withLogos](std::size_t i) {
             DbTeam sent = clubs[i];
-            sent.savedLogoBytes =
-                withLogos ? Pictures::AtCrestSize(std::move(sent.savedLogoBytes)) : std::vector<std::uint8_t>();
+            sent.savedLogoBytes = withLogos ? Pictures::AtCrestSize(std::move(sent.savedLogoBytes)) : SharedBytes();
             return sent;
         };
         Files::WriteSafely(

@@ -75,10 +75,8 @@ constexpr std::int64_t LEAST_WORK = 1;
 
 ComparableTeam::ComparableTeam(const DbTeam& record)
     : record(record),
-      logo(Pictures::Decodes(record.savedLogoBytes)
-               ? std::string_view(reinterpret_cast<const char*>(record.savedLogoBytes.data()),
-                                  record.savedLogoBytes.size())
-               : LoadLogosAndShirts::LoadLogo(record).Encoded()),
+      logo(Pictures::Decodes(record.savedLogoBytes) ? record.savedLogoBytes.View()
+                                                    : LoadLogosAndShirts::LoadLogo(record).Encoded()),
       shirt(record.Shirt().Encoded()) {
     // The units of every name go into the one buffer first, and are viewed once it has stopped moving.
     std::vector<std::size_t> ends;

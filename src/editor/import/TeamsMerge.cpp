@@ -184,9 +184,14 @@ void TeamsMerge::ReplaceTeam(int teamsIndex, DbTeam team) {
     }
     team.RememberTeamIDs(old.teamID, old.previousTeamIDs);
     // A built-in logo that follows the ID anyway is not copied, so that a later version of the game can renew it.
-    if (const Picture logo = old.Logo(); logo && !Pictures::Decodes(team.savedLogoBytes) && team.Logo() != logo) {
-        const std::string_view file = logo.Encoded();
-        team.savedLogoBytes.assign(file.begin(), file.end());
+    // The incoming logo was decoded beside the frames as its file was read, and the frame asks only what that found.
+    if (const Picture logo = old.Logo(); logo && !Pictures::MayDecode(team.savedLogoBytes) && team.Logo() != logo) {
+        if (logo.resource.empty()) {
+            team.savedLogoBytes = logo.bytes;
+        } else {
+            const std::string_view file = logo.Encoded();
+            team.savedLogoBytes.assign(file.begin(), file.end());
+        }
     }
     replacedIDs.push_back(team.teamID);
     ++replaced;

@@ -55,9 +55,9 @@ struct DbTeam {
     int level = 0;                  ///< 1 to 99: the starting skill of the club, its players and its coach.
     std::string coach;
     Color textColor;
-    Color backColor;                           ///< Also the tint of the standard shirt.
-    std::vector<std::uint8_t> savedLogoBytes;  ///< A player's own logo as PNG or JPEG.
-    bool usesStandardShirt = false;            ///< As of the store's last RedoValidTeamFlags; see HasShirtFile.
+    Color backColor;                 ///< Also the tint of the standard shirt.
+    SharedBytes savedLogoBytes;      ///< A player's own logo as PNG or JPEG.
+    bool usesStandardShirt = false;  ///< As of the store's last RedoValidTeamFlags; see HasShirtFile.
     std::vector<DbPlayer> players;
     bool wasEdited = false;
     bool isTeamValid = false;  ///< The result of the last IsTeamValid.

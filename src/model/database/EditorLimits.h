@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "model/GameConstants.h"
+#include "platform/SharedBytes.h"
 
 struct DbTeam;
 struct DbTeams;
@@ -28,6 +28,6 @@ constexpr std::size_t ROOM_BYTES = 4 * LOGO_BYTES_MAX + (std::size_t{64} << 20);
 bool MayAddTeam(const DbTeams& teams);
 bool MayAddPlayer(const DbTeam& team);
 /// Whether the club at `teamIndex` (-1 for a new one) may take a logo of these bytes in place of its own.
-bool MayTakeLogo(const DbTeams& teams, int teamIndex, const std::vector<std::uint8_t>& logo);
+bool MayTakeLogo(const DbTeams& teams, int teamIndex, const SharedBytes& logo);
 
 }  // namespace EditorLimits

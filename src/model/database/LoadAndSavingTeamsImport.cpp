@@ -53,12 +53,12 @@ SharedFile ReadTeamFile(const Files::ReadableFile& opened, const std::atomic<boo
 }
 
 /// Decodes logos on a few threads, so that many large ones take seconds, not tens of them.
-void DecodeAll(const std::vector<const std::vector<std::uint8_t>*>& logos, const std::atomic<bool>& stop) {
+void DecodeAll(const std::vector<SharedBytes>& logos, const std::atomic<bool>& stop) {
     constexpr unsigned MOST_THREADS = 4;
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
         for (std::size_t index = next++; index < logos.size() && !stop; index = next++) {
-            Pictures::Decodes(*logos[index], &stop);
+            Pictures::Decodes(logos[index], &stop);
         }
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_THREADS);
@@ -71,12 +71,11 @@ void DecodeAll(const std::vector<const std::vector<std::uint8_t>*>& logos, const
 
 /// Reads the file and decodes its logos and the player's own.
 SharedFile ReadAndDecode(const std::shared_ptr<const Files::ReadableFile>& opened,
-                         const std::shared_ptr<std::atomic<bool>>& stop,
-                         const std::vector<const std::vector<std::uint8_t>*>& ownLogos) {
+                         const std::shared_ptr<std::atomic<bool>>& stop, const std::vector<SharedBytes>& ownLogos) {
     SharedFile read = ReadTeamFile(*opened, stop.get());
-    std::vector<const std::vector<std::uint8_t>*> logos;
+    std::vector<SharedBytes> logos;
     for (const DbTeam& team : read.teams.AllTeams) {
-        logos.push_back(&team.savedLogoBytes);
+        logos.push_back(team.savedLogoBytes);
     }
     logos.insert(logos.end(), ownLogos.begin(), ownLogos.end());
     DecodeAll(logos, *stop);
@@ -113,11 +112,11 @@ Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
         co_return;
     }
     // The matcher compares logos by their pixels: those of both sides are decoded now, beside the frames. The
-    // player's own stay where they are: nothing changes his clubs behind the loading view.
-    std::vector<const std::vector<std::uint8_t>*> ownLogos;
+    // player's own go as copies that share their bytes, so that nothing is copied and their clubs may change meanwhile.
+    std::vector<SharedBytes> ownLogos;
     for (const DbTeam& team : teams.AllTeams) {
         if (!team.savedLogoBytes.empty()) {
-            ownLogos.push_back(&team.savedLogoBytes);
+            ownLogos.push_back(team.savedLogoBytes);
         }
     }
     const auto stop = std::make_shared<std::atomic<bool>>(false);

@@ -137,8 +137,9 @@ Routine LoadAndSavingTeams::WriteText() {
             fingerprint.Add(piece);
             length += piece.size();
         };
+        // A change between two frames asks for another save, and the text is not made on from a changed list.
         TeamFile::GradualWriter measuring(teams);
-        while (!measuring.WriteSome(measure, FrameShare()) && !saveIsQueued) {
+        while (!saveIsQueued && !measuring.WriteSome(measure, FrameShare())) {
             co_await NextFrame();
         }
         if (std::exchange(saveIsQueued, false)) {
@@ -164,8 +165,8 @@ Routine LoadAndSavingTeams::WriteText() {
             pipe->Push(piece);
         };
         bool isWhole = false;
-        while (!(isWhole = writer.WriteSome(send, [&, share = FrameShare()] { return pipe->IsFull() || share(); })) &&
-               !saveIsQueued && !pipe->IsClosed()) {
+        while (!saveIsQueued && !pipe->IsClosed() &&
+               !(isWhole = writer.WriteSome(send, [&, share = FrameShare()] { return pipe->IsFull() || share(); }))) {
             co_await NextFrame();
         }
         const bool isSame = isWhole && !saveIsQueued && again.Value() == fingerprint.Value() && lengthAgain == length;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -140,8 +142,10 @@ std::string_view LimitPassed(const Footprint& footprint, const Limits& limits);
 /// The numbers for the text of LimitPassed.
 std::pair<std::size_t, std::size_t> PassedFigures(const Footprint& footprint, const Limits& limits);
 
-/// The bytes of the club's text as Write writes it.
+/// The bytes of the club's text as Write writes it, counted without writing it.
 std::size_t TextBytes(const DbTeam& club);
+/// Of a list of bytes in the text, without its brackets.
+std::size_t TextBytesOfBytes(std::span<const std::uint8_t> bytes);
 
 std::string Write(const DbTeams& teams);
 /// About as long as the text of the clubs will be, and never much shorter.
@@ -150,8 +154,9 @@ std::size_t ExpectedBytes(const DbTeams& teams);
 void Write(const DbTeams& teams, const Files::Sink& sink);
 
 /// The same text again, written a few clubs at a time for a caller that spreads it over frames: pieces of about a
-/// megabyte go to the sink, and after each club `enough` may end the call. The clubs must outlive it; should they
-/// change meanwhile, the text is of neither state, which the caller can tell by its fingerprint.
+/// megabyte go to the sink, and after each club, and within a logo after each piece of it, `enough` may end the call.
+/// The writer keeps only the index of its club and how far into its logo it got, so the clubs may change between
+/// calls; the text is then of neither state, which the caller can tell by its fingerprint.
 class GradualWriter {
 public:
     /// The club at an index, as it goes into the file.
@@ -168,13 +173,19 @@ public:
 
 private:
     void Begin(const DbTeams& header);
+    std::size_t Count() const;
+    /// The club being written; none when the clubs have changed so that it is gone.
+    const DbTeam* Current() const;
 
     const DbTeams* teams = nullptr;  ///< Whose own clubs are written, as they are at each call.
     std::size_t count = 0;
     Club club;
-    std::string pending;  ///< Written, not yet handed on.
-    std::string after;    ///< What follows the clubs; empty once handed on.
-    std::size_t next = 0;
+    std::optional<DbTeam> current;      ///< Of `club`, while it is written.
+    std::string pending;                ///< Written, not yet handed on.
+    std::string after;                  ///< What follows the clubs; empty once handed on.
+    std::size_t next = 0;               ///< The club being written, or the next one.
+    std::optional<std::size_t> logoAt;  ///< While its logo is written: the bytes of it already written.
+    std::string rest;                   ///< What follows its logo.
 };
 
 }  // namespace TeamFile

@@ -23,7 +23,7 @@ struct MemoryCount {
     }
 
     void Add(std::string& text) { bytes += TeamFile::TextMemory(text.size()); }
-    void Add(std::vector<std::uint8_t>& list) { bytes += list.size() * sizeof(std::uint8_t); }
+    void Add(SharedBytes& list) { bytes += list.size() * sizeof(std::uint8_t); }
     template <class T>
     void Add(std::vector<T>& list) {
         if constexpr (!std::same_as<T, DbTeam>) {  // The clubs count one by one.

@@ -20,6 +20,7 @@
 #include "model/database/EditorLimits.h"
 #include "model/database/TeamFile.h"
 #include "platform/Enums.h"
+#include "platform/Memory.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ struct Ignored {};
 
 /// Where a JSON value is to be put.
 using Slot = std::variant<Ignored*, bool*, int*, std::uint8_t*, float*, std::string*, PlayerPosition*, PlayerBehaviour*,
-                          Color*, DbPlayer*, DbTeam*, DbTeams*, std::vector<std::uint8_t>*, std::vector<std::string>*,
+                          Color*, DbPlayer*, DbTeam*, DbTeams*, SharedBytes*, std::vector<std::string>*,
                           std::vector<DbPlayer>*, std::vector<DbTeam>*>;
 
 template <class T>
@@ -469,8 +470,8 @@ public:
         if (open.empty() || source.Last() != ',') {
             return isPut;
         }
-        if (auto* bytes = std::get_if<std::vector<std::uint8_t>*>(&open.back())) {
-            TakeBytes(**bytes);
+        if (std::holds_alternative<SharedBytes*>(open.back())) {
+            TakeBytes();
         }
         return isPut;
     }
@@ -500,10 +501,14 @@ public:
             if constexpr (std::same_as<T, std::vector<DbTeam>>) {
                 clubsLetGo = 0;  // A list given again takes the place of the first, as it does when it is loaded.
             }
-            if constexpr (std::same_as<T, std::vector<std::uint8_t>>) {
-                TakeBytes(*target);
+            if constexpr (std::same_as<T, SharedBytes>) {
+                target->clear();
+                lastBytes.clear();
+                bytesBefore.clear();
+                bytesBeforeCount = 0;
+                TakeBytes();
             }
-            return List<T>;
+            return List<T> || std::same_as<T, SharedBytes>;
         });
     }
 
@@ -522,7 +527,10 @@ public:
     bool end_array() override {
         // A list grew by doubling; what is kept is what the records take.
         std::visit(
-            []<class T>(T* list) {
+            [this]<class T>(T* list) {
+                if constexpr (std::same_as<T, SharedBytes>) {
+                    *list = JoinedBytes();
+                }
                 if constexpr (List<T>) {
                     list->shrink_to_fit();
                 }
@@ -556,15 +564,51 @@ public:
     std::string_view memberName = "the file";  ///< The known member that was met last.
 
 private:
-    void TakeBytes(std::vector<std::uint8_t>& bytes) {
-        const std::size_t before = bytes.size();
+    void TakeBytes() {
+        const std::size_t before = lastBytes.size();
         std::string_view unread = source.Unread();
-        TakePlainBytes(unread, bytes);
+        TakePlainBytes(unread, lastBytes);
         source.TakenUpTo(unread.data());
-        Spend(bytes.size() - before);
-        if (bytes.size() > MaxElements<std::uint8_t>(limits)) {
+        Spend(lastBytes.size() - before);
+        if (bytesBeforeCount + lastBytes.size() > MaxElements<std::uint8_t>(limits)) {
             throw TeamFile::Damaged("A list is too long");
         }
+        // A long list is kept in pieces until it ends, since doubling it would hold twice its bytes at the end; a
+        // club that is let go keeps none of it.
+        if (!keepsClubs || lastBytes.size() >= BYTES_PIECE) {
+            bytesBeforeCount += lastBytes.size();
+            if (keepsClubs) {
+                bytesBefore.push_back(std::move(lastBytes));
+                lastBytes = {};
+                lastBytes.reserve(BYTES_PIECE);
+            } else {
+                lastBytes.clear();
+            }
+        }
+    }
+
+    /// The pieces and then the list's last bytes, each piece let go once it is copied and handed back to the system
+    /// every few of them, so that the list is held little more than once meanwhile.
+    SharedBytes JoinedBytes() {
+        std::vector<std::uint8_t> joined;
+        if (bytesBefore.empty()) {
+            lastBytes.shrink_to_fit();
+            joined = std::exchange(lastBytes, {});
+        } else {
+            joined.reserve(bytesBeforeCount + lastBytes.size());
+            for (std::size_t i = 0; i < bytesBefore.size(); ++i) {
+                joined.insert(joined.end(), bytesBefore[i].begin(), bytesBefore[i].end());
+                std::vector<std::uint8_t>().swap(bytesBefore[i]);
+                if ((i + 1) % PIECES_HANDED_BACK_AT_ONCE == 0) {
+                    Memory::GiveBackFreed();
+                }
+            }
+            joined.insert(joined.end(), lastBytes.begin(), lastBytes.end());
+            lastBytes = {};
+        }
+        bytesBefore.clear();
+        bytesBeforeCount = 0;
+        return joined;
     }
 
     /// A new element when a list is open, else the member whose name came last.
@@ -574,7 +618,13 @@ private:
         }
         return std::visit(
             [this]<class T>(T* container) -> Slot {
-                if constexpr (List<T>) {
+                if constexpr (std::same_as<T, SharedBytes>) {
+                    if (bytesBeforeCount + lastBytes.size() >= MaxElements<std::uint8_t>(limits)) {
+                        throw TeamFile::Damaged("A list is too long");
+                    }
+                    Spend(sizeof(std::uint8_t));
+                    return &lastBytes.emplace_back();
+                } else if constexpr (List<T>) {
                     using Element = typename T::value_type;
                     std::size_t count = container->size();
                     if constexpr (std::same_as<Element, DbTeam>) {
@@ -633,6 +683,9 @@ private:
     }
 
     static constexpr std::size_t MAX_DEPTH = 64;
+    /// Bytes of a logo kept in one piece while it is read.
+    static constexpr std::size_t BYTES_PIECE = std::size_t{1} << 20;
+    static constexpr std::size_t PIECES_HANDED_BACK_AT_ONCE = 16;
 
     Source& source;
     const TeamFile::Limits& limits;
@@ -640,7 +693,12 @@ private:
     const std::size_t shortestOfConcern = std::min({FREE_TEXT_BYTES, limits.headerTextBytes, limits.textBytesInClub});
     bool keepsClubs;
     std::size_t clubsLetGo = 0;  ///< Read and dropped, when the clubs are not kept.
-    std::size_t spent = 0;       ///< Bytes of memory that the records take so far.
+    /// Of the list of bytes being read: its last bytes, its pieces before them, and how many bytes those or the ones
+    /// let go held. The list takes them once it ends.
+    std::vector<std::uint8_t> lastBytes;
+    std::vector<std::vector<std::uint8_t>> bytesBefore;
+    std::size_t bytesBeforeCount = 0;
+    std::size_t spent = 0;  ///< Bytes of memory that the records take so far.
     Ignored ignored;
     Slot member;
     std::vector<Slot> open;  ///< The objects and arrays that have begun, outermost first.

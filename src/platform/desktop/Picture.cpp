@@ -16,9 +16,9 @@
 
 namespace {
 
-std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
+/// Of a file no larger, the frame may hash the content to find what a decoder said of the same content in other
+/// bytes: a fraction of a millisecond.
+constexpr std::size_t HASHED_ON_THE_FRAME_MAX = std::size_t{1} << 20;
 
 /// At most crest size, as the picture will be drawn. `source` is the size of the image in the file.
 QImage Decode(std::string_view encoded, const std::atomic<bool>* stop, QSize& source) {
@@ -66,7 +66,7 @@ std::optional<Digest> Fingerprint(std::string_view encoded, const std::atomic<bo
 }  // namespace
 
 std::string_view Picture::Encoded() const {
-    return resource.empty() ? AsText(bytes) : Resources::Read(resource).value_or("");
+    return resource.empty() ? bytes.View() : Resources::Read(resource).value_or("");
 }
 
 namespace Pictures {
@@ -83,17 +83,29 @@ std::pair<int, int> DecodedSize(int width, int height, int maxSide) {
     return {shrunk.width(), shrunk.height()};
 }
 
-bool Decodes(const std::vector<std::uint8_t>& bytes, const std::atomic<bool>* stop) {
-    return !bytes.empty() && Fingerprint(AsText(bytes), stop).has_value();
-}
-
-bool MayDecode(const std::vector<std::uint8_t>& bytes) {
+bool Decodes(const SharedBytes& bytes, const std::atomic<bool>* stop) {
     if (bytes.empty()) {
         return false;
     }
-    const std::string_view encoded = AsText(bytes);
-    if (const std::optional<bool> known = PictureDecoder::Known(encoded)) {
-        return *known;
+    const bool decodes = Fingerprint(bytes.View(), stop).has_value();
+    if (decodes || !stop || !stop->load()) {
+        bytes.LearnDecodes(decodes);
+    }
+    return decodes;
+}
+
+bool MayDecode(const SharedBytes& bytes) {
+    if (bytes.empty()) {
+        return false;
+    }
+    if (const std::optional<bool> learnt = bytes.Decodes()) {
+        return *learnt;
+    }
+    const std::string_view encoded = bytes.View();
+    if (encoded.size() <= HASHED_ON_THE_FRAME_MAX) {
+        if (const std::optional<bool> known = PictureDecoder::Known(encoded)) {
+            return *known;
+        }
     }
     const std::optional<PictureDecoder::Header> header = PictureDecoder::ReadHeader(encoded, CREST_SIDE);
     return header && header->refusal.empty();
@@ -120,8 +132,8 @@ std::string PixelsFingerprint(std::string_view encoded) {
 
 }  // namespace Pictures
 
-std::vector<std::uint8_t> Pictures::AtCrestSize(std::vector<std::uint8_t> bytes) {
-    const std::string_view encoded = AsText(bytes);
+SharedBytes Pictures::AtCrestSize(SharedBytes bytes) {
+    const std::string_view encoded = bytes.View();
     const std::optional<PictureDecoder::Header> header = PictureDecoder::ReadHeader(encoded, CREST_SIDE);
     if (!header || !header->refusal.empty() || std::max(header->size.width(), header->size.height()) <= CREST_SIDE) {
         return bytes;
@@ -133,5 +145,5 @@ std::vector<std::uint8_t> Pictures::AtCrestSize(std::vector<std::uint8_t> bytes)
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     image.save(&png, "PNG");
-    return {png.data().begin(), png.data().end()};
+    return SharedBytes(png.data().begin(), png.data().end());
 }

@@ -23,6 +23,12 @@ constexpr std::int64_t FIXED_BYTES = 512 << 10;
 constexpr std::int64_t ROW_COPIES = 4;
 /// A file of more scans than this is damaged or made to take the decoder's time; cameras write at most a dozen.
 constexpr int MOST_SCANS = 1000;
+/// The same of the segments before the first scan, which even the frame reads to learn the size: cameras write a few
+/// dozen, most of them skipped unread.
+constexpr int MOST_SEGMENTS_BEFORE_SCAN = 1000;
+/// Of the bytes before the first scan that the decoder reads one by one: the tables, and anything between two
+/// segments. Those of a real file take a few kilobytes.
+constexpr std::size_t MOST_BYTES_READ_BEFORE_SCAN = 64 << 10;
 /// The scale of the transform is a number of eighths.
 constexpr int EIGHTHS = 8;
 /// Bytes handed to the decoder at a time, so that a decode called off ends within one of them.
@@ -133,9 +139,54 @@ struct Decoder {
     Feed feed;
 };
 
+/// Why the decoder is not let read the segments before the first scan; empty when it may. Looks at no more than the
+/// decoder may read one by one, so that the frame may ask it of a file of any size.
+const char* HeadRefusal(std::string_view file) {
+    constexpr unsigned char TEM = 0x01;
+    constexpr unsigned char DHT = 0xC4;
+    constexpr unsigned char DAC = 0xCC;
+    constexpr unsigned char DQT = 0xDB;
+    constexpr unsigned char DRI = 0xDD;
+    const auto byte = [&file](std::size_t at) { return static_cast<unsigned char>(file[at]); };
+    int segments = 0;
+    std::size_t readOneByOne = 0;
+    for (std::size_t at = 2; at + 1 < file.size();) {
+        const unsigned char marker = byte(at + 1);
+        if (byte(at) != 0xFF || marker == 0xFF) {  // Between segments, and a fill byte: read to find the next one.
+            ++at;
+            if (++readOneByOne > MOST_BYTES_READ_BEFORE_SCAN) {
+                return "too many bytes between its segments";
+            }
+            continue;
+        }
+        if (marker == JPEG_EOI || marker == 0xDA) {
+            break;
+        }
+        if (marker == TEM || (marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7)) {
+            at += 2;
+            continue;
+        }
+        if (++segments > MOST_SEGMENTS_BEFORE_SCAN) {
+            return "too many segments before the image";
+        }
+        const std::size_t length = at + 4 <= file.size() ? std::size_t{byte(at + 2)} << 8 | byte(at + 3) : 0;
+        const bool isRead = marker == DQT || marker == DHT || marker == DAC || marker == DRI ||
+                            (marker >= 0xC0 && marker <= 0xCF);  // The frames of every kind of image.
+        if (isRead && (readOneByOne += length) > MOST_BYTES_READ_BEFORE_SCAN) {
+            return "too many tables before the image";
+        }
+        at += 2 + std::max<std::size_t>(length, 2);
+    }
+    return nullptr;
+}
+
 /// Reads the headers and picks the scale and the colours of the output.
 bool ReadHead(Decoder& decoder, int maxSide) {
     jpeg_decompress_struct& info = decoder.info;
+    if (const char* refusal = HeadRefusal(decoder.feed.data)) {
+        std::strncpy(decoder.failure.message, refusal, JMSG_LENGTH_MAX - 1);
+        return false;
+    }
     if (setjmp(decoder.failure.jump)) {
         return false;
     }

@@ -34,7 +34,7 @@ Picture ShrinkImage(std::string_view content, int maxSize, const std::atomic<boo
     }
     QBuffer png;
     image.save(&png, "PNG");
-    return {.bytes = {png.data().begin(), png.data().end()}};
+    return {.bytes = SharedBytes(png.data().begin(), png.data().end())};
 }
 
 std::shared_ptr<Shrinking> ShrinkBesideTheFrames(const Path& file, int maxSize) {

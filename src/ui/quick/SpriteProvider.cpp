@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -42,10 +41,12 @@ constexpr int SETTLE_MS = 2000;
 constexpr int CREST_THREADS = 2;
 constexpr auto BYTES_SPRITE = "bytes/";
 
-/// The bytes of the images that players supplied, by their sprite names. The frame adds, the crest threads read.
+/// The bytes of the images that players supplied, by their sprite names: the same bytes that the clubs hold, never a
+/// copy. The frame adds, the crest threads read. Bytes that nobody else holds any more are let go now and then.
 struct SpriteBytes {
     std::mutex lock;
-    QHash<QString, QByteArray> byName;
+    QHash<QString, SharedBytes> byName;
+    qsizetype keptAfterLettingGo = 0;
 };
 
 SpriteBytes& BytesBySprite() {
@@ -53,10 +54,13 @@ SpriteBytes& BytesBySprite() {
     return bytes;
 }
 
-QByteArray BytesOf(const QString& name) {
+SharedBytes BytesOf(const QString& name) {
     const std::scoped_lock lock(BytesBySprite().lock);
     return BytesBySprite().byName.value(name);
 }
+
+/// So many more names than were kept at the last letting go, and the bytes of no one else's are let go.
+constexpr qsizetype NAMES_BEFORE_LETTING_GO = 256;
 
 QString PackedFile(const QString& name) {
     for (const char* folder : {":/", ":/art/"}) {
@@ -137,16 +141,19 @@ QImage Decode(QIODevice& source, QSize box, Qt::AspectRatioMode mode) {
     return covers ? scaled.copy(Middle(scaled.size(), box)) : scaled;
 }
 
-/// A player's image at the size of its box: decoded shrunk to about that size, and only then fitted to it.
-QImage DrawCrest(const QByteArray& bytes, QSize box, Qt::AspectRatioMode mode) {
-    const std::string_view encoded(bytes.constData(), bytes.size());
+/// A player's image at the size of its box: decoded shrunk to about that size, and only then fitted to it. What the
+/// decoder finds is learnt for every copy of the bytes.
+QImage DrawCrest(const SharedBytes& bytes, QSize box, Qt::AspectRatioMode mode) {
+    const std::string_view encoded = bytes.View();
     const std::optional<PictureDecoder::Header> header = PictureDecoder::ReadHeader(encoded, Pictures::MAX_SIDE);
     if (!header || header->size.isEmpty()) {
+        bytes.LearnDecodes(false);
         return {};
     }
     const QSize wanted = header->size.scaled(box, mode);
     const int side = std::clamp(std::max(wanted.width(), wanted.height()), 1, Pictures::MAX_SIDE);
     const QImage image = PictureDecoder::Decode(encoded, side).image;
+    bytes.LearnDecodes(!image.isNull());
     if (image.isNull()) {
         return image;
     }
@@ -225,14 +232,19 @@ std::string Sprites::Of(const Picture& picture) {
     if (picture.bytes.empty()) {
         return picture.resource;
     }
-    // Decoded by the crest provider, not here: the frame asks only what it knows or what the headers tell.
+    // Decoded by the crest provider, not here: the frame asks only what it knows or what the headers tell, and names
+    // the bytes by their buffer rather than reading them.
     if (!Pictures::MayDecode(picture.bytes)) {
         return {};
     }
-    const QByteArray data = QByteArrayView(picture.bytes).toByteArray();
-    const QString name = BYTES_SPRITE + QCryptographicHash::hash(data, QCryptographicHash::Sha1).toHex();
-    const std::scoped_lock lock(BytesBySprite().lock);
-    BytesBySprite().byName.insert(name, data);
+    const QString name = BYTES_SPRITE + QString::number(picture.bytes.Serial());
+    SpriteBytes& table = BytesBySprite();
+    const std::scoped_lock lock(table.lock);
+    table.byName.insert(name, picture.bytes);
+    if (table.byName.size() > table.keptAfterLettingGo + NAMES_BEFORE_LETTING_GO) {
+        table.byName.removeIf([](const auto& entry) { return !entry.value().HasOtherCopies(); });
+        table.keptAfterLettingGo = table.byName.size();
+    }
     return name.toStdString();
 }
 

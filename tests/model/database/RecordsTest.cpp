@@ -196,6 +196,7 @@ TEST_F(DatabaseRecords, PicturesFollowAClubsIdsAndASavedLogoComesFirst) {
     const std::string_view png = builtIn.Logo().Encoded();
     club.savedLogoBytes.assign(png.begin(), png.end());
     EXPECT_EQ(club.Logo().bytes, club.savedLogoBytes);
+    EXPECT_EQ(club.Logo().bytes.Serial(), club.savedLogoBytes.Serial()) << "the club's own bytes, not a copy";
     EXPECT_TRUE(Pictures::HaveSamePixels(club.Logo(), builtIn.Logo()));
     EXPECT_FALSE(Pictures::HaveSamePixels(club.Logo(), clubs.back().Logo()));
 
@@ -204,6 +205,17 @@ TEST_F(DatabaseRecords, PicturesFollowAClubsIdsAndASavedLogoComesFirst) {
     EXPECT_EQ(club.Logo().bytes, club.savedLogoBytes);
     EXPECT_FALSE(Pictures::Decodes(club.savedLogoBytes));
     EXPECT_EQ(club.Logo(), builtIn.Logo());
+
+    // So does a large one, whose content the frame never reads: what a decode of any copy found is known to all,
+    // until the bytes change.
+    club.savedLogoBytes.resize(std::size_t{2} << 20, 0x5A);
+    EXPECT_EQ(club.Logo().bytes, club.savedLogoBytes);
+    const DbTeam copy = club;
+    EXPECT_FALSE(Pictures::Decodes(copy.savedLogoBytes));
+    EXPECT_EQ(club.Logo(), builtIn.Logo());
+    club.savedLogoBytes.pop_back();
+    EXPECT_EQ(club.Logo().bytes, club.savedLogoBytes);
+    EXPECT_EQ(copy.Logo(), builtIn.Logo());
 }
 
 /// An image file of these pixels, packed as tightly or as loosely as asked.

@@ -252,10 +252,11 @@ TEST(TeamFile, RefusesAtTheSameCharacterWhereverTheTextIsCut) {
 DbTeams WithLogos(std::size_t clubs, std::size_t bytes) {
     DbTeams teams;
     for (std::size_t club = 0; club < clubs; ++club) {
-        std::vector<std::uint8_t>& logo = teams.AllTeams.emplace_back().savedLogoBytes;
+        std::vector<std::uint8_t> logo;
         for (std::size_t i = 0; i < bytes; ++i) {
             logo.push_back(static_cast<std::uint8_t>(i * 37 + club));
         }
+        teams.AllTeams.emplace_back().savedLogoBytes = std::move(logo);
     }
     return teams;
 }
@@ -310,7 +311,7 @@ TEST(TeamFile, AFootprintIsWhatTheReaderCounts) {
         club.teamID = fmt::format("{:08}-0000-0000-0000-000000000000", i);
         club.previousTeamIDs.assign(static_cast<std::size_t>(i), "short");
         club.previousTeamIDs.emplace_back("a former ID that is longer than sixteen bytes");
-        club.savedLogoBytes.assign(static_cast<std::size_t>(i) * 100, static_cast<std::uint8_t>(i * 60));
+        club.savedLogoBytes.assign(static_cast<std::size_t>(i) * 1'300, static_cast<std::uint8_t>(i * 60));
         club.players.resize(static_cast<std::size_t>(i) * 3, {"A player of a long name", false, PlayerPosition::Keeper,
                                                               PlayerBehaviour::Standard, i == 2 ? "BRA" : ""});
     }
@@ -354,25 +355,55 @@ TEST(TeamFile, ATextInPiecesIsTheWholeTextAndIsReadFromItsPlaceInAFile) {
     const std::string text = TeamFile::Write(teams);
     std::string pieces;
     std::size_t pieceCount = 0;
+    std::size_t longestPiece = 0;
     TeamFile::Write(teams, [&](std::string_view piece) {
         pieces += piece;
         ++pieceCount;
+        longestPiece = std::max(longestPiece, piece.size());
     });
     EXPECT_EQ(pieces, text);
     EXPECT_GT(pieceCount, 1U);
+    EXPECT_LT(longestPiece, text.size() / 3 / 2) << "a club's logo comes in pieces too";
 
-    // A club a call, or all at once; no clubs at all.
-    for (const bool clubByClub : {true, false}) {
-        for (const DbTeams& written : {teams, DbTeams()}) {
+    // A club or a piece of a logo a call, or all at once; no clubs at all. A logo of many megabytes is written in
+    // pieces of tens of kilobytes, over as many calls.
+    DbTeams withoutLogos = teams;
+    for (DbTeam& club : withoutLogos.AllTeams) {
+        club.savedLogoBytes.clear();
+    }
+    const DbTeams none;
+    for (const bool pieceByPiece : {true, false}) {
+        for (const DbTeams* each : std::initializer_list<const DbTeams*>{&teams, &withoutLogos, &none}) {
+            const DbTeams& written = *each;
             TeamFile::GradualWriter writer(written);
             std::string gradual;
-            int calls = 1;
-            while (!writer.WriteSome([&](std::string_view piece) { gradual += piece; }, [=] { return clubByClub; })) {
+            std::size_t calls = 1;
+            while (!writer.WriteSome([&](std::string_view piece) { gradual += piece; }, [=] { return pieceByPiece; })) {
                 ++calls;
             }
             EXPECT_EQ(gradual, TeamFile::Write(written));
-            EXPECT_EQ(calls, clubByClub ? std::ssize(written.AllTeams) + 1 : 1);
+            if (!pieceByPiece) {
+                EXPECT_EQ(calls, 1U);
+            } else if (each == &teams) {
+                EXPECT_GT(calls, 3 * 700'000 / (100 << 10)) << "a call writes less than 100 KB of a logo";
+            } else {
+                EXPECT_EQ(calls, written.AllTeams.size() + 1);
+            }
         }
+    }
+    // The clubs may change between two calls, even to fewer or to a shorter logo: the text is then of neither state.
+    for (const bool isShorter : {true, false}) {
+        DbTeams changing = teams;
+        TeamFile::GradualWriter writer(changing);
+        std::string gradual;
+        for (int call = 0; !writer.WriteSome([&](std::string_view piece) { gradual += piece; }, [] { return true; });
+             ++call) {
+            if (call == 5) {
+                isShorter ? changing.AllTeams[0].savedLogoBytes.resize(10) : changing.AllTeams.clear();
+            }
+        }
+        EXPECT_NE(gradual, TeamFile::Write(changing));
+        EXPECT_NE(gradual, text);
     }
 
     TemporaryFolder folder;
