@@ -458,7 +458,7 @@ class RecordFiller final : public nlohmann::json::json_sax_t {
 
 public:
     RecordFiller(DbTeams& teams, Source& source, const TeamFile::Limits& limits, bool keepsClubs)
-        : source(source), limits(limits), keepsClubs(keepsClubs), member(&teams) {}
+        : teams(teams), source(source), limits(limits), keepsClubs(keepsClubs), member(&teams) {}
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
@@ -499,6 +499,9 @@ public:
             }
             if constexpr (std::same_as<T, std::vector<DbTeam>>) {
                 clubsLetGo = 0;  // A list given again takes the place of the first, as it does when it is loaded.
+                if (keepsClubs) {
+                    target->reserve(ClubsAnnounced());
+                }
             }
             if constexpr (std::same_as<T, std::vector<std::uint8_t>>) {
                 TakeBytes(*target);
@@ -520,7 +523,8 @@ public:
         return isClosed;
     }
     bool end_array() override {
-        // A list grew by doubling; what is kept is what the records take.
+        // A list grew by doubling, or the clubs were fewer than the header said; what is kept is what the records
+        // take.
         std::visit(
             []<class T>(T* list) {
                 if constexpr (List<T>) {
@@ -556,6 +560,14 @@ public:
     std::string_view memberName = "the file";  ///< The known member that was met last.
 
 private:
+    /// The clubs that the header, when it came first, says the file holds, as far as the limits let them in. Room is
+    /// made for them at once: a list of the clubs of a large database that grew by doubling and was shrunk at its
+    /// end would take more than twice its own memory meanwhile.
+    std::size_t ClubsAnnounced() const {
+        const std::size_t room = spent < limits.memoryBytes ? (limits.memoryBytes - spent) / sizeof(DbTeam) : 0;
+        return std::min({static_cast<std::size_t>(std::max(teams.teamsCount, 0)), MaxElements<DbTeam>(limits), room});
+    }
+
     void TakeBytes(std::vector<std::uint8_t>& bytes) {
         const std::size_t before = bytes.size();
         std::string_view unread = source.Unread();
@@ -634,6 +646,7 @@ private:
 
     static constexpr std::size_t MAX_DEPTH = 64;
 
+    const DbTeams& teams;
     Source& source;
     const TeamFile::Limits& limits;
     /// Bytes of a text up to which it passes no limit and takes no memory of its own.
