@@ -7,14 +7,14 @@
 // NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming): the linker's --wrap sets these names.
 extern "C" {
 
-// TeamSearch::Advance(std::size_t part, std::int64_t& budget), as the linker names it.
-bool __real__ZN10TeamSearch7AdvanceEmRl(TeamSearch* search, std::size_t part, std::int64_t& budget);
+// SearchTask::Advance(std::int64_t& budget), as the linker names it.
+bool __real__ZN10SearchTask7AdvanceERl(SearchTask* task, std::int64_t& budget);
 
-bool __wrap__ZN10TeamSearch7AdvanceEmRl(TeamSearch* search, std::size_t part, std::int64_t& budget) {
+bool __wrap__ZN10SearchTask7AdvanceERl(SearchTask* task, std::int64_t& budget) {
     if (ComparingFault::active) {
         throw std::bad_alloc();
     }
-    return __real__ZN10TeamSearch7AdvanceEmRl(search, part, budget);
+    return __real__ZN10SearchTask7AdvanceERl(task, budget);
 }
 }
 // NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)

@@ -689,6 +689,48 @@ TEST_F(ImportRules, TheSearchFindsWhatThePlainRulesFindOnThreadsAndInFrames) {
     }
 }
 
+TEST_F(ImportRules, SearchesThatGoThroughTheClubsTogetherFindWhatEachFindsAlone) {
+    std::mt19937 random(5);
+    DbTeam model = first;
+    model.previousTeamIDs.clear();
+    const std::string_view png = first.Logo().Encoded();
+    const std::vector<std::vector<std::uint8_t>> logos{{}, {png.begin(), png.end()}, Repacked(png)};
+    clubs = Lookalikes(model, 300, random, logos);
+    std::vector<DbTeam> incoming = Lookalikes(model, 24, random, logos);
+    for (int i = 0; i < 24; ++i) {
+        // Copies under new IDs score 1 at scattered places, which ends their searches there and, where a whole group
+        // has ended, the group's pass.
+        incoming.push_back(Renumbered(clubs[random() % clubs.size()], "copy " + std::to_string(i)));
+    }
+    for (int i = 0; i < 6; ++i) {
+        incoming.push_back(clubs[random() % clubs.size()]);  // An identity: a search of its own.
+    }
+    std::vector<DbTeam> sorted = incoming;
+    std::ranges::stable_sort(sorted, Text::Precedes, &DbTeam::shortName);
+    std::vector<TeamsResolution> alone;
+    for (const DbTeam& club : sorted) {
+        Match({club});
+        ASSERT_EQ(matcher.teamsResolution.size(), 1U);
+        alone.push_back(matcher.teamsResolution[0]);
+    }
+    // Groups of three searches, each gone through in parts side by side, or a few steps a frame.
+    matcher.searchesAGroup = 3;
+    for (const int threads : {16, 0}) {
+        matcher.threads = threads;
+        matcher.stepsPerFrame = 50;
+        Match(incoming);
+        ASSERT_EQ(matcher.teamsResolution.size(), sorted.size());
+        for (std::size_t k = 0; k < sorted.size(); ++k) {
+            const TeamsResolution& found = matcher.teamsResolution[k];
+            EXPECT_EQ(found.status, alone[k].status) << threads << " " << k;
+            EXPECT_EQ(found.teamsIndex, alone[k].teamsIndex) << threads << " " << k;
+            EXPECT_EQ(found.similarity, alone[k].similarity) << threads << " " << k;
+            EXPECT_EQ(store.teamsUpdate.AllTeams[found.teamsUpdateIndex].shortName, sorted[k].shortName);
+        }
+    }
+    EXPECT_GT(std::ranges::count(alone, Status::Same, &TeamsResolution::status), 20);
+}
+
 TEST_F(ImportRules, AHugeSquadIsComparedAFewStepsAFrame) {
     DbTeam huge = Renumbered(first, "huge");
     huge.players.resize(60);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "editor/import/BackgroundWork.h"
 #include "editor/import/NameOrder.h"
@@ -96,31 +97,72 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     if (!isIdentityKnown) {
         co_return;
     }
-    // Then the likeness. Where there are few searches for the threads, each goes in parts, so that all are busy.
-    const std::size_t wantedTasks = TASKS_A_THREAD * static_cast<std::size_t>(std::max(threads, 1));
-    const std::size_t mostParts = (wantedTasks + searches.size() - 1) / std::max<std::size_t>(searches.size(), 1);
-    std::vector<std::pair<TeamSearch*, std::size_t>> tasks;
+    // Then the likeness. The searches without an identity go in groups of one country, whose parts share their
+    // ranges of local clubs; where there are few groups for the threads, each goes in more parts, so that all are busy.
+    std::vector<std::vector<TeamSearch*>> groups;
+    std::vector<std::unique_ptr<SearchTask>> tasks;
     std::size_t work = 0;
-    const auto divide = [&](std::size_t k) {
-        TeamSearch& search = *searches[k];
-        search.Divide(mostParts, LEAST_CANDIDATES_A_PART);
-        for (std::size_t part = 0; part < search.Parts(); ++part) {
-            tasks.emplace_back(&search, part);
+    {
+        // Searches of one country share its list of local clubs; those of countries without any share an empty one,
+        // and go through it together at no cost.
+        std::unordered_map<const std::vector<int>*, std::vector<TeamSearch*>> byCountry;
+        std::vector<const std::vector<int>*> countries;  ///< In the order of their first searches.
+        const auto place = [&](std::size_t k) {
+            TeamSearch& search = *searches[k];
+            if (search.HasIdentity()) {
+                groups.push_back({&search});
+            } else {
+                std::vector<TeamSearch*>& ofCountry = byCountry[&search.Candidates()];
+                if (ofCountry.empty()) {
+                    countries.push_back(&search.Candidates());
+                }
+                ofCountry.push_back(&search);
+            }
+            return BYTES_A_CLUB;
+        };
+        co_await InSteps(isStopping, {searches.size(), place});
+        if (isStopped()) {
+            co_return;
         }
-        work += search.Work();
-        return BYTES_A_CLUB + BYTES_A_PLAYER * static_cast<std::int64_t>(search.Parts());
+        const auto split = [&](std::size_t c) {
+            std::vector<TeamSearch*>& ofCountry = byCountry[countries[c]];
+            const std::size_t most = std::max<std::size_t>(searchesAGroup, 1);
+            const std::size_t count = (ofCountry.size() + most - 1) / most;
+            for (std::size_t g = 0; g < count; ++g) {
+                groups.emplace_back(
+                    ofCountry.begin() + static_cast<std::ptrdiff_t>(ofCountry.size() * g / count),
+                    ofCountry.begin() + static_cast<std::ptrdiff_t>(ofCountry.size() * (g + 1) / count));
+            }
+            ofCountry = {};
+            return BYTES_A_CLUB * static_cast<std::int64_t>(count);
+        };
+        co_await InSteps(isStopping, {countries.size(), split});
+        if (isStopped()) {
+            co_return;
+        }
+    }
+    const std::size_t wantedTasks = TASKS_A_THREAD * static_cast<std::size_t>(std::max(threads, 1));
+    const std::size_t mostParts = (wantedTasks + groups.size() - 1) / std::max<std::size_t>(groups.size(), 1);
+    const auto divide = [&](std::size_t g) {
+        for (TeamSearch* search : groups[g]) {
+            search->Divide(mostParts, LEAST_CANDIDATES_A_PART);
+            work += search->Work();
+        }
+        const std::size_t parts = groups[g].front()->Parts();
+        for (std::size_t part = 0; part < parts; ++part) {
+            tasks.push_back(std::make_unique<SearchTask>(local, groups[g], part));
+        }
+        return BYTES_A_CLUB * static_cast<std::int64_t>(groups[g].size()) +
+               BYTES_A_PLAYER * static_cast<std::int64_t>(parts);
     };
-    co_await InSteps(isStopping, {searches.size(), divide});
+    co_await InSteps(isStopping, {groups.size(), divide});
     if (isStopped()) {
         co_return;
     }
     co_await NextFrame();  // This frame may have had its share of the work.
     std::size_t logged = 0;
     const bool isDone = co_await WorkThrough(
-        tasks.size(),
-        [&tasks](std::size_t task, std::int64_t& budget) {
-            return tasks[task].first->Advance(tasks[task].second, budget);
-        },
+        tasks.size(), [&tasks](std::size_t task, std::int64_t& budget) { return tasks[task]->Advance(budget); },
         [&] {
             std::size_t done = 0;
             std::size_t finished = 0;
@@ -144,17 +186,29 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
     // The results taken and each search let go in the same pass; the incoming clubs are moved only once it has ended,
     // so that a run stopped in it leaves them as they were.
     std::set<const DbTeam*> withoutPlayers;
-    std::vector<TeamsResolution> resolutions;
-    std::vector<std::size_t> toReview;  ///< Of the incoming clubs, in the order of the review.
-    resolutions.reserve(searches.size());
-    toReview.reserve(searches.size());
-    const auto takeResult = [&](std::size_t k) {
-        const std::vector<const DbTeam*> without = searches[k]->WithoutPlayers();
+    const auto warnOf = [&withoutPlayers](const std::vector<const DbTeam*>& without) {
         for (const DbTeam* team : without) {
             if (withoutPlayers.insert(team).second) {
                 Log::Warning("GetPlayersSimilarity: team '{}' has no players", team->shortName);
             }
         }
+        return BYTES_A_CLUB + BYTES_A_PLAYER * std::ssize(without);
+    };
+    const auto takeTask = [&](std::size_t t) {
+        const std::int64_t cost = warnOf(tasks[t]->WithoutPlayers());
+        tasks[t].reset();
+        return cost;
+    };
+    co_await InSteps(isStopping, {tasks.size(), takeTask});
+    if (isStopped()) {
+        co_return;
+    }
+    std::vector<TeamsResolution> resolutions;
+    std::vector<std::size_t> toReview;  ///< Of the incoming clubs, in the order of the review.
+    resolutions.reserve(searches.size());
+    toReview.reserve(searches.size());
+    const auto takeResult = [&](std::size_t k) {
+        const std::int64_t cost = warnOf(searches[k]->WithoutPlayers());
         TeamsResolution resolution = searches[k]->Result();
         searches[k].reset();
         if (resolution.status == Status::Same) {
@@ -165,7 +219,7 @@ Routine LoadTeamsConflicts::SolveConflicts(ProgressAction showProgress) {
             resolutions.push_back(resolution);
             toReview.push_back(order[k]);
         }
-        return BYTES_A_CLUB + BYTES_A_PLAYER * std::ssize(without);
+        return cost;
     };
     co_await InSteps(isStopping, {searches.size(), takeResult});
     if (isStopped()) {

@@ -23,10 +23,15 @@ public:
     /// A file that could take more steps than this to compare, some hundred times what a thousand clubs made in the
     /// editor take against a thousand others of their country, is turned away before the comparing starts.
     static constexpr double MOST_WORK_STEPS = 1e12;
-    /// With fewer incoming clubs than this for each thread, the search for each goes in parts, so that no thread waits
-    /// for the others at the end; but no part takes fewer local clubs than the least.
+    /// With fewer groups of searches (below) than this for each thread, each group goes through its local clubs in
+    /// parts, so that no thread waits for the others at the end; but no part takes fewer local clubs than the least.
     static constexpr std::size_t TASKS_A_THREAD = 4;
     static constexpr std::size_t LEAST_CANDIDATES_A_PART = 64;
+    /// The searches of one country without an identity go in groups of at most so many. A group goes through the
+    /// local clubs of the country once, makes each ready for measuring, measures it against every search of the group
+    /// that still needs it and lets it go: the making is shared by the group, and the comparing holds a club a task
+    /// however large the database. Smaller groups would give the threads more tasks and make the clubs more often.
+    static constexpr std::size_t SEARCHES_A_GROUP = 32;
 
     // What stands in place of a score when a club's ID or version decided.
     static constexpr float UPDATED_TEAM_CASE = 1;
@@ -72,6 +77,7 @@ public:
     std::int64_t stepsPerFrame = STEPS_PER_FRAME;  ///< Without threads.
     std::int64_t stepsWorkedInFrames = 0;          ///< Without threads, in the last run.
     double mostWorkSteps = MOST_WORK_STEPS;
+    std::size_t searchesAGroup = SEARCHES_A_GROUP;
 
 private:
     /// Works the tasks through, a frame at a time, until they are all finished (true) or the run is stopped. After

@@ -41,7 +41,7 @@ void Raise(std::atomic<T>& value, T to) {
 }  // namespace
 
 LocalTeams::LocalTeams(const std::vector<DbTeam>& teams, bool evaluateByVersion)
-    : evaluateByVersion(evaluateByVersion), teams(teams), identitySearches(teams.size()), prepared(teams.size()) {}
+    : evaluateByVersion(evaluateByVersion), teams(teams) {}
 
 bool LocalTeams::Index(std::int64_t budget) {
     for (; indexed < teams.size() && budget > 0; ++indexed) {
@@ -82,31 +82,7 @@ const std::vector<int>& LocalTeams::OfCountry(const std::string& countryCode) co
     return found == byCountry.end() ? none : found->second;
 }
 
-void LocalTeams::CountSearch(const std::string& countryCode, int identityClub) {
-    if (identityClub == LoadTeamsConflicts::NO_TEAM) {
-        ++searchesByCountry[countryCode];
-    } else {
-        ++identitySearches[identityClub];
-    }
-}
-
-const ComparableTeam& LocalTeams::Comparable(int teamsIndex, std::optional<ComparableTeam>& own, std::int64_t& budget) {
-    const DbTeam& team = teams[teamsIndex];
-    // Kept only where it can be met again: the names of a large database would take much memory to no purpose.
-    const auto searches = searchesByCountry.find(team.countryCode);
-    if ((searches == searchesByCountry.end() ? 0 : searches->second) + identitySearches[teamsIndex] <= 1) {
-        budget -= ComparableTeam::WorkToMake(team);
-        return own.emplace(team);
-    }
-    Slot& slot = prepared[teamsIndex];
-    std::call_once(slot.made, [&] {
-        slot.team = std::make_unique<ComparableTeam>(team);
-        budget -= ComparableTeam::WorkToMake(team);
-    });
-    return *slot.team;
-}
-
-TeamSearch::TeamSearch(LocalTeams& local, const DbTeam& incoming)
+TeamSearch::TeamSearch(const LocalTeams& local, const DbTeam& incoming)
     : local(local), incoming(incoming), candidates(local.OfCountry(incoming.countryCode)) {}
 
 bool TeamSearch::FindIdentity(std::int64_t& budget) {
@@ -123,29 +99,16 @@ bool TeamSearch::FindIdentity(std::int64_t& budget) {
 }
 
 void TeamSearch::Divide(std::size_t most, std::size_t leastCandidatesAPart) {
-    const std::size_t count = sameID != LoadTeamsConflicts::NO_TEAM
+    const std::size_t count = HasIdentity()
                                   ? 1
                                   : std::clamp(candidates.size() / std::max<std::size_t>(leastCandidatesAPart, 1),
                                                std::size_t{1}, std::max<std::size_t>(most, 1));
-    local.CountSearch(incoming.countryCode, sameID);
     parts = std::vector<Part>(count);
     partsLeft = count;
     for (std::size_t i = 0; i < count; ++i) {
         parts[i].begin = parts[i].next = candidates.size() * i / count;
         parts[i].end = candidates.size() * (i + 1) / count;
     }
-}
-
-bool TeamSearch::Advance(std::size_t index, std::int64_t& budget) {
-    Part& part = parts[index];
-    while (budget > 0 && !part.isFinished) {
-        if (sameID != LoadTeamsConflicts::NO_TEAM) {
-            ResolveSameID(part, budget);
-        } else {
-            FindMostSimilar(part, budget);
-        }
-    }
-    return part.isFinished;
 }
 
 const ComparableTeam& TeamSearch::Stranger(std::int64_t& budget) {
@@ -156,78 +119,97 @@ const ComparableTeam& TeamSearch::Stranger(std::int64_t& budget) {
     return *stranger;
 }
 
-std::optional<float> TeamSearch::Similarity(Part& part, int teamsIndex, float toBeat, std::int64_t& budget) {
-    if (!part.comparison) {
-        const ComparableTeam& newTeam = Stranger(budget);
-        part.comparison =
-            std::make_unique<TeamComparison>(newTeam, local.Comparable(teamsIndex, part.own, budget), toBeat);
+void TeamSearch::Note(const DbTeam* team, std::vector<const DbTeam*>& local) {
+    if (team == &incoming) {
+        isIncomingWithoutPlayers.store(true, std::memory_order_relaxed);
+    } else if (team && (local.empty() || local.back() != team)) {
+        local.push_back(team);
     }
-    const std::optional<float> score = part.comparison->Advance(budget);
-    if (score) {
-        if (const DbTeam* team = part.comparison->WithoutPlayers();
-            team && !std::ranges::count(part.withoutPlayers, team)) {
-            part.withoutPlayers.push_back(team);
-        }
-        part.comparison.reset();
-        part.own.reset();
-    }
-    return score;
 }
 
-void TeamSearch::ResolveSameID(Part& part, std::int64_t& budget) {
+bool TeamSearch::MeasureIdentity(std::int64_t& budget) {
+    Part& part = parts.front();
     const DbTeam& own = local.Records()[sameID];
     const auto incomingVersion = incoming.VersionNumber();
     const auto ownVersion = own.VersionNumber();
     if (!own.wasEdited && local.evaluateByVersion && incomingVersion && ownVersion) {
-        part.resolution = *incomingVersion == *ownVersion ? Same(sameID)
-                          : *incomingVersion < *ownVersion
-                              ? Resolve(Status::Downgrade, sameID, LoadTeamsConflicts::DOWNGRADE_TEAM_CASE)
-                              : Resolve(Status::Updated, sameID, LoadTeamsConflicts::UPDATED_TEAM_CASE);
-        return Finish(part);
+        identityResolution = *incomingVersion == *ownVersion ? Same(sameID)
+                             : *incomingVersion < *ownVersion
+                                 ? Resolve(Status::Downgrade, sameID, LoadTeamsConflicts::DOWNGRADE_TEAM_CASE)
+                                 : Resolve(Status::Updated, sameID, LoadTeamsConflicts::UPDATED_TEAM_CASE);
+        Finish(part);
+        return true;
     }
-    const std::optional<float> score = Similarity(part, sameID, -std::numeric_limits<float>::infinity(), budget);
-    if (!score) {
-        return;
+    while (budget > 0 && !part.isFinished) {
+        if (!part.comparison) {
+            if (!identityClub) {
+                budget -= ComparableTeam::WorkToMake(own);
+                identityClub.emplace(own);
+            }
+            part.comparison = std::make_unique<TeamComparison>(Stranger(budget), *identityClub);
+        }
+        const std::optional<float> score = part.comparison->Advance(budget);
+        if (!score) {
+            return false;
+        }
+        Note(part.comparison->WithoutPlayers(), withoutPlayers);
+        identityResolution = *score == 1     ? Same(sameID)
+                             : own.wasEdited ? Resolve(Status::Conflict, sameID, LoadTeamsConflicts::EDITED_TEAM_CASE)
+                                             : Resolve(Status::Updated, sameID, LoadTeamsConflicts::UPDATED_TEAM_CASE);
+        identityClub.reset();
+        Finish(part);
     }
-    part.resolution = *score == 1     ? Same(sameID)
-                      : own.wasEdited ? Resolve(Status::Conflict, sameID, LoadTeamsConflicts::EDITED_TEAM_CASE)
-                                      : Resolve(Status::Updated, sameID, LoadTeamsConflicts::UPDATED_TEAM_CASE);
-    Finish(part);
+    return part.isFinished;
 }
 
-void TeamSearch::FindMostSimilar(Part& part, std::int64_t& budget) {
+bool TeamSearch::Needs(std::size_t index, std::size_t position) {
+    Part& part = parts[index];
     // A candidate after one that scored 1 cannot be the result, nor one that cannot reach the best score of any part:
     // an earlier candidate keeps its place at an equal score, and a later one needs a higher score to take it. So
     // each part finds what one pass over all candidates finds among its own.
-    while (budget > 0 && part.next < part.end && part.next <= firstSame.load(std::memory_order_relaxed)) {
-        const int candidate = candidates[part.next];
-        const std::optional<float> score =
-            Similarity(part, candidate, bestKnown.load(std::memory_order_relaxed), budget);
-        if (!score) {
-            return;
-        }
-        part.done.store(++part.next - part.begin, std::memory_order_relaxed);
-        if (*score == 1) {
-            part.best = candidate;
-            part.isSame = true;
-            Lower(firstSame, part.next - 1);
-            return Finish(part);
-        }
-        if (*score > part.bestScore) {
-            part.best = candidate;
-            part.bestScore = *score;
-            Raise(bestKnown, *score);
-        }
-    }
-    if (part.next == part.end || part.next > firstSame.load(std::memory_order_relaxed)) {
+    if (!part.isFinished && (position >= part.end || position > firstSame.load(std::memory_order_relaxed))) {
         Finish(part);
+    }
+    return !part.isFinished;
+}
+
+bool TeamSearch::Measure(std::size_t index, const ComparableTeam& candidate, std::int64_t& budget,
+                         std::vector<const DbTeam*>& withoutPlayersMet) {
+    Part& part = parts[index];
+    if (!part.comparison) {
+        part.comparison =
+            std::make_unique<TeamComparison>(Stranger(budget), candidate, bestKnown.load(std::memory_order_relaxed));
+    }
+    const std::optional<float> score = part.comparison->Advance(budget);
+    if (!score) {
+        return false;
+    }
+    Note(part.comparison->WithoutPlayers(), withoutPlayersMet);
+    part.comparison.reset();
+    const int teamsIndex = candidates[part.next];
+    part.done.store(++part.next - part.begin, std::memory_order_relaxed);
+    if (*score == 1) {
+        part.best = teamsIndex;
+        part.isSame = true;
+        Lower(firstSame, part.next - 1);
+        Finish(part);
+    } else if (*score > part.bestScore) {
+        part.best = teamsIndex;
+        part.bestScore = *score;
+        Raise(bestKnown, *score);
+    }
+    return true;
+}
+
+void TeamSearch::EndPart(std::size_t index) {
+    if (!parts[index].isFinished) {
+        Finish(parts[index]);
     }
 }
 
 void TeamSearch::Finish(Part& part) {
     part.isFinished = true;
     part.comparison.reset();
-    part.own.reset();
     part.done.store(part.end - part.begin + 1, std::memory_order_relaxed);
     if (--partsLeft == 0) {
         stranger.reset();
@@ -247,8 +229,8 @@ std::size_t TeamSearch::Work() const {
 }
 
 TeamsResolution TeamSearch::Result() const {
-    if (sameID != LoadTeamsConflicts::NO_TEAM) {
-        return *parts.front().resolution;
+    if (HasIdentity()) {
+        return *identityResolution;
     }
     // The first candidate that scored 1, else the first with the highest score.
     int best = LoadTeamsConflicts::NO_TEAM;
@@ -268,9 +250,54 @@ TeamsResolution TeamSearch::Result() const {
 }
 
 std::vector<const DbTeam*> TeamSearch::WithoutPlayers() const {
-    std::vector<const DbTeam*> teams;
-    for (const Part& part : parts) {
-        teams.insert(teams.end(), part.withoutPlayers.begin(), part.withoutPlayers.end());
+    std::vector<const DbTeam*> teams = withoutPlayers;
+    if (isIncomingWithoutPlayers.load(std::memory_order_relaxed)) {
+        teams.push_back(&incoming);
     }
     return teams;
+}
+
+SearchTask::SearchTask(const LocalTeams& local, std::vector<TeamSearch*> searches, std::size_t part)
+    : local(local),
+      searches(std::move(searches)),
+      part(part),
+      next(this->searches.front()->Range(part).first),
+      end(this->searches.front()->Range(part).second) {}
+
+bool SearchTask::Advance(std::int64_t& budget) {
+    if (searches.front()->HasIdentity()) {
+        return searches.front()->MeasureIdentity(budget);
+    }
+    const std::vector<int>& candidates = searches.front()->Candidates();
+    while (budget > 0 && next < end) {
+        while (budget > 0 && search < searches.size()) {
+            TeamSearch& measuring = *searches[search];
+            if (!measuring.Needs(part, next)) {
+                ++search;
+                continue;
+            }
+            if (!candidate) {
+                const DbTeam& team = local.Records()[candidates[next]];
+                budget -= ComparableTeam::WorkToMake(team);
+                candidate.emplace(team);
+            }
+            if (measuring.Measure(part, *candidate, budget, withoutPlayers)) {
+                ++search;
+            }
+        }
+        if (search < searches.size()) {
+            return false;
+        }
+        // A candidate that no search needed was let go by every part for good.
+        next = candidate ? next + 1 : end;
+        candidate.reset();
+        search = 0;
+    }
+    if (next < end) {
+        return false;
+    }
+    for (TeamSearch* measured : searches) {
+        measured->EndPart(part);
+    }
+    return true;
 }

@@ -148,6 +148,8 @@ private:
     bool MayWrite();
     class TextPipe;
 
+    /// The header says how many clubs the file holds, so that the next start makes room for them at once.
+    void CountClubsInHeader();
     void StartSave();
     Routine WriteText();
     Routine AwaitSave(bool mayCover, std::shared_ptr<const std::atomic<bool>> isWriting);

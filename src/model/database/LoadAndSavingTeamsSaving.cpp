@@ -107,6 +107,10 @@ std::function<bool()> FrameShare() {
 
 }  // namespace
 
+void LoadAndSavingTeams::CountClubsInHeader() {
+    teams.teamsCount = static_cast<int>(teams.AllTeams.size());
+}
+
 void LoadAndSavingTeams::StartSave() {
     saveIsQueued = false;
     if (MayWrite()) {
@@ -131,6 +135,7 @@ Routine LoadAndSavingTeams::WriteText() {
     const std::shared_ptr<void> goingOn = Application::instance->KeepFramesRunning();
     for (;;) {
         saveIsQueued = false;
+        CountClubsInHeader();
         TeamFile::Fingerprint fingerprint;
         std::size_t length = 0;
         const auto measure = [&](std::string_view piece) {
@@ -228,6 +233,7 @@ void LoadAndSavingTeams::FinishSaving() {
         TakeSaved(saving.get());
     }
     if (std::exchange(saveIsQueued, false) && MayWrite()) {
+        CountClubsInHeader();
         TakeSaved(SaveTeamsFile(teams, databasePath, databaseTempPath, storedFingerprint));
     }
 }

@@ -459,7 +459,7 @@ class RecordFiller final : public nlohmann::json::json_sax_t {
 
 public:
     RecordFiller(DbTeams& teams, Source& source, const TeamFile::Limits& limits, bool keepsClubs)
-        : source(source), limits(limits), keepsClubs(keepsClubs), member(&teams) {}
+        : teams(teams), source(source), limits(limits), keepsClubs(keepsClubs), member(&teams) {}
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
@@ -500,6 +500,9 @@ public:
             }
             if constexpr (std::same_as<T, std::vector<DbTeam>>) {
                 clubsLetGo = 0;  // A list given again takes the place of the first, as it does when it is loaded.
+                if (keepsClubs) {
+                    target->reserve(ClubsAnnounced());
+                }
             }
             if constexpr (std::same_as<T, SharedBytes>) {
                 target->clear();
@@ -525,7 +528,8 @@ public:
         return isClosed;
     }
     bool end_array() override {
-        // A list grew by doubling; what is kept is what the records take.
+        // A list grew by doubling, or the clubs were fewer than the header said; what is kept is what the records
+        // take.
         std::visit(
             [this]<class T>(T* list) {
                 if constexpr (std::same_as<T, SharedBytes>) {
@@ -564,6 +568,14 @@ public:
     std::string_view memberName = "the file";  ///< The known member that was met last.
 
 private:
+    /// The clubs that the header, when it came first, says the file holds, as far as the limits let them in. Room is
+    /// made for them at once: a list of the clubs of a large database that grew by doubling and was shrunk at its
+    /// end would take more than twice its own memory meanwhile.
+    std::size_t ClubsAnnounced() const {
+        const std::size_t room = spent < limits.memoryBytes ? (limits.memoryBytes - spent) / sizeof(DbTeam) : 0;
+        return std::min({static_cast<std::size_t>(std::max(teams.teamsCount, 0)), MaxElements<DbTeam>(limits), room});
+    }
+
     void TakeBytes() {
         const std::size_t before = lastBytes.size();
         std::string_view unread = source.Unread();
@@ -687,6 +699,7 @@ private:
     static constexpr std::size_t BYTES_PIECE = std::size_t{1} << 20;
     static constexpr std::size_t PIECES_HANDED_BACK_AT_ONCE = 16;
 
+    const DbTeams& teams;
     Source& source;
     const TeamFile::Limits& limits;
     /// Bytes of a text up to which it passes no limit and takes no memory of its own.
