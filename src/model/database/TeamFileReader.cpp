@@ -563,7 +563,8 @@ private:
         source.TakenUpTo(unread.data());
         Spend(bytes.size() - before);
         if (bytes.size() > MaxElements<std::uint8_t>(limits)) {
-            throw TeamFile::Damaged("A list is too long");
+            throw TeamFile::TooLarge(
+                fmt::format("More than {} bytes in {}", MaxElements<std::uint8_t>(limits), memberName));
         }
     }
 
@@ -580,11 +581,9 @@ private:
                     if constexpr (std::same_as<Element, DbTeam>) {
                         count += clubsLetGo;
                     }
+                    // A list as long as it likes is sound, but asks for more than the game takes in.
                     if (count >= MaxElements<Element>(limits)) {
-                        if constexpr (std::same_as<Element, DbTeam> || std::same_as<Element, DbPlayer>) {
-                            throw TeamFile::TooLarge(fmt::format("More than {} records in {}", count, memberName));
-                        }
-                        throw TeamFile::Damaged("A list is too long");
+                        throw TeamFile::TooLarge(fmt::format("More than {} items in {}", count, memberName));
                     }
                     Spend(sizeof(Element));
                     return &container->emplace_back();
