@@ -515,6 +515,19 @@ const std::vector<Entry>& Entries() {
         {{"namesakes", "clubs of one name", 1'002}, ClubsMaker{[](const Context& context) {
              return NamedBy(context, [](std::size_t) { return std::string("Namesake United"); });
          }}},
+        {{"namesakes-former-ids", "clubs of one name, each with 1,000 former IDs", 2'000},
+         ClubsMaker{[](const Context& context) {
+             return [seed = context.seed](std::size_t index) {
+                 DbTeam club = EditorClub(seed, index);
+                 club.shortName = "Namesake United";
+                 club.longName = club.shortName;
+                 RandomGenerator random = ClubRandom(seed + 3, index);
+                 for (std::size_t i = 0; i < DbTeam::PREVIOUS_TEAM_IDS_MAX; ++i) {
+                     club.previousTeamIDs.push_back(Guid(random));
+                 }
+                 return club;
+             };
+         }}},
         {{"never-edited", "clubs of one country as the game brings them, never edited", 20'000},
          ClubsMaker{[](const Context& context) {
              return [seed = context.seed](std::size_t index) {
