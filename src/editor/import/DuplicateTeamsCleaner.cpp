@@ -46,10 +46,15 @@ bool IsNewer(const Club& club, const Club& than) {
     return than.isGuid && !club.isGuid;
 }
 
+std::uint64_t IDHash(std::string_view id) {
+    return std::hash<std::string_view>()(id);
+}
+
+/// Whether either club once had the other's ID, as far as the hashes tell: two IDs that share a hash by chance, at odds
+/// of one in 2^64, count as one.
 template <class Club>
 bool AreLinked(const Club& a, const Club& b) {
-    return std::ranges::find(a.previousTeamIDs, b.teamID) != a.previousTeamIDs.end() ||
-           std::ranges::find(b.previousTeamIDs, a.teamID) != b.previousTeamIDs.end();
+    return std::ranges::count(a.formerIDHashes, b.idHash) > 0 || std::ranges::count(b.formerIDHashes, a.idHash) > 0;
 }
 
 std::string PairKey(const std::string& a, const std::string& b) {
@@ -80,13 +85,18 @@ bool DuplicateSearch::Step(std::int64_t budget) {
         const auto [group, isNew] = groupOfName.try_emplace(NameKey(team), groups.size());
         (isNew ? groups.emplace_back() : groups[group->second]).push_back(index);
         clubs.push_back({.teamID = team.teamID,
+                         .idHash = IDHash(team.teamID),
                          .regionCode = team.regionCode,
-                         .previousTeamIDs = team.previousTeamIDs,
                          .version = VersionOf(team),
                          .isGuid = IsGuid(team.teamID),
                          .index = index});
-        budget -=
-            ClubIndex::BYTES_A_CLUB + std::ssize(team.shortName) + std::ssize(team.longName) + std::ssize(team.teamID);
+        std::vector<std::uint64_t>& formerIDHashes = clubs.back().formerIDHashes;
+        formerIDHashes.reserve(team.previousTeamIDs.size());
+        for (const std::string& former : team.previousTeamIDs) {
+            formerIDHashes.push_back(IDHash(former));
+        }
+        budget -= ClubIndex::BYTES_A_CLUB + std::ssize(team.shortName) + std::ssize(team.longName) +
+                  std::ssize(team.teamID) + BYTES_A_PAIRING * std::ssize(team.previousTeamIDs);
     }
     if (!isRead && clubs.size() < teams.AllTeams.size()) {
         return false;
@@ -158,7 +168,7 @@ bool DuplicateSearch::PairGroup(std::int64_t& budget) {
         while (nextInRegion < region.size()) {
             const Club& club = clubs[region[nextInRegion]];
             const Club& keptClub = clubs[kept];
-            budget -= BYTES_A_PAIRING * (1 + std::ssize(club.previousTeamIDs) + std::ssize(keptClub.previousTeamIDs));
+            budget -= BYTES_A_PAIRING * (1 + std::ssize(club.formerIDHashes) + std::ssize(keptClub.formerIDHashes));
             if (club.teamID != keptClub.teamID && !AreLinked(club, keptClub) &&
                 !declined.contains(PairKey(club.teamID, keptClub.teamID))) {
                 pairs.push_back({keptClub.teamID, club.teamID});
@@ -265,7 +275,9 @@ bool DuplicateMerge::Step(std::int64_t budget) {
             Log::Warning("DuplicateTeamsCleaner: pair {} / {} no longer found.", pair.keptTeamID, pair.removedTeamID);
             continue;
         }
-        budget -= ClubIndex::BYTES_A_CLUB + BYTES_A_PAIRING * std::ssize(teams[removedIndex].previousTeamIDs);
+        // The kept club's history is looked through for each of the other's IDs.
+        budget -= ClubIndex::BYTES_A_CLUB + BYTES_A_PAIRING * (std::ssize(teams[keptIndex].previousTeamIDs) +
+                                                               std::ssize(teams[removedIndex].previousTeamIDs));
         MergeInto(teams[keptIndex], teams[removedIndex]);
         index->Remove(removedIndex);
         ++count;

@@ -36,7 +36,8 @@ struct ClubSummary {
 
 /// Pairs of clubs with the same names in the same country and region, unless one once had the other's ID. The clubs
 /// are read a slice at a time, and what the pairing needs of them is copied: the list may change between two slices
-/// without harm, and a pair is looked up again by its IDs when it is merged.
+/// without harm, and a pair is looked up again by its IDs when it is merged. Of the former IDs, which may be a thousand
+/// a club, only a hash of each is kept.
 class DuplicateSearch {
 public:
     DuplicateSearch(const DbTeams& teams, bool includeDeclined);
@@ -51,8 +52,9 @@ public:
 private:
     struct Club {
         std::string teamID;
+        std::uint64_t idHash = 0;
         std::string regionCode;
-        std::vector<std::string> previousTeamIDs;
+        std::vector<std::uint64_t> formerIDHashes;  ///< Of its former IDs, of which it may have a thousand.
         std::int64_t version = 0;
         bool isGuid = false;
         int index = 0;  ///< In the list when it was read.

@@ -13,6 +13,7 @@
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
 #include "platform/Application.h"
+#include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/nrbf/TextGraph.h"
 #include "services/Dialogs.h"
@@ -96,13 +97,9 @@ namespace {
 /// A save of a larger text covers the screen while it runs; a smaller one ends within a frame or two.
 constexpr std::size_t COVERED_SAVE_BYTES = std::size_t{16} << 20;
 
-/// The text is made for this long in a frame.
-constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
-
 /// True once the frame's share of work is spent.
-std::function<bool()> FrameShare() {
-    return
-        [end = std::chrono::steady_clock::now() + WORK_PER_FRAME] { return std::chrono::steady_clock::now() >= end; };
+std::function<bool()> FrameShareUsedUp() {
+    return [share = FrameShare()] { return share.IsUsedUp(); };
 }
 
 }  // namespace
@@ -138,7 +135,7 @@ Routine LoadAndSavingTeams::WriteText() {
             length += piece.size();
         };
         TeamFile::GradualWriter measuring(teams);
-        while (!measuring.WriteSome(measure, FrameShare()) && !saveIsQueued) {
+        while (!measuring.WriteSome(measure, FrameShareUsedUp()) && !saveIsQueued) {
             co_await NextFrame();
         }
         if (std::exchange(saveIsQueued, false)) {
@@ -164,7 +161,8 @@ Routine LoadAndSavingTeams::WriteText() {
             pipe->Push(piece);
         };
         bool isWhole = false;
-        while (!(isWhole = writer.WriteSome(send, [&, share = FrameShare()] { return pipe->IsFull() || share(); })) &&
+        while (!(isWhole = writer.WriteSome(
+                     send, [&, isUsedUp = FrameShareUsedUp()] { return pipe->IsFull() || isUsedUp(); })) &&
                !saveIsQueued && !pipe->IsClosed()) {
             co_await NextFrame();
         }
