@@ -9,7 +9,8 @@ namespace Memory {
 void FreeEachPieceAtOnce();
 
 /// Hands back to the device what a large piece of work has freed, such as the reading of a team file on threads of its
-/// own, which the allocator would otherwise keep in reserve for those threads.
+/// own, which the allocator would otherwise keep in reserve for those threads. A thread of its own does that soon
+/// after, since the device takes the pages back at a cost that grows with them, which no frame could bear.
 void GiveBackFreed();
 
 }  // namespace Memory

@@ -109,10 +109,16 @@ int ClubIndex::FirstWithID(std::string_view id) const {
 }
 
 std::vector<int> ClubIndex::Namesakes(const std::string& nameKey) const {
+    std::vector<int> found = LikelyNamesakes(nameKey);
+    std::erase_if(found, [&](int index) { return DuplicateTeamsCleaner::NameKey(teams[index]) != nameKey; });
+    return found;
+}
+
+std::vector<int> ClubIndex::LikelyNamesakes(const std::string& nameKey) const {
     const std::uint64_t hash = HashOf(nameKey);
     std::vector<int> found;
     byName.ForEach(hash, [&](int index) {
-        if (nameHashes[index] == hash && DuplicateTeamsCleaner::NameKey(teams[index]) == nameKey) {
+        if (nameHashes[index] == hash) {
             found.push_back(index);
         }
     });

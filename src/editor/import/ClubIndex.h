@@ -35,6 +35,8 @@ public:
     bool HasID(std::string_view id) const { return FirstWithID(id) >= 0; }
     /// The clubs of that name key, first to last, the removed among them.
     std::vector<int> Namesakes(const std::string& nameKey) const;
+    /// The same without looking at the names: now and then another club, whose name has the same hash, is among them.
+    std::vector<int> LikelyNamesakes(const std::string& nameKey) const;
 
     /// After the club at `index` took another ID.
     void IDChanged(int index);

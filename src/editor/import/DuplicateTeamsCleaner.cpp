@@ -219,26 +219,46 @@ void MergeInto(DbTeam& kept, const DbTeam& removed) {
     }
 }
 
-void RemoveOlderCopies(std::vector<DbTeam>& teams, ClubIndex& index, const std::string& updatedTeamID,
-                       const std::set<std::string>& kept) {
-    const int importedIndex = index.FirstWithID(updatedTeamID);
+OlderCopiesMerge::OlderCopiesMerge(std::vector<DbTeam>& teams, ClubIndex& index, const std::string& updatedTeamID,
+                                   const std::set<std::string>& kept)
+    : teams(teams), index(index), kept(kept), importedIndex(index.FirstWithID(updatedTeamID)) {
     if (importedIndex < 0) {
         return;
     }
-    const DbTeam imported = teams[importedIndex];  // The tests go by the club as it was before these merges.
-    const std::vector<int> namesakes = index.Namesakes(NameKey(imported));
-    for (auto i = namesakes.rbegin(); i != namesakes.rend(); ++i) {
-        const DbTeam& team = teams[*i];
-        if (!index.IsRemoved(*i) && team.teamID != imported.teamID && team.countryCode == imported.countryCode &&
-            !team.wasEdited &&
-            (team.regionCode == imported.regionCode || team.regionCode.empty() || imported.regionCode.empty()) &&
-            VersionOf(team) <= VersionOf(imported) && !team.IsLinkedTo(imported) && !kept.contains(team.teamID)) {
+    const DbTeam& imported = teams[importedIndex];
+    nameKey = NameKey(imported);
+    teamID = imported.teamID;
+    countryCode = imported.countryCode;
+    regionCode = imported.regionCode;
+    version = VersionOf(imported);
+    previousTeamIDs = imported.previousTeamIDs;
+    namesakes = index.LikelyNamesakes(nameKey);  // First to last: the last is taken first, from the end.
+}
+
+bool OlderCopiesMerge::IsOlderCopy(const DbTeam& team) const {
+    return team.teamID != teamID && team.countryCode == countryCode && !team.wasEdited &&
+           (team.regionCode == regionCode || team.regionCode.empty() || regionCode.empty()) &&
+           VersionOf(team) <= version && !team.HadTeamID(teamID) &&
+           std::ranges::find(previousTeamIDs, team.teamID) == previousTeamIDs.end() && !kept.contains(team.teamID) &&
+           NameKey(team) == nameKey;
+}
+
+bool OlderCopiesMerge::Step(std::int64_t& budget) {
+    while (!namesakes.empty() && budget > 0) {
+        const int i = namesakes.back();
+        namesakes.pop_back();
+        const DbTeam& team = teams[i];
+        // The histories of both are looked through, and a merge takes over the copy's.
+        budget -= ClubIndex::BYTES_A_CLUB + std::ssize(team.shortName) + std::ssize(team.longName) +
+                  BYTES_A_PAIRING * (std::ssize(team.previousTeamIDs) + std::ssize(previousTeamIDs));
+        if (!index.IsRemoved(i) && IsOlderCopy(team)) {
             Log::Info("DuplicateTeamsCleaner: {} ({}, {}) replaced by the imported {} ({}).", team.shortName,
-                      team.teamID, team.teamVersion, imported.teamID, imported.teamVersion);
+                      team.teamID, team.teamVersion, teamID, teams[importedIndex].teamVersion);
             MergeInto(teams[importedIndex], team);
-            index.Remove(*i);
+            index.Remove(i);
         }
     }
+    return namesakes.empty();
 }
 
 DuplicateMerge::DuplicateMerge(std::vector<DbTeam>& teams, std::vector<DuplicatePair> pairs)
