@@ -19,6 +19,7 @@
 #include "Benchmark.h"
 #include "TeamShapes.h"
 #include "driver/GameDriver.h"
+#include "driver/Journey.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/ImportReview.h"
 #include "editor/import/PackageLoadedPopUp.h"
@@ -99,8 +100,7 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
         });
         game.Restart();
     }
-    game.Start();
-    game.Settle();
+    Journey(game).StartToMenu();        // Whose greeting starts the search for duplicates.
     Templates::instance->CompileAll();  // As the program has done in the background long before a file is opened.
     LoadAndSavingTeams& store = *LoadAndSavingTeams::instance;
     const TeamsImporter& importer = *TeamsImporter::instance;

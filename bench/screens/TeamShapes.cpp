@@ -337,6 +337,31 @@ Club LongSquads(const Context& context, std::size_t players, std::size_t nameByt
     };
 }
 
+/// An editor club named as all the others.
+DbTeam NamesakeOf(std::uint64_t seed, std::size_t index) {
+    DbTeam club = EditorClub(seed, index);
+    club.shortName = "Namesake United";
+    club.longName = club.shortName;
+    return club;
+}
+
+/// The club with as many former IDs as it may keep, GUIDs of its own.
+DbTeam WithFormerIDs(DbTeam club, std::uint64_t seed, std::size_t index) {
+    RandomGenerator random = ClubRandom(seed + 3, index);
+    for (std::size_t i = 0; i < DbTeam::PREVIOUS_TEAM_IDS_MAX; ++i) {
+        club.previousTeamIDs.push_back(Guid(random));
+    }
+    return club;
+}
+
+/// The club as the game's own database brings it: an ID of its country, one version for all, never edited.
+DbTeam AsTheGameBringsIt(DbTeam club, std::size_t index) {
+    club.teamID = std::string(COUNTRY) + std::to_string(100'000 + index);
+    club.teamVersion = "20250101000000";
+    club.wasEdited = false;
+    return club;
+}
+
 /// Clubs whose short and long names come from `name`, of at most `bytes` bytes.
 Club NamedBy(const Context& context, std::function<std::string(std::size_t index)> name) {
     return [seed = context.seed, name = std::move(name)](std::size_t index) {
@@ -587,15 +612,23 @@ const std::vector<Entry>& Entries() {
         {{"namesakes", "clubs of one name", 1'002}, ClubsMaker{[](const Context& context) {
              return NamedBy(context, [](std::size_t) { return std::string("Namesake United"); });
          }}},
-        {{"never-edited", "clubs of one country as the game brings them, never edited", 20'000},
+        {{"namesakes-former-ids", "clubs of one name, each with 1,000 former IDs", 2'000},
          ClubsMaker{[](const Context& context) {
              return [seed = context.seed](std::size_t index) {
-                 DbTeam club = EditorClub(seed, index);
-                 club.teamID = std::string(COUNTRY) + std::to_string(100'000 + index);
-                 club.teamVersion = "20250101000000";
-                 club.wasEdited = false;
-                 return club;
+                 return WithFormerIDs(NamesakeOf(seed, index), seed, index);
              };
+         }}},
+        {{"unedited-namesakes", "clubs of one name as the game brings them, never edited, each with 1,000 former IDs",
+          2'000},
+         ClubsMaker{[](const Context& context) {
+             return [seed = context.seed](std::size_t index) {
+                 return WithFormerIDs(AsTheGameBringsIt(NamesakeOf(seed, index), index), seed, index);
+             };
+         }}},
+        {{"never-edited", "clubs of one country as the game brings them, never edited", 20'000},
+         ClubsMaker{[](const Context& context) {
+             return
+                 [seed = context.seed](std::size_t index) { return AsTheGameBringsIt(EditorClub(seed, index), index); };
          }}},
         {{"marks", "clubs whose names are 255 bytes of accents that canonical ordering reorders", 20'000},
          ClubsMaker{[](const Context& context) { return NamedBy(context, Marks); }}},

@@ -8,6 +8,7 @@
 #include "online/OnlineServices.h"
 #include "platform/Application.h"
 #include "platform/LocalNotifications.h"
+#include "platform/Memory.h"
 #include "services/Services.h"
 #include "services/ZubafonOptions.h"
 #include "shell/OnlineViews.h"
@@ -55,6 +56,7 @@ Zubafon::Zubafon(const AppFolders& folders) : Zubafon(folders, LoadAndSavingTeam
 
 Zubafon::Zubafon(const AppFolders& folders, const TeamsSource& builtInTeams)
     : parts(std::make_unique<Parts>(folders, builtInTeams)) {
+    Memory::FreeEachPieceAtOnce();
     RegisterScenes();
     parts->subscriptions.push_back(ZubafonOptions::instance->manageBugReport.Subscribe(BugReportView::ManageOption));
     parts->subscriptions.push_back(Application::instance->closeRequested.Subscribe(WindowClose::Ask));

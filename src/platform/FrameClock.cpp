@@ -3,9 +3,16 @@
 #include "platform/Flow.h"
 #include "platform/Log.h"
 
+FrameShare::FrameShare() {
+    const FrameClock* clock = FrameClock::instance;
+    start = clock && clock->FrameBegan() ? *clock->FrameBegan() : std::chrono::steady_clock::now();
+}
+
 void FrameClock::Step(double seconds) {
     time += seconds;
     deltaTime = seconds;
+    frameBegan = std::chrono::steady_clock::now();
+    const std::shared_ptr<void> ended(nullptr, [this](void*) { frameBegan.reset(); });
 
     // Flows started during this frame are appended, and first resume in the next.
     const std::size_t waiting = flows.size();

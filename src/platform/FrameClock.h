@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@ class Flow;
 class FrameClock : public Instance<FrameClock> {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60;
+    /// What work spread over many frames may take of each, all such work together.
+    static constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
 
     void Step(double seconds = FRAME_SECONDS);
     /// Moves time on without a frame, after a stretch in which nothing was due.
@@ -28,12 +31,29 @@ public:
     double Time() const { return time; }            ///< Seconds since the start.
     double DeltaTime() const { return deltaTime; }  ///< Length of the current frame in seconds.
 
+    /// On the wall clock, when the current frame began; nothing outside a frame, as while a press is handled.
+    std::optional<std::chrono::steady_clock::time_point> FrameBegan() const { return frameBegan; }
+
 private:
     friend class RoutineOwner;
     void Add(std::shared_ptr<Flow> flow) { flows.push_back(std::move(flow)); }
 
     double time = 0;
     double deltaTime = FRAME_SECONDS;
+    std::optional<std::chrono::steady_clock::time_point> frameBegan;
     std::vector<std::shared_ptr<Flow>> flows;
     std::vector<std::function<void()>> endOfFrame;
+};
+
+/// The share of a frame that work spread over many frames takes: it is used up once WORK_PER_FRAME has passed since
+/// the frame began, whoever worked in it before, so that several such jobs, or one job's passes one after the other,
+/// never hold a frame longer than one would. Outside a frame, as in a routine that a press starts, it begins when it
+/// is taken.
+class FrameShare {
+public:
+    FrameShare();
+    bool IsUsedUp() const { return std::chrono::steady_clock::now() - start >= FrameClock::WORK_PER_FRAME; }
+
+private:
+    std::chrono::steady_clock::time_point start;
 };

@@ -128,6 +128,10 @@ TEST_F(ImportJourney, BadFilesGetTheirMessageAndChangeNothing) {
     crowded.players.resize(TeamFile::SHARED_FILE_LIMITS.playersPerClub + 1);
     DbTeam longNamed = *LocalClubsOf("ENG")[0];
     longNamed.longName.assign(TeamFile::SHARED_FILE_LIMITS.textBytesInClub + 1, 'a');
+    DbTeam longHistory = *LocalClubsOf("ENG")[0];
+    for (std::size_t i = 0; i <= DbTeam::PREVIOUS_TEAM_IDS_MAX; ++i) {
+        longHistory.previousTeamIDs.push_back(fmt::format("former {}", i));
+    }
     // Far more than a frame's reading, so that it is read beside the frames.
     const std::vector<DbTeam> copies(1000, *LocalClubsOf("ENG")[0]);
     const std::string before = LocalClubs();
@@ -138,6 +142,7 @@ TEST_F(ImportJourney, BadFilesGetTheirMessageAndChangeNothing) {
         {"{}", "EDITOR_FILE_INCOMPATIBLE_TEXT"},
         {TeamFile::Write(SharedFile({crowded})), "EDITOR_FILE_TOO_LARGE_TEXT"},
         {TeamFile::Write(SharedFile({longNamed})), "EDITOR_FILE_TOO_LARGE_TEXT"},
+        {TeamFile::Write(SharedFile({longHistory})), "EDITOR_FILE_TOO_LARGE_TEXT"},
         {TeamFile::Write(SharedFile(copies)) + " x", "EDITOR_FILE_DAMAGED_TEXT"}};
     for (const auto& [content, message] : cases) {
         OpenTeamFile(game, content);

@@ -3,6 +3,7 @@
 
 #include <numeric>
 #include <random>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -190,6 +191,34 @@ TEST_F(SlicedImport, TheDuplicatesMergedInSlicesAreThoseMergedOneByOne) {
         }
         EXPECT_EQ(cut.size(), expected.size()) << steps;
     }
+}
+
+TEST_F(SlicedImport, TheOlderCopiesMergedInSlicesAreThoseMergedAtOnce) {
+    const std::vector<DbTeam> clubs = Namesakes(300);
+    const auto merged = [&clubs](std::int64_t budget, int& steps) {
+        std::vector<DbTeam> teams = clubs;
+        ClubIndex index(teams);
+        std::int64_t whole = INT64_MAX;
+        index.IndexNames(whole);
+        const std::set<std::string> kept{clubs[7].teamID};
+        DuplicateTeamsCleaner::OlderCopiesMerge merge(teams, index, clubs[0].teamID, kept);
+        for (steps = 1; !merge.Step(budget); budget = 1) {
+            ++steps;
+        }
+        std::vector<std::string> result = teams[0].previousTeamIDs;
+        for (std::size_t i = 0; i < teams.size(); ++i) {
+            result.push_back(index.IsRemoved(static_cast<int>(i)) ? "removed" : teams[i].teamID);
+        }
+        return result;
+    };
+    int steps = 0;
+    const std::vector<std::string> whole = merged(INT64_MAX, steps);
+    EXPECT_EQ(steps, 1);
+    ASSERT_GT(std::ranges::count(whole, "removed"), 10);
+    EXPECT_EQ(merged(1, steps), whole);
+    EXPECT_EQ(steps, std::ranges::count_if(clubs, [&](const DbTeam& club) {
+                  return DuplicateTeamsCleaner::NameKey(club) == DuplicateTeamsCleaner::NameKey(clubs[0]);
+              }));  // One namesake a step.
 }
 
 TEST_F(SlicedImport, TheIndexTakesNoMoreClubsAStepThanItsBudgetAndFollowsTheChanges) {

@@ -1,14 +1,8 @@
 #include "editor/import/BackgroundWork.h"
 
 #include <algorithm>
-#include <chrono>
 
-namespace {
-
-/// Of each frame, the share that the steps of a job on the frames may take.
-constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
-
-}  // namespace
+#include "platform/FrameClock.h"
 
 BackgroundWork::BackgroundWork(std::size_t tasks, Advance advance, int threadCount, std::int64_t stepsPerFrame)
     : tasks(tasks), advance(std::move(advance)), stepsPerFrame(stepsPerFrame) {
@@ -81,13 +75,13 @@ bool EachInSteps::Step(std::int64_t budget) {
 }
 
 Routine InSlices(std::function<bool()> step, std::function<void()> afterFrame) {
-    for (auto frameStart = std::chrono::steady_clock::now(); step();) {
-        if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
+    for (FrameShare share; step();) {
+        if (share.IsUsedUp()) {
             if (afterFrame) {
                 afterFrame();
             }
             co_await NextFrame();
-            frameStart = std::chrono::steady_clock::now();
+            share = FrameShare();
         }
     }
 }

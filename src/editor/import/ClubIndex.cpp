@@ -50,6 +50,11 @@ void ClubIndex::Table::ForEach(std::uint64_t hash, Visit visit) const {
     }
 }
 
+std::int64_t ClubIndex::BytesToLetGo(const DbTeam& club) {
+    constexpr std::int64_t BYTES_A_PIECE = 16;  // About what freeing a piece costs beside reading as many bytes.
+    return BYTES_A_CLUB + BYTES_A_PIECE * std::ssize(club.previousTeamIDs) + BYTES_A_PIECE * std::ssize(club.players);
+}
+
 ClubIndex::ClubIndex(std::vector<DbTeam>& teams, std::size_t joining)
     : teams(teams), removed(teams.size(), false), joining(joining) {}
 
@@ -104,10 +109,16 @@ int ClubIndex::FirstWithID(std::string_view id) const {
 }
 
 std::vector<int> ClubIndex::Namesakes(const std::string& nameKey) const {
+    std::vector<int> found = LikelyNamesakes(nameKey);
+    std::erase_if(found, [&](int index) { return DuplicateTeamsCleaner::NameKey(teams[index]) != nameKey; });
+    return found;
+}
+
+std::vector<int> ClubIndex::LikelyNamesakes(const std::string& nameKey) const {
     const std::uint64_t hash = HashOf(nameKey);
     std::vector<int> found;
     byName.ForEach(hash, [&](int index) {
-        if (nameHashes[index] == hash && DuplicateTeamsCleaner::NameKey(teams[index]) == nameKey) {
+        if (nameHashes[index] == hash) {
             found.push_back(index);
         }
     });
@@ -177,7 +188,8 @@ bool Rearrangement::Step(std::int64_t budget) {
     if (start < order.size()) {
         return true;
     }
-    for (; dropped > 0 && budget > 0; --dropped, budget -= ClubIndex::BYTES_A_CLUB) {
+    for (; dropped > 0 && budget > 0; --dropped) {
+        budget -= ClubIndex::BytesToLetGo(teams.back());
         teams.pop_back();
     }
     return dropped > 0;

@@ -18,6 +18,8 @@ class ClubIndex {
 public:
     /// What a club's texts cost to index, in bytes, beside the texts themselves: its lists and look-ups.
     static constexpr std::int64_t BYTES_A_CLUB = 256;
+    /// What letting a club go costs, in the same bytes: each of its former IDs and players is given back on its own.
+    static std::int64_t BytesToLetGo(const DbTeam& club);
 
     /// Room is made for `joining` clubs more.
     explicit ClubIndex(std::vector<DbTeam>& teams, std::size_t joining = 0);
@@ -33,6 +35,8 @@ public:
     bool HasID(std::string_view id) const { return FirstWithID(id) >= 0; }
     /// The clubs of that name key, first to last, the removed among them.
     std::vector<int> Namesakes(const std::string& nameKey) const;
+    /// The same without looking at the names: now and then another club, whose name has the same hash, is among them.
+    std::vector<int> LikelyNamesakes(const std::string& nameKey) const;
 
     /// After the club at `index` took another ID.
     void IDChanged(int index);

@@ -46,10 +46,15 @@ bool IsNewer(const Club& club, const Club& than) {
     return than.isGuid && !club.isGuid;
 }
 
+std::uint64_t IDHash(std::string_view id) {
+    return std::hash<std::string_view>()(id);
+}
+
+/// Whether either club once had the other's ID, as far as the hashes tell: two IDs that share a hash by chance, at odds
+/// of one in 2^64, count as one.
 template <class Club>
 bool AreLinked(const Club& a, const Club& b) {
-    return std::ranges::find(a.previousTeamIDs, b.teamID) != a.previousTeamIDs.end() ||
-           std::ranges::find(b.previousTeamIDs, a.teamID) != b.previousTeamIDs.end();
+    return std::ranges::count(a.formerIDHashes, b.idHash) > 0 || std::ranges::count(b.formerIDHashes, a.idHash) > 0;
 }
 
 std::string PairKey(const std::string& a, const std::string& b) {
@@ -80,13 +85,18 @@ bool DuplicateSearch::Step(std::int64_t budget) {
         const auto [group, isNew] = groupOfName.try_emplace(NameKey(team), groups.size());
         (isNew ? groups.emplace_back() : groups[group->second]).push_back(index);
         clubs.push_back({.teamID = team.teamID,
+                         .idHash = IDHash(team.teamID),
                          .regionCode = team.regionCode,
-                         .previousTeamIDs = team.previousTeamIDs,
                          .version = VersionOf(team),
                          .isGuid = IsGuid(team.teamID),
                          .index = index});
-        budget -=
-            ClubIndex::BYTES_A_CLUB + std::ssize(team.shortName) + std::ssize(team.longName) + std::ssize(team.teamID);
+        std::vector<std::uint64_t>& formerIDHashes = clubs.back().formerIDHashes;
+        formerIDHashes.reserve(team.previousTeamIDs.size());
+        for (const std::string& former : team.previousTeamIDs) {
+            formerIDHashes.push_back(IDHash(former));
+        }
+        budget -= ClubIndex::BYTES_A_CLUB + std::ssize(team.shortName) + std::ssize(team.longName) +
+                  std::ssize(team.teamID) + BYTES_A_PAIRING * std::ssize(team.previousTeamIDs);
     }
     if (!isRead && clubs.size() < teams.AllTeams.size()) {
         return false;
@@ -158,7 +168,7 @@ bool DuplicateSearch::PairGroup(std::int64_t& budget) {
         while (nextInRegion < region.size()) {
             const Club& club = clubs[region[nextInRegion]];
             const Club& keptClub = clubs[kept];
-            budget -= BYTES_A_PAIRING * (1 + std::ssize(club.previousTeamIDs) + std::ssize(keptClub.previousTeamIDs));
+            budget -= BYTES_A_PAIRING * (1 + std::ssize(club.formerIDHashes) + std::ssize(keptClub.formerIDHashes));
             if (club.teamID != keptClub.teamID && !AreLinked(club, keptClub) &&
                 !declined.contains(PairKey(club.teamID, keptClub.teamID))) {
                 pairs.push_back({keptClub.teamID, club.teamID});
@@ -209,26 +219,46 @@ void MergeInto(DbTeam& kept, const DbTeam& removed) {
     }
 }
 
-void RemoveOlderCopies(std::vector<DbTeam>& teams, ClubIndex& index, const std::string& updatedTeamID,
-                       const std::set<std::string>& kept) {
-    const int importedIndex = index.FirstWithID(updatedTeamID);
+OlderCopiesMerge::OlderCopiesMerge(std::vector<DbTeam>& teams, ClubIndex& index, const std::string& updatedTeamID,
+                                   const std::set<std::string>& kept)
+    : teams(teams), index(index), kept(kept), importedIndex(index.FirstWithID(updatedTeamID)) {
     if (importedIndex < 0) {
         return;
     }
-    const DbTeam imported = teams[importedIndex];  // The tests go by the club as it was before these merges.
-    const std::vector<int> namesakes = index.Namesakes(NameKey(imported));
-    for (auto i = namesakes.rbegin(); i != namesakes.rend(); ++i) {
-        const DbTeam& team = teams[*i];
-        if (!index.IsRemoved(*i) && team.teamID != imported.teamID && team.countryCode == imported.countryCode &&
-            !team.wasEdited &&
-            (team.regionCode == imported.regionCode || team.regionCode.empty() || imported.regionCode.empty()) &&
-            VersionOf(team) <= VersionOf(imported) && !team.IsLinkedTo(imported) && !kept.contains(team.teamID)) {
+    const DbTeam& imported = teams[importedIndex];
+    nameKey = NameKey(imported);
+    teamID = imported.teamID;
+    countryCode = imported.countryCode;
+    regionCode = imported.regionCode;
+    version = VersionOf(imported);
+    previousTeamIDs = imported.previousTeamIDs;
+    namesakes = index.LikelyNamesakes(nameKey);  // First to last: the last is taken first, from the end.
+}
+
+bool OlderCopiesMerge::IsOlderCopy(const DbTeam& team) const {
+    return team.teamID != teamID && team.countryCode == countryCode && !team.wasEdited &&
+           (team.regionCode == regionCode || team.regionCode.empty() || regionCode.empty()) &&
+           VersionOf(team) <= version && !team.HadTeamID(teamID) &&
+           std::ranges::find(previousTeamIDs, team.teamID) == previousTeamIDs.end() && !kept.contains(team.teamID) &&
+           NameKey(team) == nameKey;
+}
+
+bool OlderCopiesMerge::Step(std::int64_t& budget) {
+    while (!namesakes.empty() && budget > 0) {
+        const int i = namesakes.back();
+        namesakes.pop_back();
+        const DbTeam& team = teams[i];
+        // The histories of both are looked through, and a merge takes over the copy's.
+        budget -= ClubIndex::BYTES_A_CLUB + std::ssize(team.shortName) + std::ssize(team.longName) +
+                  BYTES_A_PAIRING * (std::ssize(team.previousTeamIDs) + std::ssize(previousTeamIDs));
+        if (!index.IsRemoved(i) && IsOlderCopy(team)) {
             Log::Info("DuplicateTeamsCleaner: {} ({}, {}) replaced by the imported {} ({}).", team.shortName,
-                      team.teamID, team.teamVersion, imported.teamID, imported.teamVersion);
+                      team.teamID, team.teamVersion, teamID, teams[importedIndex].teamVersion);
             MergeInto(teams[importedIndex], team);
-            index.Remove(*i);
+            index.Remove(i);
         }
     }
+    return namesakes.empty();
 }
 
 DuplicateMerge::DuplicateMerge(std::vector<DbTeam>& teams, std::vector<DuplicatePair> pairs)
@@ -265,7 +295,9 @@ bool DuplicateMerge::Step(std::int64_t budget) {
             Log::Warning("DuplicateTeamsCleaner: pair {} / {} no longer found.", pair.keptTeamID, pair.removedTeamID);
             continue;
         }
-        budget -= ClubIndex::BYTES_A_CLUB + BYTES_A_PAIRING * std::ssize(teams[removedIndex].previousTeamIDs);
+        // The kept club's history is looked through for each of the other's IDs.
+        budget -= ClubIndex::BYTES_A_CLUB + BYTES_A_PAIRING * (std::ssize(teams[keptIndex].previousTeamIDs) +
+                                                               std::ssize(teams[removedIndex].previousTeamIDs));
         MergeInto(teams[keptIndex], teams[removedIndex]);
         index->Remove(removedIndex);
         ++count;

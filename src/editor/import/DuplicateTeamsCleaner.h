@@ -36,7 +36,8 @@ struct ClubSummary {
 
 /// Pairs of clubs with the same names in the same country and region, unless one once had the other's ID. The clubs
 /// are read a slice at a time, and what the pairing needs of them is copied: the list may change between two slices
-/// without harm, and a pair is looked up again by its IDs when it is merged.
+/// without harm, and a pair is looked up again by its IDs when it is merged. Of the former IDs, which may be a thousand
+/// a club, only a hash of each is kept.
 class DuplicateSearch {
 public:
     DuplicateSearch(const DbTeams& teams, bool includeDeclined);
@@ -51,8 +52,9 @@ public:
 private:
     struct Club {
         std::string teamID;
+        std::uint64_t idHash = 0;
         std::string regionCode;
-        std::vector<std::string> previousTeamIDs;
+        std::vector<std::uint64_t> formerIDHashes;  ///< Of its former IDs, of which it may have a thousand.
         std::int64_t version = 0;
         bool isGuid = false;
         int index = 0;  ///< In the list when it was read.
@@ -85,9 +87,33 @@ std::string NameKey(const DbTeam& team);
 /// The kept club takes over the other's IDs, and its saved logo when it has none.
 void MergeInto(DbTeam& kept, const DbTeam& removed);
 /// Merges into a club that was just imported its copies that are neither newer nor edited, nor among the `kept`:
-/// the clubs that the same import has brought in too. The index has the names; the copies are removed from it.
-void RemoveOlderCopies(std::vector<DbTeam>& teams, ClubIndex& index, const std::string& updatedTeamID,
-                       const std::set<std::string>& kept);
+/// the clubs that the same import has brought in too. The index has the names; the copies are removed from it. The
+/// namesakes are gone through from the last to the first a slice at a time, since there may be thousands, each with a
+/// thousand former IDs; the tests go by the imported club as it was before these merges.
+class OlderCopiesMerge {
+public:
+    OlderCopiesMerge(std::vector<DbTeam>& teams, ClubIndex& index, const std::string& updatedTeamID,
+                     const std::set<std::string>& kept);
+
+    /// Works up to about `budget` bytes and takes what it spent; true once every copy is merged.
+    bool Step(std::int64_t& budget);
+
+private:
+    bool IsOlderCopy(const DbTeam& team) const;
+
+    std::vector<DbTeam>& teams;
+    ClubIndex& index;
+    const std::set<std::string>& kept;
+    int importedIndex = -1;
+    /// What the tests need of the imported club, as it was.
+    std::string nameKey;
+    std::string teamID;
+    std::string countryCode;
+    std::string regionCode;
+    std::int64_t version = 0;
+    std::vector<std::string> previousTeamIDs;
+    std::vector<int> namesakes;  ///< The last first; those not yet gone through are at the end.
+};
 
 /// Merges the pairs whose clubs are still there, a slice at a time, and counts them. A merge cut off, as by the
 /// game's end, is finished when it goes.

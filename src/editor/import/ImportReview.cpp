@@ -1,7 +1,6 @@
 #include "editor/import/ImportReview.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <set>
 
@@ -10,6 +9,7 @@
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamsRecount.h"
 #include "platform/Application.h"
+#include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/Memory.h"
 #include "services/LanguageController.h"
@@ -18,8 +18,6 @@ namespace {
 
 using Status = TeamsResolution::Status;
 
-/// The applying works for this long in a frame: a step's cost grows with the number of local clubs.
-constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
 /// Of the progress: the reckoning of what the merge would make, before the merge, and the recount after it.
 constexpr float RECKONING_SHARE = 0.2F;
 constexpr float RECOUNT_SHARE = 0.1F;
@@ -170,11 +168,11 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     refusal.clear();
     {
         ImportFootprint footprint(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
-        for (auto frameStart = std::chrono::steady_clock::now(); footprint.Step();) {
-            if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
+        for (FrameShare share; footprint.Step();) {
+            if (share.IsUsedUp()) {
                 showProgress(RECKONING_SHARE * footprint.PercentDone());
                 co_await NextFrame();
-                frameStart = std::chrono::steady_clock::now();
+                share = FrameShare();
             }
         }
         refusal = Refusal(footprint.Result());
@@ -189,11 +187,11 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     }
     std::shared_ptr<void> hold = store.HoldSaves();  // No save may write half an import.
     TeamsMerge merge(store.teams, store.teamsUpdate, *LoadTeamsConflicts::instance);
-    for (auto frameStart = std::chrono::steady_clock::now(); merge.Step();) {
-        if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
+    for (FrameShare share; merge.Step();) {
+        if (share.IsUsedUp()) {
             showProgress(RECKONING_SHARE * 100 + MERGE_SHARE * merge.PercentDone());
             co_await NextFrame();
-            frameStart = std::chrono::steady_clock::now();
+            share = FrameShare();
         }
     }
     co_await NextFrame();
@@ -206,11 +204,11 @@ Routine ImportReview::UpdateSelectedTeams(ProgressAction showProgress) {
     // The flags and counters are redone behind the progress, and the save that holds them waits for them: until this
     // routine ends, nothing else reads the store.
     TeamsRecount recount(store.teams, store.countries);
-    for (auto frameStart = std::chrono::steady_clock::now(); recount.Step();) {
-        if (std::chrono::steady_clock::now() - frameStart >= WORK_PER_FRAME) {
+    for (FrameShare share; recount.Step();) {
+        if (share.IsUsedUp()) {
             showProgress((RECKONING_SHARE + MERGE_SHARE) * 100 + RECOUNT_SHARE * recount.PercentDone());
             co_await NextFrame();
-            frameStart = std::chrono::steady_clock::now();
+            share = FrameShare();
         }
     }
     store.SaveTeams();

@@ -110,10 +110,17 @@ bool TeamsMerge::Step() {
         const std::size_t cleanUps = replacedIDs.size() + matcher.sameTeamIDs.size();
         if (cleanUpsDone < cleanUps) {
             if (index.IndexNames(budget)) {
-                const std::size_t i = cleanUpsDone++;
-                DuplicateTeamsCleaner::RemoveOlderCopies(
-                    teams.AllTeams, index,
-                    i < replacedIDs.size() ? replacedIDs[i] : matcher.sameTeamIDs[i - replacedIDs.size()], takenIDs);
+                const std::size_t i = cleanUpsDone;
+                if (!cleanUp) {
+                    cleanUp.emplace(
+                        teams.AllTeams, index,
+                        i < replacedIDs.size() ? replacedIDs[i] : matcher.sameTeamIDs[i - replacedIDs.size()],
+                        takenIDs);
+                }
+                if (cleanUp->Step(budget)) {
+                    cleanUp.reset();
+                    ++cleanUpsDone;
+                }
             }
             return true;
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/import/ClubIndex.h"
+#include "editor/import/DuplicateTeamsCleaner.h"
 #include "editor/import/LoadTeamsConflicts.h"
 #include "editor/import/NameOrder.h"
 #include "model/database/DbTeams.h"
@@ -64,6 +65,7 @@ private:
     ClubIndex index;
     std::size_t resolutionsDone = 0;
     std::size_t cleanUpsDone = 0;
+    std::optional<DuplicateTeamsCleaner::OlderCopiesMerge> cleanUp;  ///< Of the club of `cleanUpsDone`.
     bool isCleanedUp = false;
     std::vector<std::size_t> mergedAway;  ///< Of the clubs, by the clean-up.
     std::optional<NameOrder> order;       ///< Of the clubs that stay, once the clean-up is done.

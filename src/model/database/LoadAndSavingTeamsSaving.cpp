@@ -13,6 +13,7 @@
 #include "model/database/LoadAndSavingTeams.h"
 #include "model/database/TeamFile.h"
 #include "platform/Application.h"
+#include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/nrbf/TextGraph.h"
 #include "services/Dialogs.h"
@@ -96,13 +97,9 @@ namespace {
 /// A save of a larger text covers the screen while it runs; a smaller one ends within a frame or two.
 constexpr std::size_t COVERED_SAVE_BYTES = std::size_t{16} << 20;
 
-/// The text is made for this long in a frame.
-constexpr std::chrono::milliseconds WORK_PER_FRAME{8};
-
 /// True once the frame's share of work is spent.
-std::function<bool()> FrameShare() {
-    return
-        [end = std::chrono::steady_clock::now() + WORK_PER_FRAME] { return std::chrono::steady_clock::now() >= end; };
+std::function<bool()> FrameShareUsedUp() {
+    return [share = FrameShare()] { return share.IsUsedUp(); };
 }
 
 }  // namespace
@@ -144,7 +141,7 @@ Routine LoadAndSavingTeams::WriteText() {
         };
         // A change between two frames asks for another save, and the text is not made on from a changed list.
         TeamFile::GradualWriter measuring(teams);
-        while (!saveIsQueued && !measuring.WriteSome(measure, FrameShare())) {
+        while (!saveIsQueued && !measuring.WriteSome(measure, FrameShareUsedUp())) {
             co_await NextFrame();
         }
         if (std::exchange(saveIsQueued, false)) {
@@ -171,7 +168,8 @@ Routine LoadAndSavingTeams::WriteText() {
         };
         bool isWhole = false;
         while (!saveIsQueued && !pipe->IsClosed() &&
-               !(isWhole = writer.WriteSome(send, [&, share = FrameShare()] { return pipe->IsFull() || share(); }))) {
+               !(isWhole = writer.WriteSome(
+                     send, [&, isUsedUp = FrameShareUsedUp()] { return pipe->IsFull() || isUsedUp(); }))) {
             co_await NextFrame();
         }
         const bool isSame = isWhole && !saveIsQueued && again.Value() == fingerprint.Value() && lengthAgain == length;

@@ -583,7 +583,8 @@ private:
         source.TakenUpTo(unread.data());
         Spend(lastBytes.size() - before);
         if (bytesBeforeCount + lastBytes.size() > MaxElements<std::uint8_t>(limits)) {
-            throw TeamFile::Damaged("A list is too long");
+            throw TeamFile::TooLarge(
+                fmt::format("More than {} bytes in {}", MaxElements<std::uint8_t>(limits), memberName));
         }
         // A long list is kept in pieces until it ends, since doubling it would hold twice its bytes at the end; a
         // club that is let go keeps none of it.
@@ -632,7 +633,8 @@ private:
             [this]<class T>(T* container) -> Slot {
                 if constexpr (std::same_as<T, SharedBytes>) {
                     if (bytesBeforeCount + lastBytes.size() >= MaxElements<std::uint8_t>(limits)) {
-                        throw TeamFile::Damaged("A list is too long");
+                        throw TeamFile::TooLarge(
+                            fmt::format("More than {} bytes in {}", MaxElements<std::uint8_t>(limits), memberName));
                     }
                     Spend(sizeof(std::uint8_t));
                     return &lastBytes.emplace_back();
@@ -642,11 +644,9 @@ private:
                     if constexpr (std::same_as<Element, DbTeam>) {
                         count += clubsLetGo;
                     }
+                    // A list as long as it likes is sound, but asks for more than the game takes in.
                     if (count >= MaxElements<Element>(limits)) {
-                        if constexpr (std::same_as<Element, DbTeam> || std::same_as<Element, DbPlayer>) {
-                            throw TeamFile::TooLarge(fmt::format("More than {} records in {}", count, memberName));
-                        }
-                        throw TeamFile::Damaged("A list is too long");
+                        throw TeamFile::TooLarge(fmt::format("More than {} items in {}", count, memberName));
                     }
                     Spend(sizeof(Element));
                     return &container->emplace_back();

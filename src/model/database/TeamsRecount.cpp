@@ -31,8 +31,9 @@ TeamsRecount::~TeamsRecount() {
 
 bool TeamsRecount::Step() {
     std::vector<DbTeam>& clubs = database.AllTeams;
-    for (const std::size_t end = std::min(next + CLUBS_A_STEP, clubs.size()); next < end; ++next) {
+    for (std::size_t looked = 0; next < clubs.size() && looked < CLUBS_A_STEP; ++next) {
         DbTeam& team = clubs[next];
+        looked += 1 + team.previousTeamIDs.size();
         LoadAndSavingTeams::RedoValidTeamFlag(team);
         logoBytes += team.savedLogoBytes.size();
         const bool isValid = team.isTeamValid;

@@ -14,7 +14,8 @@ struct DbTeams;
 /// held until it ends, since the flags are saved with the clubs.
 class TeamsRecount {
 public:
-    /// Clubs a step looks at: well under a millisecond of work.
+    /// Clubs a step looks at: well under a millisecond of work. Each former ID of a club counts as a club, since the
+    /// club's shirt is looked for under it too.
     static constexpr std::size_t CLUBS_A_STEP = 512;
 
     TeamsRecount(DbTeams& database, DbCountries& countries);

@@ -122,6 +122,9 @@ TEST_F(DatabaseRecords, ARecountInSlicesGivesWhatTheOneAtOnceGivesAndChangesTheC
         clubs[i].isTeamValid = !clubs[i].isTeamValid;
     }
     clubs[4].countryCode = "??";
+    // Each former ID counts as a club, since the club's shirt is looked for under it: a long history takes a step
+    // alone.
+    clubs[0].previousTeamIDs.assign(TeamsRecount::CLUBS_A_STEP, "former");
     const auto counters = [this] {
         std::vector<std::tuple<int, int, bool>> all;
         for (const DbCountry& country : store.countries.allCountries) {
@@ -148,7 +151,7 @@ TEST_F(DatabaseRecords, ARecountInSlicesGivesWhatTheOneAtOnceGivesAndChangesTheC
             EXPECT_EQ(counters(), before);
         }
     }
-    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(steps, 3);
     const auto sliced = std::pair(counters(), flags());
     EXPECT_NE(sliced.first, before);
 

@@ -126,6 +126,7 @@ TEST(TeamFile, ASharedFileMayNotAskForMoreThanAnyRealOne) {
 constexpr TeamFile::Limits SMALL{.fileBytes = 4000,
                                  .clubs = 4,
                                  .playersPerClub = 4,
+                                 .previousIDsPerClub = 4,
                                  .textBytesInClub = 16,
                                  .headerTextBytes = 16,
                                  .memoryBytes = 50'000};
@@ -149,6 +150,14 @@ TEST(TeamFile, RefusesWhatWouldBeHeldWholeBeforeItIsHeldAndSaysWhy) {
     for (int i = 0; i < 299; ++i) {
         logo += ",1";
     }
+    // A list of so many items: each list at its limit is read, and one past it asks for too much, however sound.
+    const auto list = [](std::string_view item, int items) {
+        std::string text = "[";
+        for (int i = 0; i < items; ++i) {
+            text += (i == 0 ? "" : ",") + std::string(item);
+        }
+        return text + "]";
+    };
     struct Case {
         std::string text;
         std::string textKey;  ///< Empty for a damaged text, "-" for one that is read.
@@ -165,6 +174,12 @@ TEST(TeamFile, RefusesWhatWouldBeHeldWholeBeforeItIsHeldAndSaysWhy) {
              {R"({"unknown":[)" + digits + "]}", ""},
              {R"({"unknown":[1,2,3,{"a":[true,null]}]})", "-"},
              {WithClub(R"("savedLogoBytes":[)" + logo + "]"), "-"},
+             {R"({"AllTeams":)" + list("{}", 4) + "}", "-"},
+             {R"({"AllTeams":)" + list("{}", 5) + "}", "EDITOR_FILE_TOO_LARGE_TEXT"},
+             {WithClub(R"("players":)" + list("{}", 4)), "-"},
+             {WithClub(R"("players":)" + list("{}", 5)), "EDITOR_FILE_TOO_LARGE_TEXT"},
+             {WithClub(R"("previousTeamIDs":)" + list(R"("old")", 4)), "-"},
+             {WithClub(R"("previousTeamIDs":)" + list(R"("old")", 5)), "EDITOR_FILE_TOO_LARGE_TEXT"},
          }) {
         const auto refusal = [&]() -> std::string {
             try {
