@@ -1,6 +1,7 @@
 #include "editor/import/TeamsMerge.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "editor/import/BackgroundWork.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
@@ -13,18 +14,36 @@ using Status = TeamsResolution::Status;
 /// What entitles an incoming club to a local one's place, weakest first.
 enum class Claim { Likeness, FormerID, SameID };
 
-Claim ClaimOf(const DbTeam& incoming, const DbTeam& local) {
-    if (incoming.teamID == local.teamID) {
-        return Claim::SameID;
+/// Weighs the claims on one place, whose club may have a thousand former IDs: with many claimants they are looked up
+/// in a table of them, made once, rather than gone through for each.
+class ClaimsOn {
+public:
+    ClaimsOn(const DbTeam& local, std::size_t claimants) : local(local) {
+        constexpr std::size_t FEW_CLAIMANTS = 16;
+        if (claimants >= FEW_CLAIMANTS) {
+            formerIDs.insert(local.previousTeamIDs.begin(), local.previousTeamIDs.end());
+        }
     }
-    return incoming.IsLinkedTo(local) ? Claim::FormerID : Claim::Likeness;
-}
+
+    Claim Of(const DbTeam& incoming) const {
+        if (incoming.teamID == local.teamID) {
+            return Claim::SameID;
+        }
+        const bool hadIncomingID =
+            formerIDs.empty() ? local.HadTeamID(incoming.teamID) : formerIDs.contains(incoming.teamID);
+        return hadIncomingID || incoming.HadTeamID(local.teamID) ? Claim::FormerID : Claim::Likeness;
+    }
+
+private:
+    const DbTeam& local;
+    std::unordered_set<std::string_view> formerIDs;
+};
 
 /// Of each place that a ticked club claims, its claimants, the best first: by the strength of the claim, then in list
-/// order. An unchanged club claims nothing: it changes nothing.
+/// order. An unchanged club claims nothing: it changes nothing. A claim is weighed only where it decides something:
+/// between several claimants, or on a place that an application update keeps.
 std::map<int, std::vector<int>> Claimants(const DbTeams& local, const DbTeams& incoming,
                                           const LoadTeamsConflicts& matcher) {
-    std::map<int, std::vector<int>> claimants;
     const std::vector<TeamsResolution>& resolutions = matcher.teamsResolution;
     // An application update drops the clubs that it still has unchanged; a look-alike must not push those out.
     std::set<int> heldBySame;
@@ -37,21 +56,32 @@ std::map<int, std::vector<int>> Claimants(const DbTeams& local, const DbTeams& i
     const auto isKeptByUpdate = [&](int place) {
         return !heldBySame.contains(place) && sameIDs.contains(local.AllTeams[place].teamID);
     };
+    std::map<int, std::vector<int>> claimants;
     for (int i = 0; i < std::ssize(resolutions); ++i) {
         const TeamsResolution& resolution = resolutions[i];
-        if (!resolution.isVerifiedToChange || resolution.status == Status::New || resolution.status == Status::Same) {
-            continue;
-        }
-        const int place = resolution.teamsIndex;
-        if (ClaimOf(incoming.AllTeams[resolution.teamsUpdateIndex], local.AllTeams[place]) != Claim::Likeness ||
-            !isKeptByUpdate(place)) {
-            claimants[place].push_back(i);
+        if (resolution.isVerifiedToChange && resolution.status != Status::New && resolution.status != Status::Same) {
+            claimants[resolution.teamsIndex].push_back(i);
         }
     }
-    for (auto& [place, indexes] : claimants) {
-        std::ranges::stable_sort(indexes, std::greater(), [&, place](int i) {
-            return ClaimOf(incoming.AllTeams[resolutions[i].teamsUpdateIndex], local.AllTeams[place]);
-        });
+    for (auto it = claimants.begin(); it != claimants.end();) {
+        auto& [place, indexes] = *it;
+        const bool isKept = isKeptByUpdate(place);
+        if (indexes.size() > 1 || isKept) {
+            const ClaimsOn claims(local.AllTeams[place], indexes.size());
+            std::vector<std::pair<Claim, int>> weighed;
+            for (const int i : indexes) {
+                const Claim claim = claims.Of(incoming.AllTeams[resolutions[i].teamsUpdateIndex]);
+                if (claim != Claim::Likeness || !isKept) {
+                    weighed.emplace_back(claim, i);
+                }
+            }
+            std::ranges::stable_sort(weighed, std::greater(), &std::pair<Claim, int>::first);
+            indexes.clear();
+            for (const auto& [claim, i] : weighed) {
+                indexes.push_back(i);
+            }
+        }
+        it = indexes.empty() ? claimants.erase(it) : std::next(it);
     }
     return claimants;
 }

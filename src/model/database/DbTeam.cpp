@@ -65,7 +65,10 @@ std::vector<std::pair<DbPlayer, int>> DbTeam::PlayersSorted() const {
 }
 
 bool DbTeam::HadTeamID(std::string_view id) const {
-    return std::ranges::find(previousTeamIDs, id) != previousTeamIDs.end();
+    // A history may hold a thousand IDs of one length, such as GUIDs: their last characters tell most apart at once.
+    return std::ranges::any_of(previousTeamIDs, [id](const std::string& former) {
+        return former.size() == id.size() && (id.empty() || former.back() == id.back()) && former == id;
+    });
 }
 
 void DbTeam::RememberTeamID(std::string_view id) {
