@@ -66,18 +66,38 @@ ZubView* ViewStack::NoteTop() const {
     ZubView* top = Top();
     if (top != shownTop.Get()) {
         shownTop = top;
-        shownTopSince = FrameClock::instance->Time();
-        // A view that took long to make is first drawn a frame later, after a clock that may have jumped meanwhile:
-        // the moment runs from the end of that frame.
-        FrameClock::instance->AtEndOfFrame([top] {
-            FrameClock::instance->AtEndOfFrame([top] {
-                if (ViewStack::instance && ViewStack::instance->shownTop.Get() == top) {
-                    ViewStack::instance->shownTopSince = FrameClock::instance->Time();
-                }
-            });
-        });
+        StartMoment();
     }
     return top;
+}
+
+void ViewStack::StartMoment() const {
+    const int face = ++faceCount;
+    shownTopSince = FrameClock::instance->Time();
+    // A view that took long to make is first drawn a frame later, after a clock that may have jumped meanwhile:
+    // the moment runs from the end of that frame.
+    FrameClock::instance->AtEndOfFrame([face] {
+        FrameClock::instance->AtEndOfFrame([face] {
+            if (ViewStack::instance && ViewStack::instance->faceCount == face) {
+                ViewStack::instance->shownTopSince = FrameClock::instance->Time();
+            }
+        });
+    });
+}
+
+void ViewStack::ShowAnew(const ZubView& view) {
+    if (&view == NoteTop()) {
+        StartMoment();
+    }
+}
+
+void ViewStack::PressBegan() {
+    pressedView = NoteTop();
+    pressedFace = faceCount;
+}
+
+bool ViewStack::PressEndsWhereItBegan() const {
+    return pressedView.Get() == NoteTop() && pressedFace == faceCount;
 }
 
 double ViewStack::SecondsUntilPresses() const {

@@ -42,9 +42,12 @@ public:
     bool TakesPresses() const;
     /// Seconds of the frame clock until then; 0 when presses count.
     double SecondsUntilPresses() const;
-    /// The view that was on top when a press began, whose end counts only while it is still on top.
-    ZubView* PressedView() const { return pressedView.Get(); }
-    void PressBegan() { pressedView = Top(); }
+    /// The view shows a new face (see `ZubView::ShowNewFace`); on top, it counts as a view that has just come on top.
+    void ShowAnew(const ZubView& view);
+    /// The press that begins now ends on something only while the view on top is still the one it began on, showing
+    /// the face it showed then.
+    void PressBegan();
+    bool PressEndsWhereItBegan() const;
 
     void BackPressed() const;
     void PointerPressed() const;
@@ -60,14 +63,19 @@ private:
     void DeleteClosedViews();
     /// Notes when the top view changes.
     ZubView* NoteTop() const;
+    /// The top view shows a face the player has not seen yet.
+    void StartMoment() const;
     void ForEachView(const std::function<void(ZubView&)>& action) const;
 
     std::vector<std::unique_ptr<ZubView>> views;
     std::vector<std::unique_ptr<ZubView>> closedViews;  ///< Kept to the end of the frame.
     ViewPointer<ZubView> focused;
     std::vector<Subscription> subscriptions;
-    /// The top view as last seen, and the frame-clock time in seconds at which it came on top.
+    /// The top view as last seen, and the frame-clock time in seconds at which it came on top or last changed.
     mutable ViewPointer<ZubView> shownTop;
     mutable double shownTopSince = 0;
+    /// Counts the faces the top view has shown: each view that came on top, and each change in place.
+    mutable int faceCount = 0;
     ViewPointer<ZubView> pressedView;
+    int pressedFace = 0;  ///< The face a held press began on.
 };

@@ -119,6 +119,10 @@ void ZubView::SetVisible(bool isVisible) {
     ViewStack::instance->Arrange();
 }
 
+void ZubView::ShowNewFace() const {
+    ViewStack::instance->ShowAnew(*this);
+}
+
 bool ZubView::IsOnTop() const {
     return ViewStack::instance->Top() == this;
 }

@@ -96,6 +96,12 @@ public:
     /// True only for a view that points into nothing a scene owns.
     virtual bool OutlivesScene() const { return false; }
 
+    /// The view has changed in place so that a press may now meet what the player has not seen: a panel, a result or
+    /// a question came or went, or the turn passed to another coach. Like a view that has just come on top, it takes
+    /// presses again after a moment, and a press held meanwhile ends on nothing. Labels that count down or tick, typing
+    /// and scrolling are no new face.
+    void ShowNewFace() const;
+
     /// Takes the view off the screen and ends its routines. The object itself lasts to the end of the frame.
     void Destroy();
     bool IsOpen() const { return *open; }

@@ -9,6 +9,7 @@ void EditTeamsView::Share() {
     isSharing = true;
     ticked.clear();
     ResetView();
+    ShowNewFace();  // The sharing's buttons lie where those of the editor were.
 }
 
 void EditTeamsView::Tick(int index, bool on) {
@@ -66,4 +67,5 @@ void EditTeamsView::CloseSharing() {
     isSharing = false;
     ticked.clear();
     ResetView();
+    ShowNewFace();
 }

@@ -56,6 +56,7 @@ void AccountView::DefineMode(ViewMode mode) {
     Set({{"logsIn", mode == ViewMode::Login},
          {"signsUp", mode == ViewMode::Register},
          {"updatesPassword", mode == ViewMode::UpdatePassword}});
+    ShowNewFace();  // Another form, which may have come with the server's answer.
 }
 
 void AccountView::ShowUpdatePassword() {

@@ -86,8 +86,9 @@ bool GameWindow::event(QEvent* event) {
                 event->accept();
                 return true;
             }
-            if (ViewStack::instance->PressedView() != ViewStack::instance->Top()) {
-                // Another screen came on top while the press was held: it ends on neither.
+            if (!ViewStack::instance->PressEndsWhereItBegan()) {
+                // Another screen came on top, or this one showed a new face, while the press was held: it ends on
+                // neither.
                 auto* pointer = static_cast<QPointerEvent*>(event);
                 for (const QEventPoint& point : pointer->points()) {
                     pointer->setExclusiveGrabber(point, nullptr);

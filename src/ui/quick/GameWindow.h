@@ -11,7 +11,7 @@
 
 /// The game's one window. It scales the canvas to its size, takes the shape the orientation options ask for, turns
 /// Escape into the back key, keeps Tab inside the top view and reports the loss of focus as the application's pause.
-/// A press counts only on a screen that has been on top for a moment and still is when the press ends.
+/// A press counts only on a screen that has shown its face for a moment and still shows it when the press ends.
 class GameWindow : public QQuickWindow, public Instance<GameWindow> {
 public:
     static constexpr QSize OPENING_SIZE{1280, 720};

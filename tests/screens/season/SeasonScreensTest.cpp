@@ -10,6 +10,7 @@
 #include "model/world/WorldObjects.h"
 #include "screens/matchday/HubFixture.h"
 #include "screens/season/FastForward.h"
+#include "services/LanguageController.h"
 #include "ui/ScreenController.h"
 #include "ui/quick/GameWindow.h"
 
@@ -59,6 +60,48 @@ TEST_F(SeasonScreens, AnInvitationAsksYesNoOrTeamAndWaitsBeneathTheSquadForItsAn
     game.Press("ButtonYes");
     EXPECT_FALSE(asking.IsRunning());
     EXPECT_TRUE(accepted);
+}
+
+TEST_F(SeasonScreens, AnAuctionTakesPressesOnlyAMomentAfterItsQuestionOrItsResultCameInPlace) {
+    Team* seller = game.PrepareCareer({.humanCoaches = {"Ana Ribeiro", "Bruno Lage", "Carla Dias"}});
+    bool closed = false;
+    routines.Start(Screens().ShowAuctionView(seller->players[4], 0, true, false, [&] { closed = true; }));
+    game.WaitForView("AuctionView");
+    const QPoint onOk = Items::AreaInSight(*game.Item("okButton")).center().toPoint();
+    const QPoint onCancel = Items::AreaInSight(*game.Item("cancelButton")).center().toPoint();
+    const auto pressAt = [this](QPoint point) { game.PressAt(point.x(), point.y()); };
+
+    // A second press on Start auction lands on the first bidder's question, which came in its place: it waits.
+    game.Press("okButton");
+    const std::string firstBidder = game.Text("bidder");
+    game.PassSeconds(0.12);
+    pressAt(onOk);
+    EXPECT_EQ(game.Text("bidder"), firstBidder);
+
+    // Held on Bid while the first bidder passes and the turn goes to the second, the press ends on nothing.
+    game.PassSeconds(1);
+    QTest::mousePress(GameWindow::instance, Qt::LeftButton, {}, onOk);
+    QTest::keyClick(GameWindow::instance, Qt::Key_Escape);
+    game.Step();
+    const std::string secondBidder = game.Text("bidder");
+    EXPECT_NE(secondBidder, firstBidder);
+    game.PassSeconds(1);
+    QTest::mouseRelease(GameWindow::instance, Qt::LeftButton, {}, onOk);
+    game.Step();
+    EXPECT_EQ(game.Text("bidder"), secondBidder);
+    EXPECT_EQ(game.Text("okButton"), Translate("AUCTION_BID"));
+
+    // The result comes where Pass was, and neither a press there nor a key closes it at once; a moment later they do.
+    game.Press("cancelButton");
+    ASSERT_TRUE(game.IsVisible("information"));
+    game.PassSeconds(0.12);
+    pressAt(onCancel);
+    QTest::keyClick(GameWindow::instance, Qt::Key_Return);
+    game.Step();
+    EXPECT_FALSE(closed);
+    game.PassSeconds(0.5);
+    pressAt(onCancel);
+    EXPECT_TRUE(closed);
 }
 
 struct TimedScreens : HubFixture {

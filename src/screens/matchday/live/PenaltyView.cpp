@@ -39,6 +39,7 @@ void PenaltyView::Initialize(const Match* inMatch, const Team* kicking) {
 
 RoutineOf<Player*> PenaltyView::WaitForTaker() {
     Set("choosing", true);
+    ShowNewFace();  // The takers come beside the last kick's result.
     co_await Until([this] { return humanTeamPenaltyPlayer != nullptr; });
     co_return humanTeamPenaltyPlayer;
 }

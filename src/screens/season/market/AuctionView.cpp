@@ -55,6 +55,9 @@ void AuctionView::ShowPlayer() {
 void AuctionView::SetStatus(ViewStatus status) {
     viewStatus = status;
     Set("status", EnumName(status));
+    if (status != ViewStatus::Running) {
+        ShowNewFace();  // Another club's question, or the result, where the last answer was pressed.
+    }
 }
 
 void AuctionView::AskForAmount(ViewStatus status, std::int64_t highest) {

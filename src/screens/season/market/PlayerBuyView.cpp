@@ -172,11 +172,13 @@ void PlayerBuyView::ApplySearch() {
     ResetView();
     Set("showResults", true);
     GoToPosition("players", 0);
+    ShowNewFace();  // The players found lie where the search form was.
 }
 
 void PlayerBuyView::SearchPressed() {
     FillSearchForm();
     Set("showResults", false);
+    ShowNewFace();
 }
 
 void PlayerBuyView::RefreshPlayerList() {
