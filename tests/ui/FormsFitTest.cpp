@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/GameDriver.h"
+#include "driver/Items.h"
 #include "editor/files/TeamFiles.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "services/LanguageController.h"
@@ -42,6 +43,39 @@ const std::vector<Form>& Forms() {
         {"account", [] { Screens().ShowAccountView(AccountViewMode::Login, nullptr, [](const auto&) {}); }},
     };
     return forms;
+}
+
+/// Where each text of the top view lies, and how much of it is in sight.
+std::vector<std::string> TextsInSight(GameDriver& game) {
+    game.Settle();
+    std::vector<std::string> texts;
+    for (const QQuickItem* label : Items::Labels(Items::TopRoot())) {
+        const QRect area = Items::AreaInSight(*label).toRect();
+        texts.push_back(Items::TextOf(*label) + " " + std::to_string(area.x()) + "," + std::to_string(area.y()) + " " +
+                        std::to_string(area.width()) + "x" + std::to_string(area.height()));
+    }
+    return texts;
+}
+
+TEST(FormsFit, EveryFormIsLaidOutOnItsFirstOpeningInEitherOrientationAsAfterAResize) {
+    for (const char* language : {"EN", "ES", "PT-BR"}) {
+        GameDriver game(language);
+        for (const GameDriver::Size size : {GameDriver::LANDSCAPE, GameDriver::PORTRAIT}) {
+            const GameDriver::Size other = size.width == GameDriver::LANDSCAPE.width ? GameDriver::PORTRAIT
+                                                                                     : GameDriver::LANDSCAPE;
+            for (const Form& form : Forms()) {
+                game.Resize(size);
+                form.open();
+                const std::vector<std::string> opened = TextsInSight(game);
+                EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << language << " " << form.name << " " << size.width;
+                game.Resize(other);
+                game.Resize(size);
+                EXPECT_EQ(opened, TextsInSight(game)) << language << " " << form.name << " " << size.width;
+                ViewStack::instance->Top()->Close();
+                game.Settle();
+            }
+        }
+    }
 }
 
 TEST(FormsFit, EveryFormAndQuestionHoldsItsTextsInEveryLanguageAndOrientation) {

@@ -80,6 +80,11 @@ std::unique_ptr<QQuickItem> Templates::Create(const QString& name, QQmlContext& 
     if (item) {
         QQmlEngine::setObjectOwnership(item.get(), QQmlEngine::CppOwnership);
         item->setParentItem(parent);
+        if (parent) {
+            // Its layouts are then first laid out in the room they will have: a wrapped text laid out in none and
+            // widened later during a layout would keep the height of its many narrow lines.
+            item->setSize(parent->size());
+        }
         component.completeCreate();
     }
     if (!item || component.isError()) {
