@@ -180,7 +180,7 @@ TEST(EditTeamsSharing, TickedClubsGoOutAsAFileThatAnotherGameTakesIn) {
         sender.OpenClubsOf("Spain");
         game.Press("shareButton");
         game.Press("shareOkButton");
-        EXPECT_TRUE(game.Shows("Tick at least one entry of type Region first."));
+        EXPECT_TRUE(game.Shows("Tick at least one region first."));
         game.Back();
         EXPECT_EQ(game.TopView(), "EditTeamsView");
         game.Press("closeSharingButton");

@@ -462,6 +462,37 @@ TEST_F(TeamForms, TheChooserListsClubsWithoutARegionUnderTheirOwnEntry) {
     EXPECT_EQ(stateless->regionCode, "AC");
 }
 
+/// Spain has regions, Brazil states and Portugal districts, whose words have other genders in Spanish and Portuguese.
+/// The built-in clubs play in the first two; a database may bring the third.
+TEST(RegionTexts, ReadAsWrittenForEveryWordARegionGoesBy) {
+    struct Case {
+        const char* language;
+        const char* word;
+        const char* title;
+        const char* placeholder;
+    };
+    const std::vector<Case> cases{
+        {"ES", "REGION", "Elige una región", "Buscar una región"},
+        {"ES", "REGION_STATE", "Elige un estado", "Buscar un estado"},
+        {"ES", "REGION_DISTRICT", "Elige un distrito", "Buscar un distrito"},
+        {"PT-BR", "REGION", "Escolha uma região", "Procurar uma região"},
+        {"PT-BR", "REGION_STATE", "Escolha um estado", "Procurar um estado"},
+        {"PT-BR", "REGION_DISTRICT", "Escolha um distrito", "Procurar um distrito"},
+        {"EN", "REGION_STATE", "Choose a state", "Search for a state"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.word);
+        GameDriver game(c.language);
+        const std::string_view country = c.word == std::string_view("REGION_STATE") ? "BRA" : "ESP";
+        DbTeam* club = &*std::ranges::find(Store().teams.AllTeams, country, &DbTeam::countryCode);
+        Store().countries.allCountries.at(Store().countries.FindCountryIndex(country)).regionLabel = c.word;
+        Screens().ShowEditTeamCard(IndexOf(club), {}, {}, {}, -1, -1);
+        game.Press("regionButton");
+        EXPECT_EQ(game.Text("title"), c.title);
+        EXPECT_EQ(game.Property("searchField", "placeholderText"), c.placeholder);
+    }
+}
+
 }  // namespace
 
 TEST(TeamConflictCard, LetsBothVersionsBeSeenOfEveryClubThatHasALocalOne) {

@@ -61,13 +61,14 @@ TEST(FormsFit, EveryFormIsLaidOutOnItsFirstOpeningInEitherOrientationAsAfterARes
     for (const char* language : {"EN", "ES", "PT-BR"}) {
         GameDriver game(language);
         for (const GameDriver::Size size : {GameDriver::LANDSCAPE, GameDriver::PORTRAIT}) {
-            const GameDriver::Size other = size.width == GameDriver::LANDSCAPE.width ? GameDriver::PORTRAIT
-                                                                                     : GameDriver::LANDSCAPE;
+            const GameDriver::Size other =
+                size.width == GameDriver::LANDSCAPE.width ? GameDriver::PORTRAIT : GameDriver::LANDSCAPE;
             for (const Form& form : Forms()) {
                 game.Resize(size);
                 form.open();
                 const std::vector<std::string> opened = TextsInSight(game);
-                EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << language << " " << form.name << " " << size.width;
+                EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty())
+                    << language << " " << form.name << " " << size.width;
                 game.Resize(other);
                 game.Resize(size);
                 EXPECT_EQ(opened, TextsInSight(game)) << language << " " << form.name << " " << size.width;

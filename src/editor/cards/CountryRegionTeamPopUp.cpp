@@ -3,6 +3,7 @@
 #include "editor/cards/CardParts.h"
 #include "editor/cards/EditPlayerCard.h"
 #include "editor/cards/EditTeamCard.h"
+#include "editor/teams/RegionTexts.h"
 #include "model/database/EditorLimits.h"
 #include "model/database/LoadLogosAndShirts.h"
 #include "platform/Enums.h"
@@ -114,7 +115,6 @@ void CountryRegionTeamPopUp::ShowRows() {
 
 void CountryRegionTeamPopUp::UpdateBackAndTitleAndSearch() {
     const DbCountry* country = Store().countries.CountryAt(countryIndex);
-    const std::string regionLabel = country ? Translate(country->regionLabel) : "";
     switch (viewState) {
         case Type::Country:
             Set({{"title", Translate(Transfers() ? "EDITOR_SELECT_TEAM_COUNTRY" : "EDITOR_SELECT_COUNTRY")},
@@ -122,8 +122,8 @@ void CountryRegionTeamPopUp::UpdateBackAndTitleAndSearch() {
             return;
         case Type::Region:
             Set({{"title",
-                  Translate(Transfers() ? "EDITOR_SEARCH_TEAM_IN_REGION" : "EDITOR_SELECT_REGION", regionLabel)},
-                 {"placeholder", Translate("EDITOR_SEARCH_REGION", regionLabel)}});
+                  RegionTexts::Text(Transfers() ? "EDITOR_SEARCH_TEAM_IN_REGION" : "EDITOR_SELECT_REGION", country)},
+                 {"placeholder", RegionTexts::Text("EDITOR_SEARCH_REGION", country)}});
             return;
         case Type::Team:
             Set({{"title", Translate("EDITOR_SELECT_TEAM")}, {"placeholder", Translate("EDITOR_SEARCH_TEAM")}});

@@ -1,6 +1,7 @@
 // The editor's sharing mode: the rows of the open level take ticks, and what is ticked goes out as a team file.
 #include "editor/files/TeamFiles.h"
 #include "editor/teams/EditTeamsView.h"
+#include "editor/teams/RegionTexts.h"
 #include "model/database/LoadAndSavingTeams.h"
 #include "services/LanguageController.h"
 #include "ui/ScreenController.h"
@@ -50,11 +51,10 @@ std::vector<int> EditTeamsView::ChosenTeams() const {
 void EditTeamsView::ShareTeams() {
     std::vector<int> chosen = ChosenTeams();
     if (chosen.empty()) {
-        const std::string regionLabel = OpenCountry() ? Translate(OpenCountry()->regionLabel) : "";
-        const char* emptyText = level == Level::Countries ? "SHARE_NO_COUNTRY"
-                                : level == Level::Regions ? "SHARE_NO_REGIONS"
-                                                          : "SHARE_NO_TEAMS";
-        Screens().ShowDialogPopUp("SHARE_TEAMS_EMPTY_TITLE", Translate(emptyText, regionLabel));
+        const std::string emptyText = level == Level::Countries ? Translate("SHARE_NO_COUNTRY")
+                                      : level == Level::Regions ? RegionTexts::Text("SHARE_NO_REGIONS", OpenCountry())
+                                                                : Translate("SHARE_NO_TEAMS");
+        Screens().ShowDialogPopUp("SHARE_TEAMS_EMPTY_TITLE", emptyText);
         return;
     }
     // The exchange database's clubs are of no more use.

@@ -1,11 +1,11 @@
 #include "editor/teams/EditTeamsView.h"
 
 #include <algorithm>
-#include <array>
 
 #include "editor/files/TeamFiles.h"
 #include "editor/import/BackgroundWork.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
+#include "editor/teams/RegionTexts.h"
 #include "model/GameConstants.h"
 #include "model/database/EditorLimits.h"
 #include "model/database/LoadAndSavingTeams.h"
@@ -199,8 +199,7 @@ void EditTeamsView::UpdateHeaderFooter() {
          {"searchText", searchText},
          {"orderByLevel", orderByLevel},
          {"teamCount", sortedTeams.size()},
-         {"warning",
-          warningKey.empty() ? "" : Translate(warningKey, OpenCountry() ? Translate(OpenCountry()->regionLabel) : "")},
+         {"warning", warningKey.empty() ? "" : RegionTexts::Text(warningKey, OpenCountry())},
          {"offersUpdate", offersUpdate},
          {"duplicatesBadge", duplicatesBadge},
          {"packageMode", Store().dbTeamsMode == DbTeamsMode::PackageMode}});
@@ -218,7 +217,6 @@ void EditTeamsView::CountDuplicates() {
 }
 
 std::string EditTeamsView::Header() const {
-    static constexpr std::array<std::string_view, 3> REGION_LABELS = {"REGION_STATE", "REGION_DISTRICT", "REGION"};
     switch (level) {
         case Level::Countries:
             return Translate(isSharing ? "EDITOR_SHARE_COUNTRY_TEAMS" : "EDITOR_SELECT_COUNTRY");
@@ -226,8 +224,7 @@ std::string EditTeamsView::Header() const {
             if (isSharing) {
                 return Translate("EDITOR_SHARE_REGION_TEAMS");
             }
-            const std::string& label = OpenCountry()->regionLabel;
-            return Translate(std::ranges::count(REGION_LABELS, label) > 0 ? label : "REGION");
+            return Translate(RegionTexts::WordKey(OpenCountry()));
         }
         case Level::Teams:
             return Translate(isSharing ? "EDITOR_SHARE_TEAMS" : "EDITOR_SELECT_TEAM");

@@ -72,7 +72,9 @@ void PlayerBuyView::Initialize(Coach* searcher, Action onClose) {
     Set({{"showResults", false},
          {"skillLowest", PLAYER_SKILL_MIN},
          {"skillHighest", PLAYER_SKILL_MAX},
-         {"country", coach->MyTeam()->country->GetName()},
+         // Put after a word, a country takes its own "of" in some languages ("do Brasil", "da Inglaterra").
+         {"countryOf",
+          Translate("NAC_OF_" + coach->MyTeam()->country->CountryCode(), coach->MyTeam()->country->GetName())},
          {"PositionPressed", [this] { PositionPressed(); }},
          {"BehaviourPressed", [this] { BehaviourPressed(); }},
          {"OnMinSkillValueChange", [this](int value) { OnMinSkillValueChange(value); }},

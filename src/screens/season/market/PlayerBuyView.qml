@@ -44,7 +44,7 @@ Page {
             Toggle { objectName: "starToggle"; text: tr("PLAYERBUY_STARS"); checked: view.starPlayer; onChosen: on => view.StarChosen(on) }
             Toggle {
                 objectName: "nationalityToggle"
-                text: tr("PLAYERBUY_SAME_COUNTRY", view.country)
+                text: tr("PLAYERBUY_SAME_COUNTRY", view.countryOf)
                 checked: view.sameNationality
                 onChosen: on => view.NationalityChosen(on)
             }
