@@ -112,9 +112,8 @@ struct TwoCopies : testing::Test {
 
     /// The running copy has a copy of this team file, waiting to be offered.
     bool HasReceived(const std::string& teamFile) const {
-        return std::ranges::count(ReceivedFiles(".data"), std::optional(teamFile), [](const Path& copy) {
-                   return Files::Read(copy);
-               }) > 0;
+        return std::ranges::count(ReceivedFiles(".data"), std::optional(teamFile),
+                                  [](const Path& copy) { return Files::Read(copy); }) > 0;
     }
 
     std::vector<Path> ReceivedFiles(std::string_view extension) const { return Files::List(received, extension); }

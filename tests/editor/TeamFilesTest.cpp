@@ -189,9 +189,9 @@ TEST(TeamFiles, ManyFilesAtOnceWaitInABoundedQueueAndWhatIsLostIsToldOnce) {
     ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
     WaitToShow(game, "last.qk71");
     const std::string most = std::to_string(IntentReceiver::MOST_WAITING);
-    EXPECT_EQ(game.Toast(), Translate("EDITOR_FILES_UNREADABLE", std::to_string(IntentReceiver::MOST_WAITING - 1),
-                                      "missing1.qk71") +
-                                "\n" + Translate("EDITOR_FILES_LEFT_OUT", "1001", most));
+    EXPECT_EQ(game.Toast(),
+              Translate("EDITOR_FILES_UNREADABLE", std::to_string(IntentReceiver::MOST_WAITING - 1), "missing1.qk71") +
+                  "\n" + Translate("EDITOR_FILES_LEFT_OUT", "1001", most));
     game.Press("noButton");
 
     IntentReceiver::instance->ReceiveHandedOver({folder.path / "gone.qk71", folder.path / "gone too.qk71"});
