@@ -14,7 +14,7 @@ namespace {
 
 constexpr float TOAST_HEIGHT = 240;
 constexpr float TOAST_SECONDS = 4;
-constexpr float TOAST_TOP_DISTANCE = 120;
+constexpr float TOAST_TOP_DISTANCE = 24;
 
 }  // namespace
 
