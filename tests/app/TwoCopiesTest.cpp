@@ -201,8 +201,9 @@ TEST_F(TwoCopies, ALaterStartHandsItsTeamFileToTheRunningCopyAndLeaves) {
 
     const std::string teamFile = TeamFile::Write(SmallWorld({"ITA"}, 2));
     Files::WriteSafely(user.path / "Italia.qk71", teamFile);
-    // Thousands of paths at once go over as a bounded message, the first of them in full.
-    QStringList arguments{"Italia.qk71"};
+    // Thousands of paths at once go over as a bounded message, the first of them in full; one too long for any file
+    // goes as its name.
+    QStringList arguments{ToQt((user.path / std::string(5000, 'x') / "long.qk71").string()), "Italia.qk71"};
     for (int i = 0; i < 3000; ++i) {
         arguments.push_back(QString("missing%1.qk71").arg(i));
     }
