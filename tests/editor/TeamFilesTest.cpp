@@ -200,6 +200,31 @@ TEST(TeamFiles, ManyFilesAtOnceWaitInABoundedQueueAndWhatIsLostIsToldOnce) {
     EXPECT_FALSE(IntentReceiver::instance->CheckFileOpen());
 }
 
+/// A file whose question the end left unanswered is asked about at the next start, and one whose copy the end cut
+/// short is named there, and what it left cleared.
+TEST(TeamFiles, WhatTheEndLeftIsOfferedOrNamedAtTheNextStart) {
+    const TemporaryFolder folder;
+    GameDriver game;
+    game.AllowLoggedErrors();
+    Files::WriteSafely(folder.path / "Italia.qk71", TeamFile::Write(SmallWorld({"ITA"}, 1)));
+    IntentReceiver::instance->Receive({folder.path / "Italia.qk71"});
+    ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
+    WaitToShow(game, "Italia.qk71");
+    const Path received = game.Folders().cache / "received";
+    game.Restart([&] {
+        std::filesystem::remove(folder.path / "Italia.qk71");
+        Files::WriteSafely(received / "7.name", (folder.path / "cut.qk71").string());
+        Files::WriteSafely(received / "7.data.temp", "{\"fileName\": ");
+    });
+    ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
+    WaitToShow(game, "Italia.qk71");
+    EXPECT_EQ(game.Toast(), Translate("EDITOR_FILE_COPY_CUT", "cut.qk71"));
+    EXPECT_THAT(Files::List(received), ElementsAre(received / "0.data", received / "0.name"));
+    game.Press("yesButton");
+    game.WaitInRealTime([] { return !LoadAndSavingTeams::instance->IsReadingSharedFile(); }, "reading the file");
+    EXPECT_THAT(Files::List(received), testing::IsEmpty());
+}
+
 /// Files refused for different reasons are each told with their own, in one toast; a full disk for the game's copy is
 /// told as such, not as a file that cannot be opened.
 TEST(TeamFiles, EachRefusedFileIsToldWithItsOwnReason) {

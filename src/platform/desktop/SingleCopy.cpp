@@ -82,8 +82,7 @@ QByteArray MessageOf(const std::vector<Path>& files) {
         } else if (path.size() <= LONGEST_PATH_BYTES) {
             paths.push_back(std::move(path));
         } else {
-            tooLong.push_back(QByteArray::fromStdString(file.filename().native())
-                                  .first(std::min(LONGEST_NAME_BYTES, qsizetype(file.filename().native().size()))));
+            tooLong.push_back(QByteArray::fromStdString(file.filename().native()).left(LONGEST_NAME_BYTES));
         }
     }
     QByteArray body;
