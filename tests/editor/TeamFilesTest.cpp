@@ -200,6 +200,23 @@ TEST(TeamFiles, ManyFilesAtOnceWaitInABoundedQueueAndWhatIsLostIsToldOnce) {
     EXPECT_FALSE(IntentReceiver::instance->CheckFileOpen());
 }
 
+/// A file whose open does not return, as on a mount that does not answer, holds up none that came with it: they are
+/// told of and offered a moment later, and it waits on.
+TEST(TeamFiles, AFileWhoseOpenDoesNotReturnHoldsUpNoOther) {
+    const TemporaryFolder folder;
+    const HeldOpens deadMount("held.qk71");
+    GameDriver game;
+    game.AllowLoggedErrors();
+    Files::WriteSafely(folder.path / "Italia.qk71", TeamFile::Write(SmallWorld({"ITA"}, 1)));
+    IntentReceiver::instance->Receive(
+        {folder.path / "held.qk71", folder.path / "missing.qk71", folder.path / "Italia.qk71"});
+    ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
+    WaitToShow(game, "Italia.qk71");
+    EXPECT_EQ(game.Toast(), Translate("EDITOR_FILE_UNREADABLE", "missing.qk71"));
+    game.Press("noButton");
+    EXPECT_TRUE(IntentReceiver::instance->CheckFileOpen()) << "the held file no longer waits";
+}
+
 /// A file whose question the end left unanswered is asked about at the next start, and one whose copy the end cut
 /// short is named there, and what it left cleared.
 TEST(TeamFiles, WhatTheEndLeftIsOfferedOrNamedAtTheNextStart) {

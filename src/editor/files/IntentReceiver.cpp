@@ -34,6 +34,10 @@ constexpr const char* NAME_EXTENSION = ".name";
 /// The copy looks whether it should stop after each piece of this size; copies run side by side.
 constexpr std::size_t COPY_STEP_BYTES = std::size_t{1} << 20;
 constexpr std::size_t LONGEST_PATH_BYTES = 4096;
+/// The longest that the offer waits for the files that arrived together to be opened, so that it can tell of them
+/// together; a file is never given up on for being slow.
+constexpr double GATHER_SECONDS = 1;
+constexpr double GATHER_LOOK_SECONDS = 0.05;
 
 /// Why a file is not offered, in the order that the player reads them: the text for one file, and for several.
 struct Reason {
@@ -85,7 +89,8 @@ Routine LoadFile(Path copy) {
 /// ends with the process. What it leaves is cleared, and the player told of it, at the next start.
 struct IntentReceiver::Copy {
     std::stop_source stop;
-    /// The file was opened and checked, or failed before: what is said of all that arrived together waits for this.
+    /// The file was opened and checked, or failed before: the offer waits a moment for this, to tell of all that
+    /// arrived together at once.
     std::atomic<bool> checked = false;
     std::atomic<bool> done = false;
     std::string failure;            ///< Valid once done; empty when the copy was made.
@@ -106,6 +111,9 @@ struct IntentReceiver::Copy {
             if (const std::optional<std::uintmax_t> room = Files::FreeSpace(folder); room && in.Size() > *room) {
                 throw Refusal(folder.string() + " has room for " + std::to_string(*room) + " bytes",
                               "EDITOR_FILE_NO_SPACE");
+            }
+            if (stop.stop_requested()) {
+                throw std::runtime_error("stopped");  // The game ended while the file was opened.
             }
             Files::WriteSafely(CopyIn(folder, number, NAME_EXTENSION), received.native());
             checked = true;
@@ -263,9 +271,18 @@ Routine IntentReceiver::OfferWaitingFiles() {
     // A file leaves the queue only once it is answered, so that one whose question a change of scene closed is
     // offered again at the next check. A copy still under way is passed over, and offered once it is made.
     while (!waiting.empty()) {
+        // What arrived together is told together, once every file has been opened and checked; one whose open does
+        // not return soon, as on a mount that does not answer, is passed over like a copy under way.
+        const auto unchecked = [](const Waiting& file) { return !file.passed && !file.copy->checked; };
+        for (double waited = 0; std::ranges::any_of(waiting, unchecked) && waited < GATHER_SECONDS;
+             waited += GATHER_LOOK_SECONDS) {
+            co_await Seconds(GATHER_LOOK_SECONDS);
+        }
+        for (Waiting& file : waiting) {
+            file.passed = true;
+        }
         co_await Until([this] {
-            return std::ranges::all_of(waiting, [](const Waiting& file) { return file.copy->checked.load(); }) &&
-                   std::ranges::any_of(waiting, [](const Waiting& file) { return file.copy->done.load(); });
+            return std::ranges::any_of(waiting, [](const Waiting& file) { return file.copy->done.load(); });
         });
         std::erase_if(waiting, [this](const Waiting& file) {
             if (!file.copy->done || file.copy->failure.empty()) {

@@ -43,6 +43,7 @@ private:
         Path file;                   ///< As it was handed over.
         std::uint64_t number = 0;    ///< Names its copy in the cache.
         std::shared_ptr<Copy> copy;  ///< Shared with the thread that makes it.
+        bool passed = false;         ///< The offer no longer waits for its open to tell of it with the others.
     };
     /// A file that was not offered, and the text key that tells why.
     struct Unread {
