@@ -101,8 +101,12 @@ HeldOpens::~HeldOpens() {
 }
 
 void HeldOpens::Pass(const char* path) {
+    if (active == nullptr) {
+        return;
+    }
     std::unique_lock waiting(lock);
-    changed.wait(waiting, [path] { return active == nullptr || !std::string_view(path).ends_with(active->ending); });
+    changed.wait(waiting,
+                 [path] { return active == nullptr || !std::string_view(path).ends_with(active.load()->ending); });
 }
 
 // NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming): the linker's --wrap sets these names.

@@ -81,7 +81,9 @@ public:
     static void Pass(const char* path);
 
 private:
-    static inline HeldOpens* active = nullptr;  ///< Guarded by `lock`.
+    /// Changed under `lock`; read without it first, so that an open takes no lock unless opens are held, as in a
+    /// child that a fork made while another thread held it.
+    static inline std::atomic<HeldOpens*> active = nullptr;
     static std::mutex lock;
     static std::condition_variable changed;
 
