@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
         IntentReceiver::instance->Receive(std::move(teamFiles));
         copy.OnHandedOver([](SingleCopy::HandOver handOver) {
             ComeToFront(*GameWindow::instance);
-            IntentReceiver::instance->ReceiveHandedOver(std::move(handOver.files), handOver.leftOut);
+            IntentReceiver::instance->ReceiveHandedOver(std::move(handOver.files), handOver.leftOut,
+                                                        std::move(handOver.tooLong));
         });
         game.Start();
         const int status = QGuiApplication::exec();

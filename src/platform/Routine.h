@@ -48,6 +48,10 @@ struct FrameWait {
     return {0, std::move(condition)};
 }
 
+/// Safe on any thread. A waiting routine looks at its condition after an event; a thread whose work a routine waits
+/// for calls this once that work is done, so that an idle window does not sleep on.
+void WakeWaitingRoutines();
+
 namespace detail {
 
 struct RoutineState {

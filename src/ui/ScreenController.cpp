@@ -14,6 +14,7 @@ namespace {
 
 constexpr float TOAST_HEIGHT = 240;
 constexpr float TOAST_SECONDS = 4;
+constexpr float TOAST_TOP_DISTANCE = 24;
 
 }  // namespace
 
@@ -70,6 +71,10 @@ void ScreenController::SetAlpha(float alphaValue) {
 
 void ScreenController::ShowToastMessage(const std::string& message, const std::vector<std::string>& arguments) {
     ShowToastMessage(message, TOAST_HEIGHT, TOAST_SECONDS, arguments);
+}
+
+void ScreenController::ShowToastMessageAtTop(const std::string& message, const std::vector<std::string>& arguments) {
+    ZubView::Open<ToastMessage>(Translate(message, arguments), TOAST_TOP_DISTANCE, TOAST_SECONDS, true);
 }
 
 void ScreenController::ShowToastMessage(const std::string& message, float positionYfromBottom, float timetoHide,

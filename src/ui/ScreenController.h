@@ -64,6 +64,8 @@ public:
     void SetAlpha(float alphaValue);
     /// At the usual height for the usual four seconds.
     void ShowToastMessage(const std::string& message, const std::vector<std::string>& arguments = {}) override;
+    /// For a toast that comes with a question: at the top, clear of the question's buttons.
+    void ShowToastMessageAtTop(const std::string& message, const std::vector<std::string>& arguments = {});
     void ShowToastMessage(const std::string& message, float positionYfromBottom, float timetoHide,
                           const std::vector<std::string>& arguments = {});
     /// A toast that explains a screen; it goes as soon as that screen closes.

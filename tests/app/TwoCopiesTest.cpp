@@ -110,6 +110,14 @@ struct TwoCopies : testing::Test {
         return teamFile;
     }
 
+    /// The running copy has a copy of this team file, waiting to be offered.
+    bool HasReceived(const std::string& teamFile) const {
+        return std::ranges::count(ReceivedFiles(".data"), std::optional(teamFile),
+                                  [](const Path& copy) { return Files::Read(copy); }) > 0;
+    }
+
+    std::vector<Path> ReceivedFiles(std::string_view extension) const { return Files::List(received, extension); }
+
     bool ClubsSaved() const { return Files::Exists(dataHome / "zubafon" / "Database" / "Teams.data"); }
 
     /// The running copy's socket, in the user's runtime folder.
@@ -170,7 +178,8 @@ struct TwoCopies : testing::Test {
     Path dataHome = user.path / "DATA";
     std::map<QString, QString> faults;  ///< Put under the program, by the variables of faults/StartFaults.cpp.
     QStringList without;                ///< Variables of the environment that the program does not get.
-    const Path receivedCopy = user.path / "CACHE" / "zubafon" / "teamsImported.data";
+    /// Where the running copy keeps what it was handed, until the player has answered for it.
+    const Path received = user.path / "CACHE" / "zubafon" / "received";
 };
 
 TEST_F(TwoCopies, ACopyThatTheSystemEndsSavesItsClubsAsAQuitDoes) {
@@ -192,15 +201,16 @@ TEST_F(TwoCopies, ALaterStartHandsItsTeamFileToTheRunningCopyAndLeaves) {
 
     const std::string teamFile = TeamFile::Write(SmallWorld({"ITA"}, 2));
     Files::WriteSafely(user.path / "Italia.qk71", teamFile);
-    // Thousands of paths at once go over as a bounded message, the first of them in full.
-    QStringList arguments{"Italia.qk71"};
+    // Thousands of paths at once go over as a bounded message, the first of them in full; one too long for any file
+    // goes as its name.
+    QStringList arguments{ToQt((user.path / std::string(5000, 'x') / "long.qk71").string()), "Italia.qk71"};
     for (int i = 0; i < 3000; ++i) {
         arguments.push_back(QString("missing%1.qk71").arg(i));
     }
     const std::unique_ptr<QProcess> withFile = Start(arguments, user.path);
     ExpectToLeaveAtOnce(*withFile);
 
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(WaitFor([&] { return HasReceived(teamFile); })) << "the running copy got no file";
     EXPECT_EQ(first->state(), QProcess::Running);
     End(*first);
 }
@@ -246,7 +256,7 @@ TEST_F(TwoCopies, HeldConnectionsDoNotShutOutALaterStart) {
     Files::WriteSafely(user.path / "Italia.qk71", teamFile);
     const std::unique_ptr<QProcess> later = Start({"Italia.qk71"}, user.path);
     ExpectToLeaveAtOnce(*later);
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(WaitFor([&] { return HasReceived(teamFile); })) << "the running copy got no file";
     EXPECT_EQ(first->state(), QProcess::Running);
     for (const int descriptor : held) {
         ::close(descriptor);
@@ -277,7 +287,7 @@ TEST_F(TwoCopies, ALaterStartWaitsForACopyThatIsEndingAndThenRunsWithItsFile) {
     ASSERT_TRUE(first->waitForFinished(START_MILLISECONDS));
     EXPECT_EQ(first->exitCode(), 0);
     EXPECT_TRUE(WaitFor([&] { return HoldsTheFolder(*later); })) << "the later start did not run";
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "its file was dropped";
+    EXPECT_TRUE(WaitFor([&] { return HasReceived(teamFile); })) << "its file was dropped";
     End(*later);
 }
 
@@ -290,11 +300,11 @@ TEST_F(TwoCopies, ALaterStartWaitsForAStoppedCopyAndHandsItsFileOverWhenItGoesOn
     const std::unique_ptr<QProcess> later = Start({"Italia.qk71"}, user.path);
     QThread::msleep(BEYOND_GIVING_UP_MILLISECONDS);
     EXPECT_EQ(later->state(), QProcess::Running) << "the later start gave up";
-    EXPECT_FALSE(Files::Exists(receivedCopy));
+    EXPECT_THAT(ReceivedFiles(".data"), testing::IsEmpty());
 
     ::kill(pid_t(first->processId()), SIGCONT);
     ExpectToLeaveAtOnce(*later);
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(WaitFor([&] { return HasReceived(teamFile); })) << "the running copy got no file";
     End(*first);
 }
 
@@ -305,7 +315,7 @@ TEST_F(TwoCopies, APathIsHandedOverAsTheSystemGivesIt) {
     const std::string teamFile = WriteTeamFile(user.path / "Ital\xff\xfe.qk71");
     const std::unique_ptr<QProcess> notText = StartThroughShell(R"sh(exec "$0" "$(printf 'Ital\377\376.qk71')")sh");
     ExpectToLeaveAtOnce(*notText);
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(WaitFor([&] { return HasReceived(teamFile); })) << "the running copy got no file";
 
     std::filesystem::create_directory(user.path / "gone");
     const std::unique_ptr<QProcess> noFolder =
@@ -333,7 +343,7 @@ TEST_F(TwoCopies, ADataFolderOfALongPathStillTakesHandOvers) {
     const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
     const std::unique_ptr<QProcess> later = Start({"Italia.qk71"}, user.path);
     ExpectToLeaveAtOnce(*later);
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(WaitFor([&] { return HasReceived(teamFile); })) << "the running copy got no file";
     first->terminate();
     ASSERT_TRUE(first->waitForFinished(START_MILLISECONDS));
     EXPECT_FALSE(Files::Exists(socket.parent_path())) << "the folder of the socket is left behind";
@@ -341,8 +351,9 @@ TEST_F(TwoCopies, ADataFolderOfALongPathStillTakesHandOvers) {
 }
 
 /// What is handed over is checked as it was opened: a named pipe is turned away at once, and a file larger than any
-/// team file before it is copied, so the next file comes. A copy that a dead mount holds keeps neither the window nor
-/// the end, and what it and a stopped share left is cleared at the next start.
+/// team file before it is copied. A copy that a dead mount holds keeps neither the files after it, nor the window, nor
+/// the end; a finished copy that the end left unanswered waits at the next start, which clears what the stuck copy and
+/// a stopped share left.
 TEST_F(TwoCopies, HandedOverFilesAreCheckedAsOpenedAndAStuckCopyHoldsNothing) {
     // A copy let go at the end still holds what it read into.
     faults = {{"ZUB_FAULT_STUCK_READS", "stuck.qk71"}, {"ASAN_OPTIONS", "detect_leaks=0"}};
@@ -352,27 +363,29 @@ TEST_F(TwoCopies, HandedOverFilesAreCheckedAsOpenedAndAStuckCopyHoldsNothing) {
     std::filesystem::resize_file(user.path / "huge.data", std::uintmax_t{10} << 30);
     std::filesystem::create_symlink(user.path / "huge.data", user.path / "huge.qk71");
     WriteTeamFile(user.path / "stuck.qk71");
-    const std::unique_ptr<QProcess> later = Start({"x.qk71", "huge.qk71", "stuck.qk71"}, user.path);
-    ExpectToLeaveAtOnce(*later);
-    const Path partial = Path(receivedCopy) += ".temp";
-    ASSERT_TRUE(WaitFor([&] { return Files::Exists(partial); })) << "the copy after them did not begin";
-    EXPECT_EQ(Files::Size(partial), 0U);
+    const std::unique_ptr<QProcess> stuck = Start({"stuck.qk71", "x.qk71", "huge.qk71"}, user.path);
+    ExpectToLeaveAtOnce(*stuck);
+    ASSERT_TRUE(WaitFor([&] { return ReceivedFiles(".temp").size() == 1; })) << "the stuck copy did not begin";
+    const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
+    ExpectToLeaveAtOnce(*Start({"Italia.qk71"}, user.path));
+    EXPECT_TRUE(WaitFor([&] { return HasReceived(teamFile); })) << "the stuck copy held the next file";
+    EXPECT_EQ(Files::Size(ReceivedFiles(".temp").at(0)), 0U);
     first->terminate();
     EXPECT_TRUE(first->waitForFinished(LEAVE_MILLISECONDS)) << "the end waited for the copy";
     EXPECT_EQ(first->exitCode(), 0);
-    ASSERT_TRUE(Files::Exists(partial));
+    EXPECT_EQ(ReceivedFiles(".name").size(), 2U) << "the stuck copy and the unanswered one are not both kept";
 
     const Path data = dataHome / "zubafon";
     Files::WriteSafely(data / "Our league.qk71.temp", "{\"fileName\": \"Our le");
     Files::WriteSafely(data / "notes.temp", "not the game's");
     faults.clear();
     const std::unique_ptr<QProcess> next = StartFirst();
-    EXPECT_TRUE(WaitFor([&] { return !Files::Exists(partial) && !Files::Exists(data / "Our league.qk71.temp"); }))
-        << "the temporary files were left";
+    EXPECT_TRUE(WaitFor([&] {
+        return ReceivedFiles(".temp").empty() && ReceivedFiles(".name").size() == 1 &&
+               !Files::Exists(data / "Our league.qk71.temp");
+    })) << "the temporary files were left";
     EXPECT_TRUE(Files::Exists(data / "notes.temp"));
-    const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
-    ExpectToLeaveAtOnce(*Start({"Italia.qk71"}, user.path));
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(HasReceived(teamFile)) << "the file that was not answered is gone";
     End(*next);
 }
 

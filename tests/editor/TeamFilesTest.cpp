@@ -11,6 +11,7 @@
 #include "model/database/TeamFile.h"
 #include "platform/Text.h"
 #include "services/LanguageController.h"
+#include "support/DiskFault.h"
 #include "support/SmallWorld.h"
 #include "support/TemporaryFolder.h"
 #include "ui/device/FileDialogView.h"
@@ -189,12 +190,84 @@ TEST(TeamFiles, ManyFilesAtOnceWaitInABoundedQueueAndWhatIsLostIsToldOnce) {
     WaitToShow(game, "last.qk71");
     const std::string most = std::to_string(IntentReceiver::MOST_WAITING);
     EXPECT_EQ(game.Toast(),
-              Translate("EDITOR_FILES_LOST", std::to_string(IntentReceiver::MOST_WAITING - 1), "1001", most));
+              Translate("EDITOR_FILES_UNREADABLE", std::to_string(IntentReceiver::MOST_WAITING - 1), "missing1.qk71") +
+                  "\n" + Translate("EDITOR_FILES_LEFT_OUT", "1001", most));
     game.Press("noButton");
 
     IntentReceiver::instance->ReceiveHandedOver({folder.path / "gone.qk71", folder.path / "gone too.qk71"});
     game.WaitInRealTime([&] { return game.Toast().find("gone.qk71") != std::string::npos; }, "a toast");
     EXPECT_EQ(game.Toast(), Translate("EDITOR_FILES_UNREADABLE", "2", "gone.qk71"));
+    EXPECT_FALSE(IntentReceiver::instance->CheckFileOpen());
+}
+
+/// A file whose open does not return, as on a mount that does not answer, holds up none that came with it: they are
+/// told of and offered a moment later, and it waits on.
+TEST(TeamFiles, AFileWhoseOpenDoesNotReturnHoldsUpNoOther) {
+    const TemporaryFolder folder;
+    const HeldOpens deadMount("held.qk71");
+    GameDriver game;
+    game.AllowLoggedErrors();
+    Files::WriteSafely(folder.path / "Italia.qk71", TeamFile::Write(SmallWorld({"ITA"}, 1)));
+    IntentReceiver::instance->Receive(
+        {folder.path / "held.qk71", folder.path / "missing.qk71", folder.path / "Italia.qk71"});
+    ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
+    WaitToShow(game, "Italia.qk71");
+    EXPECT_EQ(game.Toast(), Translate("EDITOR_FILE_UNREADABLE", "missing.qk71"));
+    game.Press("noButton");
+    EXPECT_TRUE(IntentReceiver::instance->CheckFileOpen()) << "the held file no longer waits";
+}
+
+/// A file whose question the end left unanswered is asked about at the next start, and one whose copy the end cut
+/// short is named there, and what it left cleared.
+TEST(TeamFiles, WhatTheEndLeftIsOfferedOrNamedAtTheNextStart) {
+    const TemporaryFolder folder;
+    GameDriver game;
+    game.AllowLoggedErrors();
+    Files::WriteSafely(folder.path / "Italia.qk71", TeamFile::Write(SmallWorld({"ITA"}, 1)));
+    IntentReceiver::instance->Receive({folder.path / "Italia.qk71"});
+    ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
+    WaitToShow(game, "Italia.qk71");
+    const Path received = game.Folders().cache / "received";
+    game.Restart([&] {
+        std::filesystem::remove(folder.path / "Italia.qk71");
+        Files::WriteSafely(received / "7.name", (folder.path / "cut.qk71").string());
+        Files::WriteSafely(received / "7.data.temp", "{\"fileName\": ");
+    });
+    ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
+    WaitToShow(game, "Italia.qk71");
+    EXPECT_EQ(game.Toast(), Translate("EDITOR_FILE_COPY_CUT", "cut.qk71"));
+    EXPECT_THAT(Files::List(received), ElementsAre(received / "0.data", received / "0.name"));
+    game.Press("yesButton");
+    game.WaitInRealTime([] { return !LoadAndSavingTeams::instance->IsReadingSharedFile(); }, "reading the file");
+    EXPECT_THAT(Files::List(received), testing::IsEmpty());
+}
+
+/// Files refused for different reasons are each told with their own, in one toast; a full disk for the game's copy is
+/// told as such, not as a file that cannot be opened.
+TEST(TeamFiles, EachRefusedFileIsToldWithItsOwnReason) {
+    const TemporaryFolder folder;
+    GameDriver game;
+    game.AllowLoggedErrors();
+    Files::WriteSafely(folder.path / "huge.qk71", "");
+    std::filesystem::resize_file(folder.path / "huge.qk71", std::uintmax_t{10} << 30);
+    Files::WriteSafely(folder.path / "Italia.qk71", TeamFile::Write(SmallWorld({"ITA"}, 1)));
+    const Path tooLong = folder.path / std::string(5000, 'x') / "long.qk71";
+    IntentReceiver::instance->Receive({folder.path / "missing.qk71", folder.path / "huge.qk71", tooLong});
+    IntentReceiver::instance->ReceiveHandedOver({}, 0, {"longer.qk71"});
+    ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
+    game.WaitInRealTime([&] { return !game.Toast().empty(); }, "a toast");
+    EXPECT_EQ(game.Toast(), Translate("EDITOR_FILE_UNREADABLE", "missing.qk71") + "\n" +
+                                Translate("EDITOR_FILE_OVER_SIZE", "huge.qk71") + "\n" +
+                                Translate("EDITOR_FILES_PATH_TOO_LONG", "2", "longer.qk71"));
+
+    {
+        // The file is opened, then the name beside its copy, whose first write finds the disk full.
+        const DiskFault diskFull(2, DiskFault::Effect::Fail, DiskFault::Reach::EveryThread);
+        IntentReceiver::instance->ReceiveHandedOver({folder.path / "Italia.qk71"});
+        game.WaitInRealTime([&] { return game.Toast().find("Italia.qk71") != std::string::npos; }, "a toast");
+        EXPECT_EQ(diskFull.FailedCall(), "write");
+    }
+    EXPECT_EQ(game.Toast(), Translate("EDITOR_FILE_NO_SPACE", "Italia.qk71"));
     EXPECT_FALSE(IntentReceiver::instance->CheckFileOpen());
 }
 

@@ -127,8 +127,10 @@ TEST(SingleCopy, AHandOverBringsItsFirstPathsAndCountsTheRest) {
     }
     EXPECT_EQ(outcome.load(), SingleCopy::Outcome::HandedOver);
     ASSERT_EQ(received.size(), 1U);
-    EXPECT_EQ(received[0].files.size(), SingleCopy::MOST_PATHS);
-    EXPECT_EQ(received[0].files[1], files[2]) << "a path too long to name a file is only counted";
+    EXPECT_EQ(received[0].files.size(), SingleCopy::MOST_PATHS - 1);
+    EXPECT_EQ(received[0].files[1], files[2]);
+    EXPECT_THAT(received[0].tooLong, testing::ElementsAre(Path(std::string(255, 'x'))))
+        << "a path too long to name a file goes as the start of its name";
     EXPECT_EQ(received[0].leftOut, files.size() - SingleCopy::MOST_PATHS);
 }
 

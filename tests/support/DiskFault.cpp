@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -85,6 +86,29 @@ void HeldWrites::Pass() {
     changed.wait(waiting, [] { return active == nullptr; });
 }
 
+std::mutex HeldOpens::lock;
+std::condition_variable HeldOpens::changed;
+
+HeldOpens::HeldOpens(std::string nameEnding) : ending(std::move(nameEnding)) {
+    const std::scoped_lock holding(lock);
+    active = this;
+}
+
+HeldOpens::~HeldOpens() {
+    const std::scoped_lock releasing(lock);
+    active = nullptr;
+    changed.notify_all();
+}
+
+void HeldOpens::Pass(const char* path) {
+    if (active == nullptr) {
+        return;
+    }
+    std::unique_lock waiting(lock);
+    changed.wait(waiting,
+                 [path] { return active == nullptr || !std::string_view(path).ends_with(active.load()->ending); });
+}
+
 // NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming): the linker's --wrap sets these names.
 extern "C" {
 
@@ -104,6 +128,7 @@ int __wrap_open(const char* path, int flags, ...) {
         errno = EROFS;
         return -1;
     }
+    HeldOpens::Pass(path);
     return DiskFault::IsDue("open") ? DiskFault::Strike(EACCES) : __real_open(path, flags, mode);
 }
 

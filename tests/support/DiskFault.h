@@ -69,6 +69,27 @@ private:
     bool hasWaiter = false;
 };
 
+/// Holds every open of a file whose name ends so, on whatever thread, while it lives, as a mount that does not answer
+/// would; then the open goes on.
+class HeldOpens {
+public:
+    explicit HeldOpens(std::string nameEnding);
+    HeldOpens(const HeldOpens&) = delete;
+    ~HeldOpens();
+
+    /// Called for each open: waits while opens of such a file are held.
+    static void Pass(const char* path);
+
+private:
+    /// Changed under `lock`; read without it first, so that an open takes no lock unless opens are held, as in a
+    /// child that a fork made while another thread held it.
+    static inline std::atomic<HeldOpens*> active = nullptr;
+    static std::mutex lock;
+    static std::condition_variable changed;
+
+    std::string ending;
+};
+
 /// Makes the disk read-only while it lives: every open for writing, rename and unlink fails as on such a disk, for
 /// every user alike.
 class ReadOnlyDisk {

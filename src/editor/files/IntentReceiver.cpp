@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <map>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <tuple>
-
-#include <QCoreApplication>
 
 #include "editor/files/SharedFilePopUp.h"
 #include "editor/files/TeamFiles.h"
@@ -25,48 +27,41 @@
 namespace {
 
 constexpr const char* TEMPORARY_FILE_NAME = "teamsImported.data";
-/// The copy looks whether it should stop after each piece of this size.
-constexpr std::size_t COPY_STEP_BYTES = std::size_t{4} << 20;
+constexpr const char* COPIES_FOLDER = "received";
+/// A copy's bytes, and beside it the path of what it copies.
+constexpr const char* COPY_EXTENSION = ".data";
+constexpr const char* NAME_EXTENSION = ".name";
+/// The copy looks whether it should stop after each piece of this size; copies run side by side.
+constexpr std::size_t COPY_STEP_BYTES = std::size_t{1} << 20;
+constexpr std::size_t LONGEST_PATH_BYTES = 4096;
+/// The longest that the offer waits for the files that arrived together to be opened, so that it can tell of them
+/// together; a file is never given up on for being slow.
+constexpr double GATHER_SECONDS = 1;
+constexpr double GATHER_LOOK_SECONDS = 0.05;
 
-/// The file is larger than any team file may be.
-struct OverSize : std::runtime_error {
-    using runtime_error::runtime_error;
+/// Why a file is not offered, in the order that the player reads them: the text for one file, and for several.
+struct Reason {
+    const char* one;
+    const char* many;
+};
+constexpr Reason REASONS[] = {
+    {"EDITOR_FILE_UNREADABLE", "EDITOR_FILES_UNREADABLE"},       {"EDITOR_FILE_OVER_SIZE", "EDITOR_FILES_OVER_SIZE"},
+    {"EDITOR_FILE_PATH_TOO_LONG", "EDITOR_FILES_PATH_TOO_LONG"}, {"EDITOR_FILE_NO_SPACE", "EDITOR_FILES_NO_SPACE"},
+    {"EDITOR_FILE_COPY_CUT", "EDITOR_FILES_COPY_CUT"},
 };
 
-/// The sender may delete its file at any time, so the game works on a copy. Only a regular file is copied, as it was
-/// opened, and only while it is no larger than a team file may be. Runs on a thread of its own: it touches nothing but
-/// the two files and what it returns, the reason of a failure and the text key that tells the player.
-std::pair<std::string, const char*> CopyFile(const Path& received, const Path& copy, const std::stop_token& stop) {
-    try {
-        Files::ReadableFile in(received);
-        if (in.Size() > TeamFile::MAX_BYTES) {
-            throw OverSize(received.string() + " holds " + std::to_string(in.Size()) + " bytes");
-        }
-        // A piece at a time, so that a large file is never held whole; one that grows meanwhile still stops there.
-        Files::WriteSafely(copy, [&](const Files::Sink& sink) {
-            std::string piece(COPY_STEP_BYTES, '\0');
-            for (std::size_t copied = 0;;) {
-                if (stop.stop_requested()) {
-                    throw std::runtime_error("stopped");
-                }
-                const std::size_t got =
-                    in.Read(piece.data(), std::min(COPY_STEP_BYTES, TeamFile::MAX_BYTES + 1 - copied));
-                if (got == 0) {
-                    return;
-                }
-                copied += got;
-                if (copied > TeamFile::MAX_BYTES) {
-                    throw OverSize(received.string() + " grew beyond a team file's bytes while it was copied");
-                }
-                sink(std::string_view(piece).substr(0, got));
-            }
-        });
-        return {};
-    } catch (const OverSize& refusal) {
-        return {refusal.what(), "EDITOR_FILE_OVER_SIZE"};
-    } catch (const std::exception& failure) {
-        return {failure.what(), "EDITOR_FILE_UNREADABLE"};
-    }
+/// A refusal of the file, with the text key that tells the player.
+struct Refusal : std::runtime_error {
+    Refusal(const std::string& message, const char* textKey) : runtime_error(message), textKey(textKey) {}
+    const char* textKey;
+};
+
+const char* TextKeyOf(const Files::WriteError& failure) {
+    return failure.code == ENOSPC || failure.code == EDQUOT ? "EDITOR_FILE_NO_SPACE" : "EDITOR_FILE_UNREADABLE";
+}
+
+Path CopyIn(const Path& folder, std::uint64_t number, const char* extension) {
+    return folder / (std::to_string(number) + extension);
 }
 
 RoutineOf<bool> CallPopUp(Path received) {
@@ -90,16 +85,74 @@ Routine LoadFile(Path copy) {
 
 }  // namespace
 
-/// One copy on its thread, which the receiver lets go of at the game's end: a read that a dead mount holds may never
-/// return, and it ends with the process. Its temporary file is cleared at the next start.
+/// One copy on a thread of its own, which nobody waits for: a read that a dead mount holds may never return, and it
+/// ends with the process. What it leaves is cleared, and the player told of it, at the next start.
 struct IntentReceiver::Copy {
     std::stop_source stop;
+    /// The file was opened and checked, or failed before: the offer waits a moment for this, to tell of all that
+    /// arrived together at once.
+    std::atomic<bool> checked = false;
     std::atomic<bool> done = false;
     std::string failure;            ///< Valid once done; empty when the copy was made.
     const char* textKey = nullptr;  ///< What the player hears of a failure.
+
+    /// Only a regular file is copied, as it was opened, and only while it is no larger than a team file may be, nor
+    /// than the room on the cache's disk. The name goes beside it first, so that a copy cut short can be named.
+    void Make(const Path& received, const Path& folder, std::uint64_t number) {
+        try {
+            if (received.native().size() > LONGEST_PATH_BYTES) {
+                throw Refusal("the path is longer than any file's", "EDITOR_FILE_PATH_TOO_LONG");
+            }
+            Files::ReadableFile in(received);
+            if (in.Size() > TeamFile::MAX_BYTES) {
+                throw Refusal(received.string() + " holds " + std::to_string(in.Size()) + " bytes",
+                              "EDITOR_FILE_OVER_SIZE");
+            }
+            if (const std::optional<std::uintmax_t> room = Files::FreeSpace(folder); room && in.Size() > *room) {
+                throw Refusal(folder.string() + " has room for " + std::to_string(*room) + " bytes",
+                              "EDITOR_FILE_NO_SPACE");
+            }
+            if (stop.stop_requested()) {
+                throw std::runtime_error("stopped");  // The game ended while the file was opened.
+            }
+            Files::WriteSafely(CopyIn(folder, number, NAME_EXTENSION), received.native());
+            checked = true;
+            Files::WriteSafely(CopyIn(folder, number, COPY_EXTENSION), [&](const Files::Sink& sink) {
+                std::string piece(COPY_STEP_BYTES, '\0');
+                for (std::size_t copied = 0;;) {
+                    if (stop.stop_requested()) {
+                        throw std::runtime_error("stopped");
+                    }
+                    const std::size_t got =
+                        in.Read(piece.data(), std::min(COPY_STEP_BYTES, TeamFile::MAX_BYTES + 1 - copied));
+                    if (got == 0) {
+                        return;
+                    }
+                    copied += got;
+                    if (copied > TeamFile::MAX_BYTES) {
+                        throw Refusal(received.string() + " grew beyond a team file's bytes while it was copied",
+                                      "EDITOR_FILE_OVER_SIZE");
+                    }
+                    sink(std::string_view(piece).substr(0, got));
+                }
+            });
+        } catch (const Refusal& refusal) {
+            std::tie(failure, textKey) = std::pair(refusal.what(), refusal.textKey);
+        } catch (const Files::WriteError& error) {
+            std::tie(failure, textKey) = std::pair(error.what(), TextKeyOf(error));
+        } catch (const std::exception& error) {
+            std::tie(failure, textKey) = std::pair(error.what(), "EDITOR_FILE_UNREADABLE");
+        }
+        if (!failure.empty()) {
+            Files::Delete(CopyIn(folder, number, NAME_EXTENSION));
+        }
+        checked = true;
+        done = true;
+        WakeWaitingRoutines();
+    }
 };
 
-IntentReceiver::IntentReceiver() {
+IntentReceiver::IntentReceiver() : folder(Application::instance->folders.cache / COPIES_FOLDER) {
     const Path cache = Application::instance->folders.cache;
     for (const Path& left : {cache / TEMPORARY_FILE_NAME, Path(cache / TEMPORARY_FILE_NAME) += ".temp"}) {
         if (!Files::Delete(left)) {
@@ -107,21 +160,79 @@ IntentReceiver::IntentReceiver() {
         }
     }
     ClearStoppedTeamFiles();
+    TakeFormerCopies();
 }
 
 IntentReceiver::~IntentReceiver() {
-    if (copying) {
-        copying->stop.request_stop();
+    for (const Waiting& file : waiting) {
+        file.copy->stop.request_stop();
+    }
+}
+
+/// A copy that a former run finished waits again; one that it cut short is named to the player, and what else is in the
+/// folder, as the temporary files of those, goes.
+void IntentReceiver::TakeFormerCopies() {
+    std::map<std::uint64_t, Path> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const Path& path = entry.path();
+        const std::string stem = path.stem().string();
+        std::uint64_t number = 0;
+        const auto [end, problem] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
+        if (path.extension() == NAME_EXTENSION && problem == std::errc() && end == stem.data() + stem.size()) {
+            names.emplace(number, path);
+        } else if (path.extension() != COPY_EXTENSION && !Files::Delete(path)) {
+            Log::Warning("A received file's copy that a stopped game left cannot be deleted: {0}", path.string());
+        }
+    }
+    for (const auto& [number, name] : names) {
+        nextNumber = number + 1;
+        const Path file = Files::Read(name, LONGEST_PATH_BYTES).value_or("");
+        const Path copy = CopyIn(folder, number, COPY_EXTENSION);
+        if (!Files::Exists(copy)) {
+            Files::Delete(name);
+            Refuse(file, "EDITOR_FILE_COPY_CUT");
+        } else if (waiting.size() < MOST_WAITING) {
+            const auto made = std::make_shared<Copy>();
+            made->checked = made->done = true;
+            waiting.push_back({file, number, made});
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const Path& path = entry.path();
+        const auto stem = path.stem().string();
+        if (path.extension() == COPY_EXTENSION &&
+            std::ranges::none_of(waiting, [&](const Waiting& file) { return std::to_string(file.number) == stem; }) &&
+            !Files::Delete(path)) {
+            Log::Warning("A received file's copy that a stopped game left cannot be deleted: {0}", path.string());
+        }
+    }
+}
+
+void IntentReceiver::Refuse(Path file, const char* textKey) {
+    if (unreadable.size() < MOST_WAITING) {
+        unreadable.push_back({std::move(file), textKey});
+    } else {
+        ++leftOut;
     }
 }
 
 void IntentReceiver::Take(std::vector<Path>& files, std::size_t left) {
     for (Path& file : files) {
-        if (waiting.size() < MOST_WAITING) {
-            waiting.push_back(std::move(file));
-        } else {
+        if (waiting.size() >= MOST_WAITING) {
             ++left;
+            continue;
         }
+        const auto copy = std::make_shared<Copy>();
+        const std::uint64_t number = nextNumber++;
+        try {
+            std::thread([copy, file, into = folder, number] { copy->Make(file, into, number); }).detach();
+        } catch (const std::system_error& failure) {
+            Log::Warning("CheckFileOpenIntent failed: {0}", failure.what());
+            Refuse(std::move(file), "EDITOR_FILE_UNREADABLE");
+            continue;
+        }
+        waiting.push_back({std::move(file), number, copy});
     }
     leftOut += left;
 }
@@ -130,16 +241,15 @@ void IntentReceiver::Receive(std::vector<Path> files, std::size_t left) {
     Take(files, left);
 }
 
-void IntentReceiver::ReceiveHandedOver(std::vector<Path> files, std::size_t left) {
+void IntentReceiver::ReceiveHandedOver(std::vector<Path> files, std::size_t left, std::vector<Path> tooLong) {
+    for (Path& name : tooLong) {
+        Refuse(std::move(name), "EDITOR_FILE_PATH_TOO_LONG");
+    }
     // A relative path is one that the later start could not make absolute, as when its working folder was gone; it
     // would name another file here.
     const auto relative = std::ranges::stable_partition(files, [](const Path& file) { return file.is_absolute(); });
     for (const Path& file : relative) {
-        if (unreadable.size() < MOST_WAITING) {
-            unreadable.push_back({file, "EDITOR_FILE_UNREADABLE"});
-        } else {
-            ++left;
-        }
+        Refuse(file, "EDITOR_FILE_UNREADABLE");
     }
     files.erase(relative.begin(), relative.end());
     Take(files, left);
@@ -156,63 +266,70 @@ bool IntentReceiver::CheckFileOpen() {
     return offering.IsRunning();
 }
 
-RoutineOf<std::optional<IntentReceiver::Unread>> IntentReceiver::CopyToCache(Path received, Path copy) {
-    // A copy that a change of scene left behind writes the same file: it is called off and waited for first.
-    if (const std::shared_ptr<Copy> before = copying) {
-        before->stop.request_stop();
-        co_await Until([before] { return before->done.load(); });
-    }
-    const auto state = copying = std::make_shared<Copy>();
-    std::thread([state, received, copy] {
-        std::tie(state->failure, state->textKey) = CopyFile(received, copy, state->stop.get_token());
-        state->done = true;
-        // A waiting routine looks again after an event; without one an idle window would sleep on.
-        if (QCoreApplication* const application = QCoreApplication::instance()) {
-            QMetaObject::invokeMethod(application, [] {}, Qt::QueuedConnection);
-        }
-    }).detach();
-    co_await Until([state] { return state->done.load(); });
-    if (state->failure.empty()) {
-        co_return std::nullopt;
-    }
-    Log::Warning("CheckFileOpenIntent failed: {0}", state->failure);
-    co_return Unread{received, state->textKey};
-}
-
 Routine IntentReceiver::OfferWaitingFiles() {
-    const Path copy = Application::instance->folders.cache / TEMPORARY_FILE_NAME;
+    const Path offered = Application::instance->folders.cache / TEMPORARY_FILE_NAME;
     // A file leaves the queue only once it is answered, so that one whose question a change of scene closed is
-    // offered again at the next check.
+    // offered again at the next check. A copy still under way is passed over, and offered once it is made.
     while (!waiting.empty()) {
-        const Path received = waiting.front();
-        if (std::optional<Unread> failed = co_await CopyToCache(received, copy)) {
-            unreadable.push_back(std::move(*failed));
-            waiting.pop_front();
+        // What arrived together is told together, once every file has been opened and checked; one whose open does
+        // not return soon, as on a mount that does not answer, is passed over like a copy under way.
+        const auto unchecked = [](const Waiting& file) { return !file.passed && !file.copy->checked; };
+        for (double waited = 0; std::ranges::any_of(waiting, unchecked) && waited < GATHER_SECONDS;
+             waited += GATHER_LOOK_SECONDS) {
+            co_await Seconds(GATHER_LOOK_SECONDS);
+        }
+        for (Waiting& file : waiting) {
+            file.passed = true;
+        }
+        co_await Until([this] {
+            return std::ranges::any_of(waiting, [](const Waiting& file) { return file.copy->done.load(); });
+        });
+        std::erase_if(waiting, [this](const Waiting& file) {
+            if (!file.copy->done || file.copy->failure.empty()) {
+                return false;
+            }
+            Log::Warning("CheckFileOpenIntent failed: {0}", file.copy->failure);
+            Refuse(file.file, file.copy->textKey);
+            return true;
+        });
+        const auto ready = std::ranges::find_if(waiting, [](const Waiting& file) { return file.copy->done.load(); });
+        TellWhatWasLost();
+        if (ready == waiting.end()) {
             continue;
         }
-        TellWhatWasLost();
-        const bool accepted = co_await CallPopUp(received);
-        waiting.pop_front();
+        const Waiting file = *ready;
+        const bool accepted = co_await CallPopUp(file.file);
+        std::erase_if(waiting, [&](const Waiting& other) { return other.number == file.number; });
+        if (!Files::Rename(CopyIn(folder, file.number, COPY_EXTENSION), offered)) {
+            Log::Warning("The copy of {0} cannot be moved to {1}", file.file.string(), offered.string());
+        }
+        Files::Delete(CopyIn(folder, file.number, NAME_EXTENSION));
         if (accepted) {
-            co_await LoadFile(copy);
+            co_await LoadFile(offered);
         }
     }
     TellWhatWasLost();
 }
 
 void IntentReceiver::TellWhatWasLost() {
-    // One toast hides another, so all is said in one.
-    const std::string most = std::to_string(MOST_WAITING);
-    if (unreadable.size() == 1 && leftOut == 0) {
-        Screens().ShowToastMessage(unreadable.front().textKey, {unreadable.front().file.filename().string()});
-    } else if (!unreadable.empty() && leftOut == 0) {
-        Screens().ShowToastMessage("EDITOR_FILES_UNREADABLE",
-                                   {std::to_string(unreadable.size()), unreadable.front().file.filename().string()});
-    } else if (unreadable.empty() && leftOut > 0) {
-        Screens().ShowToastMessage("EDITOR_FILES_LEFT_OUT", {std::to_string(leftOut), most});
-    } else if (!unreadable.empty()) {
-        Screens().ShowToastMessage("EDITOR_FILES_LOST",
-                                   {std::to_string(unreadable.size()), std::to_string(leftOut), most});
+    // One toast hides another, so all is said in one: a sentence for each reason, which names the file when it is the
+    // only one.
+    std::string said;
+    const auto say = [&said](const std::string& sentence) { said += (said.empty() ? "" : "\n") + sentence; };
+    for (const Reason& reason : REASONS) {
+        const auto of = [&reason](const Unread& file) { return std::string_view(file.textKey) == reason.one; };
+        const auto first = std::ranges::find_if(unreadable, of);
+        if (const auto count = std::ranges::count_if(unreadable, of); count == 1) {
+            say(Translate(reason.one, first->file.filename().string()));
+        } else if (count > 1) {
+            say(Translate(reason.many, std::to_string(count), first->file.filename().string()));
+        }
+    }
+    if (leftOut > 0) {
+        say(Translate("EDITOR_FILES_LEFT_OUT", std::to_string(leftOut), std::to_string(MOST_WAITING)));
+    }
+    if (!said.empty()) {
+        Screens().ShowToastMessageAtTop(said);
     }
     unreadable.clear();
     leftOut = 0;

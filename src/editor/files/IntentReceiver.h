@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/Files.h"
@@ -11,31 +11,40 @@
 #include "platform/Routine.h"
 
 /// Takes the team files that another program opens with the game, and offers to import them one after the other.
-/// However many arrive at once, a bounded number wait, each is read beside the frames, and the player hears of what
-/// was left out or could not be read once, not file by file. At its start it clears what a stopped game left of the
-/// files it copied and wrote.
+/// However many arrive at once, a bounded number wait, and the player hears of what was left out or could not be read
+/// once, not file by file. Each file is copied into the cache the moment it arrives, beside the frames and beside the
+/// other copies, so that one whose read never returns holds up no other. A copy that the game's end cut short is
+/// named at the next start, and a finished one is offered then.
 class IntentReceiver : public Instance<IntentReceiver> {
 public:
     IntentReceiver();
     IntentReceiver(const IntentReceiver&) = delete;
-    /// Calls a copy under way off, and does not wait for it.
+    /// Calls the copies under way off, and waits for none of them.
     ~IntentReceiver();
 
     /// The most files that wait to be offered; later ones are only counted.
     static constexpr std::size_t MOST_WAITING = 50;
 
-    /// Paths from the command line, and how many more it had. They wait until CheckFileOpen is called.
+    /// Paths from the command line, and how many more it had. They are offered once CheckFileOpen is called.
     void Receive(std::vector<Path> files, std::size_t leftOut = 0);
     /// Files that a later start of the game handed to this one. They are offered at once, as when the game comes back
     /// to the front, or at the first check while the game is still starting. One whose path is not absolute cannot be
-    /// found from here, and the player hears that it cannot be opened.
-    void ReceiveHandedOver(std::vector<Path> files, std::size_t leftOut = 0);
+    /// found from here, and the player hears that it cannot be opened; `tooLong` are the names of paths too long for
+    /// any file.
+    void ReceiveHandedOver(std::vector<Path> files, std::size_t leftOut = 0, std::vector<Path> tooLong = {});
 
     /// True when a file has arrived, about which the player is now being asked.
     bool CheckFileOpen();
 
 private:
     struct Copy;
+    /// A file that waits to be offered.
+    struct Waiting {
+        Path file;                   ///< As it was handed over.
+        std::uint64_t number = 0;    ///< Names its copy in the cache.
+        std::shared_ptr<Copy> copy;  ///< Shared with the thread that makes it.
+        bool passed = false;         ///< The offer no longer waits for its open to tell of it with the others.
+    };
     /// A file that was not offered, and the text key that tells why.
     struct Unread {
         Path file;
@@ -43,16 +52,17 @@ private:
     };
 
     void Take(std::vector<Path>& files, std::size_t leftOut);
-    /// Why the file could not be copied; nothing once it was.
-    RoutineOf<std::optional<Unread>> CopyToCache(Path received, Path copy);
+    void TakeFormerCopies();
+    void Refuse(Path file, const char* textKey);
     Routine OfferWaitingFiles();
     void TellWhatWasLost();
 
-    std::deque<Path> waiting;  ///< The first is the one being offered, until the player has answered.
+    Path folder;  ///< Where the copies wait, each as a number with the name of what it copies beside it.
+    std::deque<Waiting> waiting;  ///< In the order they came; one leaves once the player has answered for it.
     /// What the player has not yet heard of: files that could not be read, and how many were left out.
     std::vector<Unread> unreadable;
     std::size_t leftOut = 0;
+    std::uint64_t nextNumber = 0;
     RoutineHandle offering;
-    std::shared_ptr<Copy> copying;  ///< The last copy begun.
     bool hasChecked = false;
 };

@@ -35,11 +35,11 @@ struct SharedFile {
 
 /// Runs on any thread: it touches nothing but the file and what it returns. The file is read by the name of what was
 /// opened, so that a path that names another file meanwhile changes nothing.
-SharedFile ReadTeamFile(const Files::ReadableFile& opened, const std::atomic<bool>* stop) {
+SharedFile ReadTeamFile(const Files::ReadableFile& opened, const std::atomic<bool>& stop) {
     SharedFile file;
     try {
         file.bytes = opened.Size();
-        file.teams = TeamFile::ReadFile(opened.Name(), TeamFile::SHARED_FILE_LIMITS, stop);
+        file.teams = TeamFile::ReadFile(opened.Name(), TeamFile::SHARED_FILE_LIMITS, &stop);
     } catch (const TeamFile::TooLarge& error) {
         file = {.refusal = error.textKey, .error = error.what()};
     } catch (const TeamFile::Damaged& error) {
@@ -48,6 +48,8 @@ SharedFile ReadTeamFile(const Files::ReadableFile& opened, const std::atomic<boo
         file = {};
     } catch (const std::bad_alloc&) {
         file = {.refusal = "EDITOR_FILE_TOO_MUCH_TEXT", .error = "Out of memory"};
+    } catch (const std::exception& error) {
+        file = {.refusal = "EDITOR_FILE_DAMAGED_TEXT", .error = error.what()};
     }
     return file;
 }
@@ -69,23 +71,37 @@ void DecodeAll(const std::vector<SharedBytes>& logos, const std::atomic<bool>& s
     decode();
 }
 
+/// A reading on a thread of its own that nobody waits for: a file whose read never returns, as on a dead mount, holds
+/// neither the window nor the end of the game. The thread holds all it touches, the opened file and the logos too.
+struct SharedRead {
+    std::atomic<bool> stop = false;
+    std::atomic<bool> done = false;
+    SharedFile file;  ///< Valid once done.
+};
+
 /// Reads the file and decodes its logos and the player's own.
-SharedFile ReadAndDecode(const std::shared_ptr<const Files::ReadableFile>& opened,
-                         const std::shared_ptr<std::atomic<bool>>& stop, const std::vector<SharedBytes>& ownLogos) {
-    SharedFile read = ReadTeamFile(*opened, stop.get());
+void ReadAndDecode(const std::shared_ptr<SharedRead>& read, const Files::ReadableFile& opened,
+                   const std::vector<SharedBytes>& ownLogos) {
+    SharedFile file = ReadTeamFile(opened, read->stop);
     std::vector<SharedBytes> logos;
-    for (const DbTeam& team : read.teams.AllTeams) {
+    for (const DbTeam& team : file.teams.AllTeams) {
         logos.push_back(team.savedLogoBytes);
     }
     logos.insert(logos.end(), ownLogos.begin(), ownLogos.end());
-    DecodeAll(logos, *stop);
-    return read;
+    try {
+        DecodeAll(logos, read->stop);
+    } catch (const std::exception& error) {
+        file = {.refusal = "EDITOR_FILE_TOO_MUCH_TEXT", .error = error.what()};
+    }
+    read->file = std::move(file);
+    read->done = true;
+    WakeWaitingRoutines();
 }
 
-/// Calls the work of a thread off when the routine that waits for it ends, so that its end need not wait long.
+/// Calls the reading off when the routine that waits for it ends; nothing waits for the thread itself.
 struct StopOnExit {
-    ~StopOnExit() { stop->store(true); }
-    std::shared_ptr<std::atomic<bool>> stop;
+    ~StopOnExit() { read->stop = true; }
+    std::shared_ptr<SharedRead> read;
 };
 
 bool IsSameVersion(std::string_view a, std::string_view b) {
@@ -119,19 +135,21 @@ Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
             ownLogos.push_back(team.savedLogoBytes);
         }
     }
-    const auto stop = std::make_shared<std::atomic<bool>>(false);
-    Dialogs::instance->ShowLoadingView("WAIT_OPEN_TEAMS_PACKAGE", [stop] { stop->store(true); });
-    std::future<SharedFile> reading =
-        std::async(std::launch::async, ReadAndDecode, std::move(opened), stop, std::move(ownLogos));
-    const StopOnExit stopOnExit{stop};  // Before `reading` goes, whose end waits for the thread.
-    co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    const auto read = std::make_shared<SharedRead>();
+    // Cancel lets the reading go at once, even one that is stuck.
+    Dialogs::instance->ShowLoadingView("WAIT_OPEN_TEAMS_PACKAGE", [read] { read->stop = true; });
+    std::thread([read, opened = std::move(opened), ownLogos = std::move(ownLogos)] {
+        ReadAndDecode(read, *opened, ownLogos);
+    }).detach();
+    const StopOnExit stopOnExit{read};
+    co_await Until([read] { return read->done || read->stop; });
     Dialogs::instance->HideLoadingView();
-    SharedFile file = reading.get();
-    Memory::GiveBackFreed();
-    if (stop->load()) {
+    if (!read->done || read->stop) {
         Log::Info("LoadSharedFile: {} was not read to the end", filePath.string());
         co_return;
     }
+    SharedFile file = std::move(read->file);
+    Memory::GiveBackFreed();
     Log::Info("LoadSharedFile: Deserializing {0} chars...", file.bytes);
     if (!file.refusal.empty()) {
         Log::Error("LoadSharedFile: {}: {}", filePath.string(), file.error);

@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/FrameClock.h"
 #include "platform/Numbers.h"
+#include "platform/Routine.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ double SecondsOn(const QElapsedTimer& watch) {
 }
 
 }  // namespace
+
+void WakeWaitingRoutines() {
+    if (QCoreApplication* const application = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(application, [] {}, Qt::QueuedConnection);
+    }
+}
 
 FramePump::FramePump() {
     sinceClockMoved.start();

@@ -28,8 +28,9 @@ constexpr int CONNECT_MILLISECONDS = 2000;
 constexpr qint64 ANSWER_MILLISECONDS = 5000;
 /// One look at a hand-over that waits, so that the start's window stays alive.
 constexpr int LOOK_MILLISECONDS = 100;
-/// A path longer than any that names a file is only counted.
+/// A path longer than any that names a file goes as its name alone, so that the player hears which it was.
 constexpr qsizetype LONGEST_PATH_BYTES = 4096;
+constexpr qsizetype LONGEST_NAME_BYTES = 255;
 constexpr quint32 LONGEST_MESSAGE_BYTES = 64 + SingleCopy::MOST_PATHS * (LONGEST_PATH_BYTES + 4);
 /// Later starts talk one at a time and leave at once; more than this at a time are not starts of the game.
 constexpr std::size_t MOST_CONNECTIONS = 16;
@@ -37,7 +38,7 @@ constexpr std::size_t MOST_CONNECTIONS = 16;
 constexpr int IDLE_MILLISECONDS = 30'000;
 constexpr int ACCEPT_AGAIN_MILLISECONDS = 200;
 constexpr int LISTEN_BACKLOG = 64;
-const QByteArray MESSAGE_MARK = "zubafon team files 2";
+const QByteArray MESSAGE_MARK = "zubafon team files 3";
 /// The running copy greets each later start with READY, and a start sends its files only then, so that nothing is
 /// sent to a copy that cannot take it. DELIVERED answers the files; a copy that is ending greets or answers with
 /// ENDING, and has taken nothing.
@@ -69,16 +70,19 @@ void SayEnding(int descriptor) {
     [[maybe_unused]] const ssize_t sent = ::send(descriptor, &ENDING, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
-/// The length of what follows, then the mark, the number of paths left out and the paths.
+/// The length of what follows, then the mark, the number of paths left out, the paths and the names of those too long.
 QByteArray MessageOf(const std::vector<Path>& files) {
     QList<QByteArray> paths;
+    QList<QByteArray> tooLong;
     quint64 leftOut = 0;
     for (const Path& file : files) {
         QByteArray path = QByteArray::fromStdString(Absolute(file).native());
-        if (paths.size() < qsizetype{SingleCopy::MOST_PATHS} && path.size() <= LONGEST_PATH_BYTES) {
+        if (paths.size() + tooLong.size() >= qsizetype{SingleCopy::MOST_PATHS}) {
+            ++leftOut;
+        } else if (path.size() <= LONGEST_PATH_BYTES) {
             paths.push_back(std::move(path));
         } else {
-            ++leftOut;
+            tooLong.push_back(QByteArray::fromStdString(file.filename().native()).left(LONGEST_NAME_BYTES));
         }
     }
     QByteArray body;
@@ -86,6 +90,10 @@ QByteArray MessageOf(const std::vector<Path>& files) {
     out << MESSAGE_MARK << leftOut << quint32(paths.size());
     for (const QByteArray& path : paths) {
         out << path;
+    }
+    out << quint32(tooLong.size());
+    for (const QByteArray& name : tooLong) {
+        out << name;
     }
     QByteArray message;
     QDataStream(&message, QIODevice::WriteOnly) << quint32(body.size());
@@ -106,6 +114,16 @@ std::optional<SingleCopy::HandOver> HandOverOf(const QByteArray& body) {
         QByteArray path;
         in >> path;
         handOver.files.emplace_back(path.toStdString());  // The bytes as sent, whatever they encode.
+    }
+    quint32 tooLong = 0;
+    in >> tooLong;
+    if (in.status() != QDataStream::Ok || tooLong > SingleCopy::MOST_PATHS - count) {
+        return std::nullopt;
+    }
+    for (quint32 i = 0; i < tooLong; ++i) {
+        QByteArray name;
+        in >> name;
+        handOver.tooLong.emplace_back(name.toStdString());
     }
     if (in.status() != QDataStream::Ok || !in.atEnd()) {
         return std::nullopt;

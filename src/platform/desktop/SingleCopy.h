@@ -32,6 +32,7 @@ public:
     struct HandOver {
         std::vector<Path> files;
         std::size_t leftOut = 0;
+        std::vector<Path> tooLong;  ///< The names of paths longer than any that names a file.
     };
     using Handler = std::function<void(HandOver handOver)>;
 

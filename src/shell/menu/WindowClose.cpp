@@ -9,6 +9,7 @@
 #include "ui/ScreenController.h"
 #include "ui/ViewStack.h"
 #include "ui/dialogs/DialogPopUpView.h"
+#include "ui/dialogs/LoadingView.h"
 
 namespace {
 
@@ -33,6 +34,11 @@ void AskInCareer() {
 void WindowClose::Ask() {
     if (question) {
         return;
+    }
+    // The overlay covers every question: work that the player may call off is called off, as Back on it would, so
+    // that the question can be answered; work that may not be called off ends soon and then shows it.
+    if (const ViewPointer<LoadingView> loading = ViewStack::instance->Find<LoadingView>()) {
+        loading->BackPressed();
     }
     const std::string& scene = SceneManager::instance->ActiveScene();
     if (scene == "Game") {

@@ -11,7 +11,7 @@ constexpr double HIDE_SECONDS = 0.5;
 
 }  // namespace
 
-void ToastMessage::Initialize(const std::string& message, float positionYfromBottom, float timetoHide) {
+void ToastMessage::Initialize(const std::string& message, float edgeDistance, float timetoHide, bool atTop) {
     for (ZubView* view : ViewStack::instance->Views()) {
         if (auto* earlier = dynamic_cast<ToastMessage*>(view); earlier && earlier != this) {
             earlier->Hide();
@@ -19,7 +19,8 @@ void ToastMessage::Initialize(const std::string& message, float positionYfromBot
     }
     Set({{"message", message},
          {"limitsWidth", Text::Length(message) > MAX_HORIZONTAL_CHARACTERS},
-         {"fromBottom", positionYfromBottom},
+         {"fromEdge", edgeDistance},
+         {"atTop", atTop},
          {"strength", 1}});
     routines.Start(HideAfter(timetoHide));
 }

@@ -6,7 +6,9 @@
 /// when another toast appears.
 class ToastMessage : public ZubView {
 public:
-    void Initialize(const std::string& message, float positionYfromBottom, float timetoHide);
+    /// `edgeDistance` counts from the bottom, or from the top for a toast `atTop`, as one that comes with a question
+    /// is, so that it covers none of the question's buttons.
+    void Initialize(const std::string& message, float edgeDistance, float timetoHide, bool atTop = false);
     void Hide();
     /// Hides the toast when that view closes, for a hint that means nothing without it.
     void GoesWith(const ZubView& owner);

@@ -5,7 +5,13 @@ Item {
     anchors.fill: parent
 
     Rectangle {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: view.fromBottom }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: view.atTop ? undefined : parent.bottom
+            bottomMargin: view.fromEdge
+            top: view.atTop ? parent.top : undefined
+            topMargin: view.fromEdge
+        }
         width: label.contentWidth + 2 * Theme.popUpPadding
         height: label.height + 2 * Theme.margin
         radius: Theme.radius
