@@ -60,6 +60,27 @@ const char* TextKeyOf(const Files::WriteError& failure) {
     return failure.code == ENOSPC || failure.code == EDQUOT ? "EDITOR_FILE_NO_SPACE" : "EDITOR_FILE_UNREADABLE";
 }
 
+/// The bytes that the copies under way have still to write: each is checked against the room the others leave.
+std::atomic<std::uintmax_t> bytesPromised = 0;
+
+/// A copy's claim on the room of the cache's disk, given back as the copy ends.
+class RoomClaim {
+public:
+    explicit RoomClaim(std::uintmax_t bytes) : bytes(bytes) { bytesPromised += bytes; }
+    ~RoomClaim() { bytesPromised -= bytes; }
+    /// So many of the bytes are written: they take their room already.
+    void Written(std::uintmax_t written) {
+        written = std::min(written, bytes);
+        bytes -= written;
+        bytesPromised -= written;
+    }
+    RoomClaim(const RoomClaim&) = delete;
+    RoomClaim& operator=(const RoomClaim&) = delete;
+
+private:
+    std::uintmax_t bytes;
+};
+
 Path CopyIn(const Path& folder, std::uint64_t number, const char* extension) {
     return folder / (std::to_string(number) + extension);
 }
@@ -108,8 +129,11 @@ struct IntentReceiver::Copy {
                 throw Refusal(received.string() + " holds " + std::to_string(in.Size()) + " bytes",
                               "EDITOR_FILE_OVER_SIZE");
             }
-            if (const std::optional<std::uintmax_t> room = Files::FreeSpace(folder); room && in.Size() > *room) {
-                throw Refusal(folder.string() + " has room for " + std::to_string(*room) + " bytes",
+            RoomClaim claim(in.Size());
+            if (const std::optional<std::uintmax_t> room = Files::FreeSpace(folder);
+                room && bytesPromised.load() > *room) {
+                throw Refusal(folder.string() + " has room for " + std::to_string(*room) + " bytes, and the copies " +
+                                  "under way need " + std::to_string(bytesPromised.load()),
                               "EDITOR_FILE_NO_SPACE");
             }
             if (stop.stop_requested()) {
@@ -134,6 +158,7 @@ struct IntentReceiver::Copy {
                                       "EDITOR_FILE_OVER_SIZE");
                     }
                     sink(std::string_view(piece).substr(0, got));
+                    claim.Written(got);
                 }
             });
         } catch (const Refusal& refusal) {
