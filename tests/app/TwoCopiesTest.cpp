@@ -170,7 +170,10 @@ struct TwoCopies : testing::Test {
     Path dataHome = user.path / "DATA";
     std::map<QString, QString> faults;  ///< Put under the program, by the variables of faults/StartFaults.cpp.
     QStringList without;                ///< Variables of the environment that the program does not get.
-    const Path receivedCopy = user.path / "CACHE" / "zubafon" / "teamsImported.data";
+    /// Where the copy of the data folder keeps the received file that it offers.
+    Path ReceivedCopy() const {
+        return AppFolders::CacheOf(user.path / "CACHE" / "zubafon", dataHome / "zubafon") / "teamsImported.data";
+    }
 };
 
 TEST_F(TwoCopies, ACopyThatTheSystemEndsSavesItsClubsAsAQuitDoes) {
@@ -200,7 +203,7 @@ TEST_F(TwoCopies, ALaterStartHandsItsTeamFileToTheRunningCopyAndLeaves) {
     const std::unique_ptr<QProcess> withFile = Start(arguments, user.path);
     ExpectToLeaveAtOnce(*withFile);
 
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(ReceivedCopy()) == teamFile; })) << "the running copy got no file";
     EXPECT_EQ(first->state(), QProcess::Running);
     End(*first);
 }
@@ -246,7 +249,7 @@ TEST_F(TwoCopies, HeldConnectionsDoNotShutOutALaterStart) {
     Files::WriteSafely(user.path / "Italia.qk71", teamFile);
     const std::unique_ptr<QProcess> later = Start({"Italia.qk71"}, user.path);
     ExpectToLeaveAtOnce(*later);
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(ReceivedCopy()) == teamFile; })) << "the running copy got no file";
     EXPECT_EQ(first->state(), QProcess::Running);
     for (const int descriptor : held) {
         ::close(descriptor);
@@ -277,7 +280,7 @@ TEST_F(TwoCopies, ALaterStartWaitsForACopyThatIsEndingAndThenRunsWithItsFile) {
     ASSERT_TRUE(first->waitForFinished(START_MILLISECONDS));
     EXPECT_EQ(first->exitCode(), 0);
     EXPECT_TRUE(WaitFor([&] { return HoldsTheFolder(*later); })) << "the later start did not run";
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "its file was dropped";
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(ReceivedCopy()) == teamFile; })) << "its file was dropped";
     End(*later);
 }
 
@@ -290,11 +293,11 @@ TEST_F(TwoCopies, ALaterStartWaitsForAStoppedCopyAndHandsItsFileOverWhenItGoesOn
     const std::unique_ptr<QProcess> later = Start({"Italia.qk71"}, user.path);
     QThread::msleep(BEYOND_GIVING_UP_MILLISECONDS);
     EXPECT_EQ(later->state(), QProcess::Running) << "the later start gave up";
-    EXPECT_FALSE(Files::Exists(receivedCopy));
+    EXPECT_FALSE(Files::Exists(ReceivedCopy()));
 
     ::kill(pid_t(first->processId()), SIGCONT);
     ExpectToLeaveAtOnce(*later);
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(ReceivedCopy()) == teamFile; })) << "the running copy got no file";
     End(*first);
 }
 
@@ -305,7 +308,7 @@ TEST_F(TwoCopies, APathIsHandedOverAsTheSystemGivesIt) {
     const std::string teamFile = WriteTeamFile(user.path / "Ital\xff\xfe.qk71");
     const std::unique_ptr<QProcess> notText = StartThroughShell(R"sh(exec "$0" "$(printf 'Ital\377\376.qk71')")sh");
     ExpectToLeaveAtOnce(*notText);
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(ReceivedCopy()) == teamFile; })) << "the running copy got no file";
 
     std::filesystem::create_directory(user.path / "gone");
     const std::unique_ptr<QProcess> noFolder =
@@ -333,7 +336,7 @@ TEST_F(TwoCopies, ADataFolderOfALongPathStillTakesHandOvers) {
     const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
     const std::unique_ptr<QProcess> later = Start({"Italia.qk71"}, user.path);
     ExpectToLeaveAtOnce(*later);
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(ReceivedCopy()) == teamFile; })) << "the running copy got no file";
     first->terminate();
     ASSERT_TRUE(first->waitForFinished(START_MILLISECONDS));
     EXPECT_FALSE(Files::Exists(socket.parent_path())) << "the folder of the socket is left behind";
@@ -354,7 +357,7 @@ TEST_F(TwoCopies, HandedOverFilesAreCheckedAsOpenedAndAStuckCopyHoldsNothing) {
     WriteTeamFile(user.path / "stuck.qk71");
     const std::unique_ptr<QProcess> later = Start({"x.qk71", "huge.qk71", "stuck.qk71"}, user.path);
     ExpectToLeaveAtOnce(*later);
-    const Path partial = Path(receivedCopy) += ".temp";
+    const Path partial = Path(ReceivedCopy()) += ".temp";
     ASSERT_TRUE(WaitFor([&] { return Files::Exists(partial); })) << "the copy after them did not begin";
     EXPECT_EQ(Files::Size(partial), 0U);
     first->terminate();
@@ -372,7 +375,7 @@ TEST_F(TwoCopies, HandedOverFilesAreCheckedAsOpenedAndAStuckCopyHoldsNothing) {
     EXPECT_TRUE(Files::Exists(data / "notes.temp"));
     const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
     ExpectToLeaveAtOnce(*Start({"Italia.qk71"}, user.path));
-    EXPECT_TRUE(WaitFor([&] { return Files::Read(receivedCopy) == teamFile; })) << "the running copy got no file";
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(ReceivedCopy()) == teamFile; })) << "the running copy got no file";
     End(*next);
 }
 

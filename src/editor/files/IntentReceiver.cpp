@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "services/LanguageController.h"
+#include "services/util/SystemReasons.h"
 #include "ui/ScreenController.h"
 #include "ui/ViewStack.h"
 
@@ -33,10 +34,18 @@ struct OverSize : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// Why a copy failed: for the log, the text key that tells the player, and the system's error behind it.
+struct CopyFailure {
+    std::string log;  ///< Empty when the copy was made.
+    const char* textKey = nullptr;
+    int code = 0;            ///< The system's error number; 0 when it gave none.
+    bool isRegular = true;   ///< False for a folder, a pipe, a device or a socket.
+};
+
 /// The sender may delete its file at any time, so the game works on a copy. Only a regular file is copied, as it was
 /// opened, and only while it is no larger than a team file may be. Runs on a thread of its own: it touches nothing but
-/// the two files and what it returns, the reason of a failure and the text key that tells the player.
-std::pair<std::string, const char*> CopyFile(const Path& received, const Path& copy, const std::stop_token& stop) {
+/// the two files and what it returns.
+CopyFailure CopyFile(const Path& received, const Path& copy, const std::stop_token& stop) {
     try {
         Files::ReadableFile in(received);
         if (in.Size() > TeamFile::MAX_BYTES) {
@@ -63,9 +72,14 @@ std::pair<std::string, const char*> CopyFile(const Path& received, const Path& c
         });
         return {};
     } catch (const OverSize& refusal) {
-        return {refusal.what(), "EDITOR_FILE_OVER_SIZE"};
+        return {.log = refusal.what(), .textKey = "EDITOR_FILE_OVER_SIZE"};
+    } catch (const Files::ReadError& failure) {
+        return {.log = failure.what(), .textKey = "EDITOR_FILE_UNREADABLE", .code = failure.code,
+                .isRegular = failure.isRegular};
+    } catch (const Files::WriteError& failure) {
+        return {.log = failure.what(), .textKey = "EDITOR_FILE_NOT_COPIED", .code = failure.code};
     } catch (const std::exception& failure) {
-        return {failure.what(), "EDITOR_FILE_UNREADABLE"};
+        return {.log = failure.what(), .textKey = "EDITOR_FILE_UNREADABLE"};
     }
 }
 
@@ -95,8 +109,7 @@ Routine LoadFile(Path copy) {
 struct IntentReceiver::Copy {
     std::stop_source stop;
     std::atomic<bool> done = false;
-    std::string failure;            ///< Valid once done; empty when the copy was made.
-    const char* textKey = nullptr;  ///< What the player hears of a failure.
+    CopyFailure failure;  ///< Valid once done.
 };
 
 IntentReceiver::IntentReceiver() {
@@ -126,17 +139,29 @@ void IntentReceiver::Take(std::vector<Path>& files, std::size_t left) {
     leftOut += left;
 }
 
-void IntentReceiver::Receive(std::vector<Path> files, std::size_t left) {
+void IntentReceiver::Receive(std::vector<Path> files, std::size_t left, const std::vector<Path>& streams) {
+    TakeStreams(streams, left);
     Take(files, left);
 }
 
-void IntentReceiver::ReceiveHandedOver(std::vector<Path> files, std::size_t left) {
+void IntentReceiver::TakeStreams(const std::vector<Path>& streams, std::size_t& left) {
+    for (const Path& stream : streams) {
+        if (unreadable.size() < MOST_WAITING) {
+            unreadable.push_back({stream, "EDITOR_FILE_UNREADABLE", Translate("REASON_STREAM")});
+        } else {
+            ++left;
+        }
+    }
+}
+
+void IntentReceiver::ReceiveHandedOver(std::vector<Path> files, std::size_t left, const std::vector<Path>& streams) {
+    TakeStreams(streams, left);
     // A relative path is one that the later start could not make absolute, as when its working folder was gone; it
     // would name another file here.
     const auto relative = std::ranges::stable_partition(files, [](const Path& file) { return file.is_absolute(); });
     for (const Path& file : relative) {
         if (unreadable.size() < MOST_WAITING) {
-            unreadable.push_back({file, "EDITOR_FILE_UNREADABLE"});
+            unreadable.push_back({file, "EDITOR_FILE_UNREADABLE", Translate("REASON_RELATIVE")});
         } else {
             ++left;
         }
@@ -164,7 +189,7 @@ RoutineOf<std::optional<IntentReceiver::Unread>> IntentReceiver::CopyToCache(Pat
     }
     const auto state = copying = std::make_shared<Copy>();
     std::thread([state, received, copy] {
-        std::tie(state->failure, state->textKey) = CopyFile(received, copy, state->stop.get_token());
+        state->failure = CopyFile(received, copy, state->stop.get_token());
         state->done = true;
         // A waiting routine looks again after an event; without one an idle window would sleep on.
         if (QCoreApplication* const application = QCoreApplication::instance()) {
@@ -172,11 +197,18 @@ RoutineOf<std::optional<IntentReceiver::Unread>> IntentReceiver::CopyToCache(Pat
         }
     }).detach();
     co_await Until([state] { return state->done.load(); });
-    if (state->failure.empty()) {
+    const CopyFailure& failure = state->failure;
+    if (failure.log.empty()) {
         co_return std::nullopt;
     }
-    Log::Warning("CheckFileOpenIntent failed: {0}", state->failure);
-    co_return Unread{received, state->textKey};
+    Log::Warning("CheckFileOpenIntent failed: {0}", failure.log);
+    std::string reason;
+    if (!failure.isRegular) {
+        reason = Translate("REASON_NOT_REGULAR");
+    } else if (failure.code != 0) {
+        reason = Util::SystemReason(failure.code, failure.log);
+    }
+    co_return Unread{received, failure.textKey, std::move(reason)};
 }
 
 Routine IntentReceiver::OfferWaitingFiles() {
@@ -203,7 +235,11 @@ Routine IntentReceiver::OfferWaitingFiles() {
 void IntentReceiver::TellWhatWasLost() {
     // One toast hides another, so all is said in one.
     const std::string most = std::to_string(MOST_WAITING);
-    if (unreadable.size() == 1 && leftOut == 0) {
+    // A text key with a reason has a twin whose name ends in "_BECAUSE" and that says it.
+    if (unreadable.size() == 1 && leftOut == 0 && !unreadable.front().reason.empty()) {
+        Screens().ShowToastMessage(std::string(unreadable.front().textKey) + "_BECAUSE",
+                                   {unreadable.front().file.filename().string(), unreadable.front().reason});
+    } else if (unreadable.size() == 1 && leftOut == 0) {
         Screens().ShowToastMessage(unreadable.front().textKey, {unreadable.front().file.filename().string()});
     } else if (!unreadable.empty() && leftOut == 0) {
         Screens().ShowToastMessage("EDITOR_FILES_UNREADABLE",

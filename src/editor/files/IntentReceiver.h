@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Files.h"
@@ -24,25 +25,28 @@ public:
     /// The most files that wait to be offered; later ones are only counted.
     static constexpr std::size_t MOST_WAITING = 50;
 
-    /// Paths from the command line, and how many more it had. They wait until CheckFileOpen is called.
-    void Receive(std::vector<Path> files, std::size_t leftOut = 0);
+    /// Paths from the command line, and how many more it had. They wait until CheckFileOpen is called. A stream, such
+    /// as a pipe that a shell made, names no file that could be copied, and the player hears so.
+    void Receive(std::vector<Path> files, std::size_t leftOut = 0, const std::vector<Path>& streams = {});
     /// Files that a later start of the game handed to this one. They are offered at once, as when the game comes back
     /// to the front, or at the first check while the game is still starting. One whose path is not absolute cannot be
     /// found from here, and the player hears that it cannot be opened.
-    void ReceiveHandedOver(std::vector<Path> files, std::size_t leftOut = 0);
+    void ReceiveHandedOver(std::vector<Path> files, std::size_t leftOut = 0, const std::vector<Path>& streams = {});
 
     /// True when a file has arrived, about which the player is now being asked.
     bool CheckFileOpen();
 
 private:
     struct Copy;
-    /// A file that was not offered, and the text key that tells why.
+    /// A file that was not offered, the text key that tells why and the reason behind it, when there is one.
     struct Unread {
         Path file;
         const char* textKey;
+        std::string reason;
     };
 
     void Take(std::vector<Path>& files, std::size_t leftOut);
+    void TakeStreams(const std::vector<Path>& streams, std::size_t& leftOut);
     /// Why the file could not be copied; nothing once it was.
     RoutineOf<std::optional<Unread>> CopyToCache(Path received, Path copy);
     Routine OfferWaitingFiles();
