@@ -232,7 +232,8 @@ TEST(TeamFiles, ANamedPipeChosenInTheBrowserIsTurnedAwayAtOnce) {
     ASSERT_THAT(game.Texts("items"), ElementsAre("x.qk71"));
     game.Press("items/0");
     game.Press("items/0");
-    WaitToShow(game, "EDITOR_FILE_DAMAGED_TEXT");
+    // It was never read, so it is not called damaged.
+    WaitToShow(game, Translate("EDITOR_FILE_NOT_OPENED_TEXT", Translate("REASON_NOT_REGULAR")));
     game.Press("okButton");
     EXPECT_EQ(game.TopView(), "");
 }

@@ -38,8 +38,8 @@ struct OverSize : std::runtime_error {
 struct CopyFailure {
     std::string log;  ///< Empty when the copy was made.
     const char* textKey = nullptr;
-    int code = 0;            ///< The system's error number; 0 when it gave none.
-    bool isRegular = true;   ///< False for a folder, a pipe, a device or a socket.
+    int code = 0;           ///< The system's error number; 0 when it gave none.
+    bool isRegular = true;  ///< False for a folder, a pipe, a device or a socket.
 };
 
 /// The sender may delete its file at any time, so the game works on a copy. Only a regular file is copied, as it was
@@ -74,7 +74,9 @@ CopyFailure CopyFile(const Path& received, const Path& copy, const std::stop_tok
     } catch (const OverSize& refusal) {
         return {.log = refusal.what(), .textKey = "EDITOR_FILE_OVER_SIZE"};
     } catch (const Files::ReadError& failure) {
-        return {.log = failure.what(), .textKey = "EDITOR_FILE_UNREADABLE", .code = failure.code,
+        return {.log = failure.what(),
+                .textKey = "EDITOR_FILE_UNREADABLE",
+                .code = failure.code,
                 .isRegular = failure.isRegular};
     } catch (const Files::WriteError& failure) {
         return {.log = failure.what(), .textKey = "EDITOR_FILE_NOT_COPIED", .code = failure.code};

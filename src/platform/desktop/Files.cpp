@@ -243,7 +243,7 @@ Path AppFolders::CacheOf(const Path& cache, const Path& data) {
         resolved = fs::absolute(data, error);
     }
     const std::string& bytes = (error ? data : resolved).native();
-    const QByteArray hash = QCryptographicHash::hash(QByteArray(bytes.data(), qsizetype(bytes.size())),
-                                                     QCryptographicHash::Sha256);
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray(bytes.data(), qsizetype(bytes.size())), QCryptographicHash::Sha256);
     return cache / hash.toHex().left(CACHE_NAME_LENGTH).toStdString();
 }
