@@ -389,11 +389,21 @@ TEST_F(TwoCopies, HandedOverFilesAreCheckedAsOpenedAndAStuckCopyHoldsNothing) {
     End(*next);
 }
 
-/// Where the folder keeps no locks, a start that reaches no copy cannot know whether one runs, and does not run.
+/// Where the folder keeps no locks, a start that reaches the running copy hands over to it; one that reaches no copy
+/// cannot know whether one runs, and does not run, and says why.
 TEST_F(TwoCopies, AFolderWithoutLocksIsNotUsedWhenNoCopyCanBeKnown) {
+    const std::unique_ptr<QProcess> first = StartFirst();
     faults = {{"ZUB_FAULT_NO_LOCKS", "1"}};
+    const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
+    ExpectToLeaveAtOnce(*Start({"Italia.qk71"}, user.path));
+    EXPECT_TRUE(WaitFor([&] { return Files::Read(ReceivedCopy()) == teamFile; })) << "the running copy got no file";
+    End(*first);
+
+    // What the killed copy left, its note and its socket file, tells nothing.
+    std::filesystem::remove(dataHome / "zubafon" / "Database" / "Teams.data");
+    errors = user.path / "log";
     const std::unique_ptr<QProcess> start = Start();
-    ASSERT_TRUE(WaitFor([&] { return Files::Exists(lockFile()); }));
+    EXPECT_TRUE(WaitFor([&] { return Logged("the file system keeps no locks"); })) << "it does not say why";
     ExpectRefusal(*start);
 }
 
