@@ -149,7 +149,7 @@ void IntentReceiver::Receive(std::vector<Path> files, std::size_t left, const st
 void IntentReceiver::TakeStreams(const std::vector<Path>& streams, std::size_t& left) {
     for (const Path& stream : streams) {
         if (unreadable.size() < MOST_WAITING) {
-            unreadable.push_back({stream, "EDITOR_FILE_UNREADABLE", Translate("REASON_STREAM")});
+            unreadable.push_back({stream, "EDITOR_FILE_UNREADABLE", Translate("REASON_STREAM"), true});
         } else {
             ++left;
         }
@@ -240,12 +240,12 @@ void IntentReceiver::TellWhatWasLost() {
     // A text key with a reason has a twin whose name ends in "_BECAUSE" and that says it.
     if (unreadable.size() == 1 && leftOut == 0 && !unreadable.front().reason.empty()) {
         Screens().ShowToastMessage(std::string(unreadable.front().textKey) + "_BECAUSE",
-                                   {unreadable.front().file.filename().string(), unreadable.front().reason});
+                                   {unreadable.front().Shown(), unreadable.front().reason});
     } else if (unreadable.size() == 1 && leftOut == 0) {
-        Screens().ShowToastMessage(unreadable.front().textKey, {unreadable.front().file.filename().string()});
+        Screens().ShowToastMessage(unreadable.front().textKey, {unreadable.front().Shown()});
     } else if (!unreadable.empty() && leftOut == 0) {
         Screens().ShowToastMessage("EDITOR_FILES_UNREADABLE",
-                                   {std::to_string(unreadable.size()), unreadable.front().file.filename().string()});
+                                   {std::to_string(unreadable.size()), unreadable.front().Shown()});
     } else if (unreadable.empty() && leftOut > 0) {
         Screens().ShowToastMessage("EDITOR_FILES_LEFT_OUT", {std::to_string(leftOut), most});
     } else if (!unreadable.empty()) {

@@ -43,6 +43,9 @@ private:
         Path file;
         const char* textKey;
         std::string reason;
+        bool isStream = false;  ///< Named by a path such as /dev/fd/63, whose last part alone says nothing.
+
+        std::string Shown() const { return isStream ? file.string() : file.filename().string(); }
     };
 
     void Take(std::vector<Path>& files, std::size_t leftOut);
