@@ -513,14 +513,16 @@ TEST_F(TwoCopies, AFullDiskTurnsTheShaderCacheOffUnlessTheUserChose) {
 }
 
 /// Paths into the start's own view of the system are resolved by the start: a descriptor that its shell opened names
-/// the start's file, not one of the running copy, and a pipe is no file to hand over.
+/// the start's file, not one of the running copy, also behind a link, and a pipe is no file to hand over.
 TEST_F(TwoCopies, PathsOfTheStartsOwnProcessAreResolvedByTheStart) {
     const std::unique_ptr<QProcess> first = StartFirst();
     const std::string other = TeamFile::Write(SmallWorld({"ESP"}, 2));
     Files::WriteSafely(user.path / "Other.qk71", other);
     WriteTeamFile(user.path / "Italia.qk71");
+    std::filesystem::create_symlink("/dev/fd/3", user.path / "descriptor.qk71");
     const std::unique_ptr<QProcess> later = StartThroughShell(
-        R"sh(exec "$0" /dev/fd/3 <(cat Italia.qk71) /proc/self/cwd/Italia.qk71 3<Other.qk71)sh", "/bin/bash");
+        R"sh(exec "$0" descriptor.qk71 /dev/fd/3 <(cat Italia.qk71) /proc/self/cwd/Italia.qk71 3<Other.qk71)sh",
+        "/bin/bash");
     ExpectToLeaveAtOnce(*later);
     EXPECT_TRUE(WaitFor([&] { return Files::Read(ReceivedCopy()) == other; })) << "the descriptor was not the start's";
     EXPECT_EQ(first->state(), QProcess::Running);

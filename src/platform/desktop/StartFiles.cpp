@@ -1,6 +1,7 @@
 #include "platform/desktop/StartFiles.h"
 
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <string_view>
 
@@ -17,6 +18,41 @@ bool IsOfThisProcess(const Path& absolute) {
         }
     }
     return normal == "/dev/stdin" || normal == "/dev/stdout" || normal == "/dev/stderr";
+}
+
+/// Whether the path, or a link on its way, leads into the process's own view of the system.
+bool PassesThroughThisProcess(const Path& absolute) {
+    constexpr int MOST_LINKS = 40;  // As the system follows at most.
+    const Path parts = absolute.relative_path();
+    std::deque<Path> ahead(parts.begin(), parts.end());
+    Path reached = "/";
+    for (int links = 0; !ahead.empty();) {
+        const Path part = std::move(ahead.front());
+        ahead.pop_front();
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        Path next = part == ".." ? reached.parent_path() : reached / part;
+        if (IsOfThisProcess(next)) {
+            return true;
+        }
+        struct stat status{};
+        if (::lstat(next.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            reached = std::move(next);  // What is missing stays as it is written.
+            continue;
+        }
+        std::error_code error;
+        const Path target = std::filesystem::read_symlink(next, error);
+        if (error || ++links > MOST_LINKS) {
+            return false;
+        }
+        if (target.is_absolute()) {
+            reached = "/";
+        }
+        const Path targetParts = target.relative_path();
+        ahead.insert(ahead.begin(), targetParts.begin(), targetParts.end());
+    }
+    return false;
 }
 
 /// The name, outside the process's own view, of the regular file that the path names here; nothing when there is none.
@@ -50,7 +86,7 @@ StartFiles StartFiles::Of(const std::vector<Path>& arguments) {
         if (error) {
             // The working folder is gone: the path stays relative, and the game says that it cannot be found.
             start.files.push_back(argument);
-        } else if (!IsOfThisProcess(absolute)) {
+        } else if (!PassesThroughThisProcess(absolute)) {
             start.files.push_back(std::move(absolute));
         } else if (std::optional<Path> name = NameOfFile(absolute)) {
             start.files.push_back(std::move(*name));
