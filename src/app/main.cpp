@@ -11,6 +11,7 @@
 #include "platform/desktop/EndSignals.h"
 #include "platform/desktop/FramePump.h"
 #include "platform/desktop/QtText.h"
+#include "platform/desktop/ShaderCache.h"
 #include "platform/desktop/SingleCopy.h"
 #include "ui/quick/GameWindow.h"
 #include "ui/quick/Templates.h"
@@ -28,6 +29,8 @@ void ComeToFront(QWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything reads the environment on another thread, and before the driver is loaded.
+    const std::optional<std::string> shaderCache = ShaderCache::TurnOffWithoutRoom();
     // Before any thread exists, so that every thread holds the system's requests to end.
     EndSignals endSignals;
     // Qt takes its own options out of the arguments.
@@ -36,10 +39,13 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("zubafon");
     QGuiApplication::setApplicationVersion(ToQt(Application::Version()));
     const Subscription console = Log::PrintToConsole(Log::Level::Warning);
+    if (shaderCache) {
+        Log::Warning("{0}", *shaderCache);
+    }
 
     const AppFolders folders = AppFolders::OfUser();
     // A file's name is the bytes that the system gives, whatever they encode, so they are kept as they are.
-    std::vector<Path> teamFiles(argv + std::min(argc, 1), argv + argc);
+    StartFiles teamFiles = StartFiles::Of({argv + std::min(argc, 1), argv + argc});
     SingleCopy copy(folders.data);
     if (const std::optional<int> leave = TakeTheFolder(copy, teamFiles, folders)) {
         return *leave;
@@ -68,10 +74,10 @@ int main(int argc, char** argv) {
             [] { Templates::instance->CompileInBackground(); }, firstFrameOnly);
         const FramePump pump;
         AudioOutput audio;
-        IntentReceiver::instance->Receive(std::move(teamFiles));
+        IntentReceiver::instance->Receive(std::move(teamFiles.files), 0, teamFiles.streams);
         copy.OnHandedOver([](SingleCopy::HandOver handOver) {
             ComeToFront(*GameWindow::instance);
-            IntentReceiver::instance->ReceiveHandedOver(std::move(handOver.files), handOver.leftOut,
+            IntentReceiver::instance->ReceiveHandedOver(std::move(handOver.files), handOver.leftOut, handOver.streams,
                                                         std::move(handOver.tooLong));
         });
         game.Start();

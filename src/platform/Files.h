@@ -39,7 +39,11 @@ void WriteSafely(const Path& target, const std::function<void(const Sink&)>& wri
 
 /// Why a file cannot be read.
 struct ReadError : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit ReadError(const std::string& message, int code = 0, bool isRegular = true)
+        : runtime_error(message), code(code), isRegular(isRegular) {}
+
+    int code;        ///< The system's error number, as `errno` gives it; 0 when the system gave none.
+    bool isRegular;  ///< False for a path that names a folder, a pipe, a device or a socket.
 };
 
 /// A file opened for reading and checked as it was opened, not by its path beforehand: whatever the path names
@@ -80,6 +84,8 @@ std::vector<Path> List(const Path& folder, std::string_view extension = {});
 std::optional<std::uintmax_t> Size(const Path& file);
 /// Bytes free on the disk that holds the path, or will hold it.
 std::optional<std::uintmax_t> FreeSpace(Path path);
+/// The user's home folder, as the system names it.
+Path HomeFolder();
 
 }  // namespace Files
 
@@ -89,7 +95,12 @@ struct AppFolders {
     Path config;  ///< Preferences and settings.
     Path cache;   ///< Files that may be deleted at any time.
 
-    /// "zubafon" in each of the user's XDG folders.
+    /// "zubafon" in each of the user's XDG folders; the cache has a folder of its own for each data folder, since the
+    /// copies of the game that run on two data folders share the user's cache, and each clears its own at its start.
     static AppFolders OfUser();
+    /// The folder in `cache` that belongs to the data folder.
+    static Path CacheOf(const Path& cache, const Path& data);
+    /// The length of the name of that folder.
+    static constexpr int CACHE_NAME_LENGTH = 16;
     static AppFolders Below(const Path& root) { return {root / "data", root / "config", root / "cache"}; }
 };

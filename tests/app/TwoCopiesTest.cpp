@@ -46,8 +46,8 @@ struct TwoCopies : testing::Test {
 
     /// Through the shell, with the program in $0, for arguments that are bytes rather than text, or a working folder
     /// that is gone.
-    std::unique_ptr<QProcess> StartThroughShell(const QString& script) {
-        return StartProgram("/bin/sh", {"-c", script, ZUB_PROGRAM}, user.path);
+    std::unique_ptr<QProcess> StartThroughShell(const QString& script, const QString& shell = "/bin/sh") {
+        return StartProgram(shell, {"-c", script, ZUB_PROGRAM}, user.path);
     }
 
     std::unique_ptr<QProcess> StartProgram(const QString& name, const QStringList& arguments,
@@ -69,8 +69,11 @@ struct TwoCopies : testing::Test {
             environment.remove(key);
         }
         program->setProcessEnvironment(environment);
-        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program->setProcessChannelMode(errors.empty() ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
         program->setStandardOutputFile(QProcess::nullDevice());
+        if (!errors.empty()) {
+            program->setStandardErrorFile(ToQt(errors.string()), QIODevice::Append);
+        }
         if (!workingFolder.empty()) {
             program->setWorkingDirectory(ToQt(workingFolder.string()));
         }
@@ -116,9 +119,17 @@ struct TwoCopies : testing::Test {
                                   [](const Path& copy) { return Files::Read(copy); }) > 0;
     }
 
-    std::vector<Path> ReceivedFiles(std::string_view extension) const { return Files::List(received, extension); }
+    std::vector<Path> ReceivedFiles(std::string_view extension) const {
+        return Files::List(AppFolders::CacheOf(cacheHome / "zubafon", dataHome / "zubafon") / "received", extension);
+    }
 
-    bool ClubsSaved() const { return Files::Exists(dataHome / "zubafon" / "Database" / "Teams.data"); }
+    bool ClubsSaved() const { return ClubsSavedIn(dataHome); }
+    static bool ClubsSavedIn(const Path& home) { return Files::Exists(home / "zubafon" / "Database" / "Teams.data"); }
+
+    /// What the program wrote to its log.
+    bool Logged(const std::string& text) const {
+        return Files::Read(errors).value_or("").find(text) != std::string::npos;
+    }
 
     /// The running copy's socket, in the user's runtime folder.
     Path Socket() const {
@@ -178,8 +189,9 @@ struct TwoCopies : testing::Test {
     Path dataHome = user.path / "DATA";
     std::map<QString, QString> faults;  ///< Put under the program, by the variables of faults/StartFaults.cpp.
     QStringList without;                ///< Variables of the environment that the program does not get.
-    /// Where the running copy keeps what it was handed, until the player has answered for it.
-    const Path received = user.path / "CACHE" / "zubafon" / "received";
+    Path errors;                        ///< Where the program's log goes, when not to the test's.
+    /// Under which the copy of the data folder keeps what it was handed, until the player has answered for it.
+    Path cacheHome = user.path / "CACHE";
 };
 
 TEST_F(TwoCopies, ACopyThatTheSystemEndsSavesItsClubsAsAQuitDoes) {
@@ -389,11 +401,21 @@ TEST_F(TwoCopies, HandedOverFilesAreCheckedAsOpenedAndAStuckCopyHoldsNothing) {
     End(*next);
 }
 
-/// Where the folder keeps no locks, a start that reaches no copy cannot know whether one runs, and does not run.
+/// Where the folder keeps no locks, a start that reaches the running copy hands over to it; one that reaches no copy
+/// cannot know whether one runs, and does not run, and says why.
 TEST_F(TwoCopies, AFolderWithoutLocksIsNotUsedWhenNoCopyCanBeKnown) {
+    const std::unique_ptr<QProcess> first = StartFirst();
     faults = {{"ZUB_FAULT_NO_LOCKS", "1"}};
+    const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
+    ExpectToLeaveAtOnce(*Start({"Italia.qk71"}, user.path));
+    EXPECT_TRUE(WaitFor([&] { return HasReceived(teamFile); })) << "the running copy got no file";
+    End(*first);
+
+    // What the killed copy left, its note and its socket file, tells nothing.
+    std::filesystem::remove(dataHome / "zubafon" / "Database" / "Teams.data");
+    errors = user.path / "log";
     const std::unique_ptr<QProcess> start = Start();
-    ASSERT_TRUE(WaitFor([&] { return Files::Exists(lockFile()); }));
+    EXPECT_TRUE(WaitFor([&] { return Logged("the file system keeps no locks"); })) << "it does not say why";
     ExpectRefusal(*start);
 }
 
@@ -442,6 +464,120 @@ TEST_F(TwoCopies, EndRequestsSentTogetherAreOneAndALaterOneEndsTheGameAtOnce) {
     EXPECT_EQ(second->exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(second->exitCode(), SIGTERM) << "ended by another kind of request";
     std::filesystem::remove(hold);
+}
+
+/// Copies on two data folders share the user's cache folder, yet each keeps its own files there: the start of one
+/// clears none of what the other offers.
+TEST_F(TwoCopies, CopiesOnTwoDataFoldersKeepTheirOwnCacheFiles) {
+    const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
+    const std::unique_ptr<QProcess> first = Start({"Italia.qk71"}, user.path);
+    ASSERT_TRUE(WaitFor([&] { return HasReceived(teamFile); })) << "the file is not offered";
+
+    const Path firstHome = std::exchange(dataHome, user.path / "OTHER DATA");
+    const std::unique_ptr<QProcess> second = Start();
+    EXPECT_TRUE(WaitFor([&] { return ClubsSaved(); })) << "the copy on the other data folder did not start";
+    EXPECT_EQ(second->state(), QProcess::Running);
+    dataHome = firstHome;
+    EXPECT_TRUE(HasReceived(teamFile)) << "the other copy cleared this one's file";
+    End(*second);
+    End(*first);
+}
+
+/// A home folder whose name is no UTF-8 is the one the system means: the game keeps its data there, listens in it when
+/// there is no runtime folder, and takes the files that a later start hands over.
+TEST_F(TwoCopies, AHomeFolderWhoseNameIsNoTextHoldsTheGame) {
+    const Path home = user.path / "h\xff\xfe";
+    Files::WriteSafely(home / ".config" / "zubafon" / "preferences.json",
+                       R"({"activeLanguage": "EN", "savedLanguages": "EN;ES;PT-BR;"})");
+    without = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+    dataHome = home / ".local" / "share";
+    const QString inHome = R"sh(HOME="$PWD/$(printf 'h\377\376')" exec "$0" "$@")sh";
+    const std::unique_ptr<QProcess> first = StartThroughShell(inHome);
+    ASSERT_TRUE(WaitFor([&] { return ClubsSaved(); })) << "the data folder is not the home folder's";
+    ASSERT_TRUE(WaitFor([&] { return Files::Exists(dataHome / "zubafon" / "sockets" / "zubafon.socket"); }));
+
+    const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
+    ExpectToLeaveAtOnce(*StartThroughShell(inHome + " Italia.qk71"));
+    cacheHome = home / ".cache";
+    EXPECT_TRUE(WaitFor([&] { return HasReceived(teamFile); })) << "the running copy got no file";
+    End(*first);
+}
+
+/// Where the disk of the driver's shader cache has no room, the game turns that cache off for its run, unless the user
+/// has said whether it is on.
+TEST_F(TwoCopies, AFullDiskTurnsTheShaderCacheOffUnlessTheUserChose) {
+    errors = user.path / "log";
+    std::filesystem::create_directories(user.path / "CACHE");
+    faults = {{"ZUB_FAULT_FULL_DISK", ToQt((user.path / "CACHE").string())}};
+    without = {"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"};
+    const std::unique_ptr<QProcess> full = StartFirst();
+    EXPECT_TRUE(WaitFor([&] { return Logged("shader cache is off"); }));
+    EXPECT_TRUE(WaitFor([&] { return ClubsSaved(); })) << "the game did not go on";
+    End(*full);
+
+    std::filesystem::remove(errors);
+    faults.emplace("MESA_SHADER_CACHE_DISABLE", "false");
+    without.removeAll("MESA_SHADER_CACHE_DISABLE");
+    const std::unique_ptr<QProcess> chosen = StartFirst();
+    ASSERT_TRUE(WaitFor([&] { return Greeting() == 'r'; }));
+    EXPECT_FALSE(Logged("shader cache")) << "the user's choice was overruled";
+    End(*chosen);
+}
+
+/// Paths into the start's own view of the system are resolved by the start: a descriptor that its shell opened names
+/// the start's file, not one of the running copy, also behind a link, and a pipe is no file to hand over.
+TEST_F(TwoCopies, PathsOfTheStartsOwnProcessAreResolvedByTheStart) {
+    const std::unique_ptr<QProcess> first = StartFirst();
+    const std::string other = TeamFile::Write(SmallWorld({"ESP"}, 2));
+    Files::WriteSafely(user.path / "Other.qk71", other);
+    WriteTeamFile(user.path / "Italia.qk71");
+    std::filesystem::create_symlink("/dev/fd/3", user.path / "descriptor.qk71");
+    const std::unique_ptr<QProcess> later = StartThroughShell(
+        R"sh(exec "$0" descriptor.qk71 /dev/fd/3 <(cat Italia.qk71) /proc/self/cwd/Italia.qk71 3<Other.qk71)sh",
+        "/bin/bash");
+    ExpectToLeaveAtOnce(*later);
+    EXPECT_TRUE(WaitFor([&] { return HasReceived(other); })) << "the descriptor was not the start's";
+    EXPECT_EQ(first->state(), QProcess::Running);
+    End(*first);
+}
+
+/// A copy that is still starting, as with a large database, tells later starts so; they wait for it however long it
+/// takes, and then hand their files over.
+TEST_F(TwoCopies, ALaterStartWaitsForACopyThatIsStartingAndHandsItsFileOver) {
+    const Path hold = user.path / "hold reads";
+    Files::WriteSafely(hold, "");
+    faults = {{"ZUB_FAULT_HOLD_READS", ToQt(hold.string())}, {"ZUB_FAULT_HELD_READS", "preferences.json"}};
+    const std::unique_ptr<QProcess> first = StartFirst();
+    ASSERT_TRUE(WaitFor([&] { return Greeting() == 's'; })) << "the starting copy does not say so";
+
+    faults.clear();
+    errors = user.path / "log";
+    const std::string teamFile = WriteTeamFile(user.path / "Italia.qk71");
+    const std::unique_ptr<QProcess> later = Start({"Italia.qk71"}, user.path);
+    QThread::msleep(BEYOND_GIVING_UP_MILLISECONDS);
+    EXPECT_EQ(later->state(), QProcess::Running) << "the later start gave up";
+    EXPECT_THAT(ReceivedFiles(".data"), testing::IsEmpty());
+    EXPECT_TRUE(Logged("is starting")) << "its window does not say why it waits";
+    EXPECT_FALSE(Logged("does not answer"));
+
+    std::filesystem::remove(hold);
+    ExpectToLeaveAtOnce(*later);
+    EXPECT_TRUE(WaitFor([&] { return HasReceived(teamFile); })) << "the running copy got no file";
+    End(*first);
+}
+
+/// A start that cannot run says why in the player's language, with advice that fits the reason: a file where the data
+/// folder should be is to be moved away.
+TEST_F(TwoCopies, AStartThatCannotRunSaysWhyInThePlayersLanguage) {
+    Files::WriteSafely(user.path / "CONFIG" / "zubafon" / "preferences.json",
+                       R"({"activeLanguage": "ES", "savedLanguages": "EN;ES;PT-BR;"})");
+    Files::WriteSafely(dataHome / "zubafon", "not a folder");
+    errors = user.path / "log";
+    const std::unique_ptr<QProcess> start = Start();
+    EXPECT_TRUE(WaitFor([&] { return Logged("hay un archivo donde debería haber una carpeta"); }));
+    EXPECT_TRUE(Logged("Aparta el archivo")) << Files::Read(errors).value_or("");
+    EXPECT_FALSE(Logged("Permite que este usuario escriba"));
+    End(*start);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -11,6 +13,7 @@
 #include "model/database/TeamFile.h"
 #include "platform/Text.h"
 #include "services/LanguageController.h"
+#include "services/util/SystemReasons.h"
 #include "support/DiskFault.h"
 #include "support/SmallWorld.h"
 #include "support/TemporaryFolder.h"
@@ -200,6 +203,11 @@ TEST(TeamFiles, ManyFilesAtOnceWaitInABoundedQueueAndWhatIsLostIsToldOnce) {
     EXPECT_FALSE(IntentReceiver::instance->CheckFileOpen());
 }
 
+/// What the player hears of one file that is not there.
+std::string MissingToast(const std::string& name) {
+    return Translate("EDITOR_FILE_UNREADABLE_BECAUSE", name, Util::SystemReason(ENOENT, ""));
+}
+
 /// A file whose open does not return, as on a mount that does not answer, holds up none that came with it: they are
 /// told of and offered a moment later, and it waits on.
 TEST(TeamFiles, AFileWhoseOpenDoesNotReturnHoldsUpNoOther) {
@@ -212,7 +220,7 @@ TEST(TeamFiles, AFileWhoseOpenDoesNotReturnHoldsUpNoOther) {
         {folder.path / "held.qk71", folder.path / "missing.qk71", folder.path / "Italia.qk71"});
     ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
     WaitToShow(game, "Italia.qk71");
-    EXPECT_EQ(game.Toast(), Translate("EDITOR_FILE_UNREADABLE", "missing.qk71"));
+    EXPECT_EQ(game.Toast(), MissingToast("missing.qk71"));
     game.Press("noButton");
     EXPECT_TRUE(IntentReceiver::instance->CheckFileOpen()) << "the held file no longer waits";
 }
@@ -253,12 +261,11 @@ TEST(TeamFiles, EachRefusedFileIsToldWithItsOwnReason) {
     Files::WriteSafely(folder.path / "Italia.qk71", TeamFile::Write(SmallWorld({"ITA"}, 1)));
     const Path tooLong = folder.path / std::string(5000, 'x') / "long.qk71";
     IntentReceiver::instance->Receive({folder.path / "missing.qk71", folder.path / "huge.qk71", tooLong});
-    IntentReceiver::instance->ReceiveHandedOver({}, 0, {"longer.qk71"});
+    IntentReceiver::instance->ReceiveHandedOver({}, 0, {}, {"longer.qk71"});
     ASSERT_TRUE(IntentReceiver::instance->CheckFileOpen());
     game.WaitInRealTime([&] { return !game.Toast().empty(); }, "a toast");
-    EXPECT_EQ(game.Toast(), Translate("EDITOR_FILE_UNREADABLE", "missing.qk71") + "\n" +
-                                Translate("EDITOR_FILE_OVER_SIZE", "huge.qk71") + "\n" +
-                                Translate("EDITOR_FILES_PATH_TOO_LONG", "2", "longer.qk71"));
+    EXPECT_EQ(game.Toast(), MissingToast("missing.qk71") + "\n" + Translate("EDITOR_FILE_OVER_SIZE", "huge.qk71") +
+                                "\n" + Translate("EDITOR_FILES_PATH_TOO_LONG", "2", "longer.qk71"));
 
     {
         // The file is opened, then the name beside its copy, whose first write finds the disk full.
@@ -305,7 +312,8 @@ TEST(TeamFiles, ANamedPipeChosenInTheBrowserIsTurnedAwayAtOnce) {
     ASSERT_THAT(game.Texts("items"), ElementsAre("x.qk71"));
     game.Press("items/0");
     game.Press("items/0");
-    WaitToShow(game, "EDITOR_FILE_DAMAGED_TEXT");
+    // It was never read, so it is not called damaged.
+    WaitToShow(game, Translate("EDITOR_FILE_NOT_OPENED_TEXT", Translate("REASON_NOT_REGULAR")));
     game.Press("okButton");
     EXPECT_EQ(game.TopView(), "");
 }

@@ -468,17 +468,18 @@ TEST(RegionTexts, ReadAsWrittenForEveryWordARegionGoesBy) {
     struct Case {
         const char* language;
         const char* word;
+        const char* caption;
         const char* title;
         const char* placeholder;
     };
     const std::vector<Case> cases{
-        {"ES", "REGION", "Elige una región", "Buscar una región"},
-        {"ES", "REGION_STATE", "Elige un estado", "Buscar un estado"},
-        {"ES", "REGION_DISTRICT", "Elige un distrito", "Buscar un distrito"},
-        {"PT-BR", "REGION", "Escolha uma região", "Procurar uma região"},
-        {"PT-BR", "REGION_STATE", "Escolha um estado", "Procurar um estado"},
-        {"PT-BR", "REGION_DISTRICT", "Escolha um distrito", "Procurar um distrito"},
-        {"EN", "REGION_STATE", "Choose a state", "Search for a state"},
+        {"ES", "REGION", "País y región", "Elige una región", "Buscar una región"},
+        {"ES", "REGION_STATE", "País y estado", "Elige un estado", "Buscar un estado"},
+        {"ES", "REGION_DISTRICT", "País y distrito", "Elige un distrito", "Buscar un distrito"},
+        {"PT-BR", "REGION", "País e região", "Escolha uma região", "Procurar uma região"},
+        {"PT-BR", "REGION_STATE", "País e estado", "Escolha um estado", "Procurar um estado"},
+        {"PT-BR", "REGION_DISTRICT", "País e distrito", "Escolha um distrito", "Procurar um distrito"},
+        {"EN", "REGION_STATE", "Country and state", "Choose a state", "Search for a state"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.word);
@@ -487,6 +488,7 @@ TEST(RegionTexts, ReadAsWrittenForEveryWordARegionGoesBy) {
         DbTeam* club = &*std::ranges::find(Store().teams.AllTeams, country, &DbTeam::countryCode);
         Store().countries.allCountries.at(Store().countries.FindCountryIndex(country)).regionLabel = c.word;
         Screens().ShowEditTeamCard(IndexOf(club), {}, {}, {}, -1, -1);
+        EXPECT_EQ(game.Property("placeCaption", "caption"), c.caption);
         game.Press("regionButton");
         EXPECT_EQ(game.Text("title"), c.title);
         EXPECT_EQ(game.Property("searchField", "placeholderText"), c.placeholder);

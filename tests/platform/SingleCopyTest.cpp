@@ -73,11 +73,11 @@ TEST(SingleCopy, TheSocketGoesWhereNoOtherUserCanReach) {
     }
 
     const Path data = MakeFolder(folder.path / "data", perms::owner_all);
-    std::string problem;
+    SingleCopySocket::Problem problem;
     {
         const RuntimeFolder runtime(own);
         const std::optional<Path> socket = SingleCopySocket::PathFor(data, problem);
-        ASSERT_TRUE(socket) << problem;
+        ASSERT_TRUE(socket) << problem.Text();
         EXPECT_EQ(socket->parent_path(), own);
         EXPECT_THAT(socket->filename().string(), testing::MatchesRegex("zubafon-[0-9a-f]{32}\\.socket"));
     }
@@ -118,7 +118,7 @@ TEST(SingleCopy, AHandOverBringsItsFirstPathsAndCountsTheRest) {
     std::atomic<std::optional<SingleCopy::Outcome>> outcome;
     std::jthread later([&] {
         SingleCopy copy(folder.path / "data");
-        outcome = copy.RunOrHandOver(files);
+        outcome = copy.RunOrHandOver({.files = files});
     });
     QElapsedTimer waited;
     waited.start();

@@ -5,6 +5,7 @@
 
 #include "editor/cards/CardParts.h"
 #include "editor/cards/CountryRegionTeamPopUp.h"
+#include "editor/teams/RegionTexts.h"
 #include "model/GameConstants.h"
 #include "model/database/EditorLimits.h"
 #include "platform/Log.h"
@@ -108,7 +109,8 @@ void EditTeamCard::SelectedCountryAndRegion(int countryIndex, int regionIndex) {
     this->countryIndex = Store().countries.CountryAt(countryIndex) ? countryIndex : -1;
     this->regionIndex = Store().countries.RegionAt(this->countryIndex, regionIndex) ? regionIndex : -1;
     Set({{"country", Cards::CountryButton(this->countryIndex)},
-         {"region", Cards::RegionButton(this->countryIndex, this->regionIndex)}});
+         {"region", Cards::RegionButton(this->countryIndex, this->regionIndex)},
+         {"placeCaption", RegionTexts::Text("EDITOR_TEAM_COUNTRY", Store().countries.CountryAt(this->countryIndex))}});
     CheckValidChoices();
 }
 

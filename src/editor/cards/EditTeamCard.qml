@@ -54,7 +54,8 @@ PopUp {
                     }
                 }
                 Captioned {
-                    caption: tr("EDITOR_TEAM_COUNTRY")
+                    objectName: "placeCaption"
+                    caption: view.placeCaption
                     ColumnLayout {
                         spacing: Theme.smallGap
 

@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "services/LanguageController.h"
+#include "services/util/SystemReasons.h"
 #include "ui/ScreenController.h"
 #include "ui/ViewStack.h"
 
@@ -47,7 +48,7 @@ struct Reason {
 constexpr Reason REASONS[] = {
     {"EDITOR_FILE_UNREADABLE", "EDITOR_FILES_UNREADABLE"},       {"EDITOR_FILE_OVER_SIZE", "EDITOR_FILES_OVER_SIZE"},
     {"EDITOR_FILE_PATH_TOO_LONG", "EDITOR_FILES_PATH_TOO_LONG"}, {"EDITOR_FILE_NO_SPACE", "EDITOR_FILES_NO_SPACE"},
-    {"EDITOR_FILE_COPY_CUT", "EDITOR_FILES_COPY_CUT"},
+    {"EDITOR_FILE_COPY_CUT", "EDITOR_FILES_COPY_CUT"},           {"EDITOR_FILE_NOT_COPIED", "EDITOR_FILES_NOT_COPIED"},
 };
 
 /// A refusal of the file, with the text key that tells the player.
@@ -57,7 +58,7 @@ struct Refusal : std::runtime_error {
 };
 
 const char* TextKeyOf(const Files::WriteError& failure) {
-    return failure.code == ENOSPC || failure.code == EDQUOT ? "EDITOR_FILE_NO_SPACE" : "EDITOR_FILE_UNREADABLE";
+    return failure.code == ENOSPC || failure.code == EDQUOT ? "EDITOR_FILE_NO_SPACE" : "EDITOR_FILE_NOT_COPIED";
 }
 
 /// The bytes that the copies under way have still to write: each is checked against the room the others leave.
@@ -116,6 +117,8 @@ struct IntentReceiver::Copy {
     std::atomic<bool> done = false;
     std::string failure;            ///< Valid once done; empty when the copy was made.
     const char* textKey = nullptr;  ///< What the player hears of a failure.
+    int code = 0;                   ///< The system's error number behind a failure; 0 when it gave none.
+    bool isRegular = true;          ///< False when what was opened is a folder, a pipe, a device or a socket.
 
     /// Only a regular file is copied, as it was opened, and only while it is no larger than a team file may be, nor
     /// than the room on the cache's disk. The name goes beside it first, so that a copy cut short can be named.
@@ -163,8 +166,11 @@ struct IntentReceiver::Copy {
             });
         } catch (const Refusal& refusal) {
             std::tie(failure, textKey) = std::pair(refusal.what(), refusal.textKey);
+        } catch (const Files::ReadError& error) {
+            std::tie(failure, textKey, code, isRegular) =
+                std::tuple(error.what(), "EDITOR_FILE_UNREADABLE", error.code, error.isRegular);
         } catch (const Files::WriteError& error) {
-            std::tie(failure, textKey) = std::pair(error.what(), TextKeyOf(error));
+            std::tie(failure, textKey, code) = std::tuple(error.what(), TextKeyOf(error), error.code);
         } catch (const std::exception& error) {
             std::tie(failure, textKey) = std::pair(error.what(), "EDITOR_FILE_UNREADABLE");
         }
@@ -234,9 +240,9 @@ void IntentReceiver::TakeFormerCopies() {
     }
 }
 
-void IntentReceiver::Refuse(Path file, const char* textKey) {
+void IntentReceiver::Refuse(Path file, const char* textKey, std::string reason, bool isStream) {
     if (unreadable.size() < MOST_WAITING) {
-        unreadable.push_back({std::move(file), textKey});
+        unreadable.push_back({std::move(file), textKey, std::move(reason), isStream});
     } else {
         ++leftOut;
     }
@@ -262,11 +268,20 @@ void IntentReceiver::Take(std::vector<Path>& files, std::size_t left) {
     leftOut += left;
 }
 
-void IntentReceiver::Receive(std::vector<Path> files, std::size_t left) {
+void IntentReceiver::Receive(std::vector<Path> files, std::size_t left, const std::vector<Path>& streams) {
+    TakeStreams(streams);
     Take(files, left);
 }
 
-void IntentReceiver::ReceiveHandedOver(std::vector<Path> files, std::size_t left, std::vector<Path> tooLong) {
+void IntentReceiver::TakeStreams(const std::vector<Path>& streams) {
+    for (const Path& stream : streams) {
+        Refuse(stream, "EDITOR_FILE_UNREADABLE", Translate("REASON_STREAM"), true);
+    }
+}
+
+void IntentReceiver::ReceiveHandedOver(std::vector<Path> files, std::size_t left, const std::vector<Path>& streams,
+                                       std::vector<Path> tooLong) {
+    TakeStreams(streams);
     for (Path& name : tooLong) {
         Refuse(std::move(name), "EDITOR_FILE_PATH_TOO_LONG");
     }
@@ -274,7 +289,7 @@ void IntentReceiver::ReceiveHandedOver(std::vector<Path> files, std::size_t left
     // would name another file here.
     const auto relative = std::ranges::stable_partition(files, [](const Path& file) { return file.is_absolute(); });
     for (const Path& file : relative) {
-        Refuse(file, "EDITOR_FILE_UNREADABLE");
+        Refuse(file, "EDITOR_FILE_UNREADABLE", Translate("REASON_RELATIVE"));
     }
     files.erase(relative.begin(), relative.end());
     Take(files, left);
@@ -314,7 +329,13 @@ Routine IntentReceiver::OfferWaitingFiles() {
                 return false;
             }
             Log::Warning("CheckFileOpenIntent failed: {0}", file.copy->failure);
-            Refuse(file.file, file.copy->textKey);
+            std::string reason;
+            if (!file.copy->isRegular) {
+                reason = Translate("REASON_NOT_REGULAR");
+            } else if (file.copy->code != 0 && file.copy->textKey != std::string_view("EDITOR_FILE_NO_SPACE")) {
+                reason = Util::SystemReason(file.copy->code, file.copy->failure);
+            }
+            Refuse(file.file, file.copy->textKey, std::move(reason));
             return true;
         });
         const auto ready = std::ranges::find_if(waiting, [](const Waiting& file) { return file.copy->done.load(); });
@@ -344,10 +365,13 @@ void IntentReceiver::TellWhatWasLost() {
     for (const Reason& reason : REASONS) {
         const auto of = [&reason](const Unread& file) { return std::string_view(file.textKey) == reason.one; };
         const auto first = std::ranges::find_if(unreadable, of);
-        if (const auto count = std::ranges::count_if(unreadable, of); count == 1) {
-            say(Translate(reason.one, first->file.filename().string()));
+        // A text key with a reason has a twin whose name ends in "_BECAUSE" and that says it.
+        if (const auto count = std::ranges::count_if(unreadable, of); count == 1 && !first->reason.empty()) {
+            say(Translate(std::string(reason.one) + "_BECAUSE", first->Shown(), first->reason));
+        } else if (count == 1) {
+            say(Translate(reason.one, first->Shown()));
         } else if (count > 1) {
-            say(Translate(reason.many, std::to_string(count), first->file.filename().string()));
+            say(Translate(reason.many, std::to_string(count), first->Shown()));
         }
     }
     if (leftOut > 0) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Files.h"
@@ -25,13 +27,15 @@ public:
     /// The most files that wait to be offered; later ones are only counted.
     static constexpr std::size_t MOST_WAITING = 50;
 
-    /// Paths from the command line, and how many more it had. They are offered once CheckFileOpen is called.
-    void Receive(std::vector<Path> files, std::size_t leftOut = 0);
+    /// Paths from the command line, and how many more it had. They are offered once CheckFileOpen is called. A stream,
+    /// such as a pipe that a shell made, names no file that could be copied, and the player hears so.
+    void Receive(std::vector<Path> files, std::size_t leftOut = 0, const std::vector<Path>& streams = {});
     /// Files that a later start of the game handed to this one. They are offered at once, as when the game comes back
     /// to the front, or at the first check while the game is still starting. One whose path is not absolute cannot be
     /// found from here, and the player hears that it cannot be opened; `tooLong` are the names of paths too long for
     /// any file.
-    void ReceiveHandedOver(std::vector<Path> files, std::size_t leftOut = 0, std::vector<Path> tooLong = {});
+    void ReceiveHandedOver(std::vector<Path> files, std::size_t leftOut = 0, const std::vector<Path>& streams = {},
+                           std::vector<Path> tooLong = {});
 
     /// True when a file has arrived, about which the player is now being asked.
     bool CheckFileOpen();
@@ -45,15 +49,20 @@ private:
         std::shared_ptr<Copy> copy;  ///< Shared with the thread that makes it.
         bool passed = false;         ///< The offer no longer waits for its open to tell of it with the others.
     };
-    /// A file that was not offered, and the text key that tells why.
+    /// A file that was not offered, the text key that tells why and the reason behind it, when there is one.
     struct Unread {
         Path file;
         const char* textKey;
+        std::string reason;
+        bool isStream = false;  ///< Named by a path such as /dev/fd/63, whose last part alone says nothing.
+
+        std::string Shown() const { return isStream ? file.string() : file.filename().string(); }
     };
 
     void Take(std::vector<Path>& files, std::size_t leftOut);
     void TakeFormerCopies();
-    void Refuse(Path file, const char* textKey);
+    void TakeStreams(const std::vector<Path>& streams);
+    void Refuse(Path file, const char* textKey, std::string reason = {}, bool isStream = false);
     Routine OfferWaitingFiles();
     void TellWhatWasLost();
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QDir>
 #include <QStandardPaths>
 
 #include "editor/files/TeamFiles.h"
@@ -24,7 +23,7 @@ bool IsTeamFile(const Path& file) {
 
 void MyFileBrowser::Initialize(Action closeAction) {
     onClose = std::move(closeAction);
-    lockPath = CanonicalPath(QDir::homePath().toStdString());
+    lockPath = CanonicalPath(Files::HomeFolder());
     Set({{"GoToParentFolder", [this] { ShowFolder(folder.parent_path()); }},
          {"CorrectInputPath",
           [this](const std::string& typed) { ShowFolder(lockPath / Text::Replace(typed, "\\", "/")); }},

@@ -222,7 +222,7 @@ std::string EditTeamsView::Header() const {
             return Translate(isSharing ? "EDITOR_SHARE_COUNTRY_TEAMS" : "EDITOR_SELECT_COUNTRY");
         case Level::Regions: {
             if (isSharing) {
-                return Translate("EDITOR_SHARE_REGION_TEAMS");
+                return RegionTexts::Text("EDITOR_SHARE_REGION_TEAMS", OpenCountry());
             }
             return Translate(RegionTexts::WordKey(OpenCountry()));
         }

@@ -17,7 +17,9 @@
 #include "platform/Picture.h"
 #include "platform/Text.h"
 #include "services/Dialogs.h"
+#include "services/LanguageController.h"
 #include "services/ZubafonOptions.h"
+#include "services/util/SystemReasons.h"
 
 namespace {
 
@@ -123,8 +125,11 @@ Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
     try {
         opened = std::make_shared<const Files::ReadableFile>(filePath);
     } catch (const Files::ReadError& error) {
+        // The file was never read, so it is not called damaged: the player hears why it could not be opened.
         Log::Error("LoadSharedFile: {}", error.what());
-        ShowRefusal("EDITOR_FILE_DAMAGED_TEXT");
+        const std::string reason =
+            error.isRegular ? Util::SystemReason(error.code, error.what()) : Translate("REASON_NOT_REGULAR");
+        ShowRefusal(Translate("EDITOR_FILE_NOT_OPENED_TEXT", reason));
         co_return;
     }
     // The matcher compares logos by their pixels: those of both sides are decoded now, beside the frames. The

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <utility>
 
-#include <QStandardPaths>
+#include <QCryptographicHash>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,14 +111,16 @@ void WriteSafely(const Path& target, const std::function<void(const Sink&)>& wri
 ReadableFile::ReadableFile(const Path& file)
     : descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)), path(file) {
     if (descriptor < 0) {
-        throw ReadError(path.string() + ": " + std::strerror(errno));
+        const int code = errno;
+        throw ReadError(path.string() + ": " + std::strerror(code), code);
     }
     struct stat opened{};
     const bool isExamined = fstat(descriptor, &opened) == 0;
     if (!isExamined || !S_ISREG(opened.st_mode)) {
-        const std::string reason = isExamined ? "not a regular file" : std::strerror(errno);
+        const int code = isExamined ? 0 : errno;
+        const std::string reason = isExamined ? "not a regular file" : std::strerror(code);
         close(std::exchange(descriptor, -1));
-        throw ReadError(path.string() + ": " + reason);
+        throw ReadError(path.string() + ": " + reason, code, !isExamined);
     }
     size = static_cast<std::uintmax_t>(opened.st_size);
     // A regular file never waits anyway; its reads are as any other's.
@@ -138,8 +142,8 @@ std::size_t ReadableFile::Read(char* into, std::size_t most) {
         if (got >= 0) {
             return static_cast<std::size_t>(got);
         }
-        if (errno != EINTR) {
-            throw ReadError(path.string() + ": " + std::strerror(errno));
+        if (const int code = errno; code != EINTR) {
+            throw ReadError(path.string() + ": " + std::strerror(code), code);
         }
     }
 }
@@ -204,10 +208,42 @@ std::optional<std::uintmax_t> FreeSpace(Path path) {
 
 }  // namespace Files
 
+namespace {
+
+/// The user's own folder of a kind, as the XDG variables and the home folder give it, byte for byte: a home folder
+/// whose name is no UTF-8 is still the one the system means. A variable that is unset, empty or relative is ignored.
+Path UserFolder(const char* variable, const char* belowHome) {
+    if (const char* set = std::getenv(variable); set != nullptr && Path(set).is_absolute()) {
+        return set;
+    }
+    return Files::HomeFolder() / belowHome;
+}
+
+}  // namespace
+
+Path Files::HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return home;
+    }
+    const passwd* user = ::getpwuid(::geteuid());
+    return user != nullptr && user->pw_dir != nullptr ? Path(user->pw_dir) : Path("/");
+}
+
 AppFolders AppFolders::OfUser() {
-    const auto folder = [](QStandardPaths::StandardLocation kind) {
-        return Path(QStandardPaths::writableLocation(kind).toStdString()) / "zubafon";
-    };
-    return {folder(QStandardPaths::GenericDataLocation), folder(QStandardPaths::GenericConfigLocation),
-            folder(QStandardPaths::GenericCacheLocation)};
+    const Path data = UserFolder("XDG_DATA_HOME", ".local/share") / "zubafon";
+    return {data, UserFolder("XDG_CONFIG_HOME", ".config") / "zubafon",
+            CacheOf(UserFolder("XDG_CACHE_HOME", ".cache") / "zubafon", data)};
+}
+
+Path AppFolders::CacheOf(const Path& cache, const Path& data) {
+    // Two spellings of one data folder are one copy's, as they share one lock.
+    std::error_code error;
+    Path resolved = fs::weakly_canonical(data, error);
+    if (error) {
+        resolved = fs::absolute(data, error);
+    }
+    const std::string& bytes = (error ? data : resolved).native();
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray(bytes.data(), qsizetype(bytes.size())), QCryptographicHash::Sha256);
+    return cache / hash.toHex().left(CACHE_NAME_LENGTH).toStdString();
 }

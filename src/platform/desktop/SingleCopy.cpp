@@ -24,7 +24,8 @@ namespace {
 constexpr qint64 GIVE_UP_MILLISECONDS = 5000;
 constexpr unsigned long RETRY_MILLISECONDS = 50;
 constexpr int CONNECT_MILLISECONDS = 2000;
-/// How long a start waits for the running copy before it tells the player that it waits; it goes on waiting.
+/// How long a start waits for the running copy before it tells the player that it waits; it goes on waiting. A copy
+/// that is starting or ending answers at once from a thread of its own, so this is only for one that is stopped.
 constexpr qint64 ANSWER_MILLISECONDS = 5000;
 /// One look at a hand-over that waits, so that the start's window stays alive.
 constexpr int LOOK_MILLISECONDS = 100;
@@ -38,12 +39,13 @@ constexpr std::size_t MOST_CONNECTIONS = 16;
 constexpr int IDLE_MILLISECONDS = 30'000;
 constexpr int ACCEPT_AGAIN_MILLISECONDS = 200;
 constexpr int LISTEN_BACKLOG = 64;
-const QByteArray MESSAGE_MARK = "zubafon team files 3";
+const QByteArray MESSAGE_MARK = "zubafon team files 4";
 /// The running copy greets each later start with READY, and a start sends its files only then, so that nothing is
-/// sent to a copy that cannot take it. DELIVERED answers the files; a copy that is ending greets or answers with
-/// ENDING, and has taken nothing.
+/// sent to a copy that cannot take it. DELIVERED answers the files; a copy that is still starting greets with
+/// STARTING, and one that is ending greets or answers with ENDING; neither has taken anything.
 constexpr char READY = 'r';
 constexpr char DELIVERED = 'y';
+constexpr char STARTING = 's';
 constexpr char ENDING = 'e';
 
 /// Two spellings of one folder share one lock and one socket.
@@ -58,42 +60,37 @@ Path Resolved(const Path& folder) {
     return error ? folder : absolute;
 }
 
-/// A relative path is made absolute against this start's working folder; when that is gone, it stays relative, and
-/// the running copy says that it cannot be opened.
-Path Absolute(const Path& file) {
-    std::error_code error;
-    Path absolute = std::filesystem::absolute(file, error);
-    return error ? file : absolute;
+void Say(int descriptor, char greeting) {
+    [[maybe_unused]] const ssize_t sent = ::send(descriptor, &greeting, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
-void SayEnding(int descriptor) {
-    [[maybe_unused]] const ssize_t sent = ::send(descriptor, &ENDING, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
-}
-
-/// The length of what follows, then the mark, the number of paths left out, the paths and the names of those too long.
-QByteArray MessageOf(const std::vector<Path>& files) {
+/// The length of what follows, then the mark, the number of paths left out, the paths, the streams and the names of
+/// paths too long for any file. The paths are absolute already, or could not be made so.
+QByteArray MessageOf(const StartFiles& start) {
     QList<QByteArray> paths;
+    QList<QByteArray> streams;
     QList<QByteArray> tooLong;
     quint64 leftOut = 0;
-    for (const Path& file : files) {
-        QByteArray path = QByteArray::fromStdString(Absolute(file).native());
-        if (paths.size() + tooLong.size() >= qsizetype{SingleCopy::MOST_PATHS}) {
-            ++leftOut;
-        } else if (path.size() <= LONGEST_PATH_BYTES) {
-            paths.push_back(std::move(path));
-        } else {
-            tooLong.push_back(QByteArray::fromStdString(file.filename().native()).left(LONGEST_NAME_BYTES));
+    for (const auto& [names, into] : {std::pair{&start.files, &paths}, std::pair{&start.streams, &streams}}) {
+        for (const Path& file : *names) {
+            QByteArray path = QByteArray::fromStdString(file.native());
+            if (paths.size() + streams.size() + tooLong.size() >= qsizetype{SingleCopy::MOST_PATHS}) {
+                ++leftOut;
+            } else if (path.size() <= LONGEST_PATH_BYTES) {
+                into->push_back(std::move(path));
+            } else {
+                tooLong.push_back(QByteArray::fromStdString(file.filename().native()).left(LONGEST_NAME_BYTES));
+            }
         }
     }
     QByteArray body;
     QDataStream out(&body, QIODevice::WriteOnly);
-    out << MESSAGE_MARK << leftOut << quint32(paths.size());
-    for (const QByteArray& path : paths) {
-        out << path;
-    }
-    out << quint32(tooLong.size());
-    for (const QByteArray& name : tooLong) {
-        out << name;
+    out << MESSAGE_MARK << leftOut;
+    for (const QList<QByteArray>* list : {&paths, &streams, &tooLong}) {
+        out << quint32(list->size());
+        for (const QByteArray& path : *list) {
+            out << path;
+        }
     }
     QByteArray message;
     QDataStream(&message, QIODevice::WriteOnly) << quint32(body.size());
@@ -104,26 +101,23 @@ std::optional<SingleCopy::HandOver> HandOverOf(const QByteArray& body) {
     QDataStream in(body);
     QByteArray mark;
     quint64 leftOut = 0;
-    quint32 count = 0;
-    in >> mark >> leftOut >> count;
-    if (in.status() != QDataStream::Ok || mark != MESSAGE_MARK || count > SingleCopy::MOST_PATHS) {
+    in >> mark >> leftOut;
+    if (in.status() != QDataStream::Ok || mark != MESSAGE_MARK) {
         return std::nullopt;
     }
     SingleCopy::HandOver handOver{.leftOut = leftOut};
-    for (quint32 i = 0; i < count; ++i) {
-        QByteArray path;
-        in >> path;
-        handOver.files.emplace_back(path.toStdString());  // The bytes as sent, whatever they encode.
-    }
-    quint32 tooLong = 0;
-    in >> tooLong;
-    if (in.status() != QDataStream::Ok || tooLong > SingleCopy::MOST_PATHS - count) {
-        return std::nullopt;
-    }
-    for (quint32 i = 0; i < tooLong; ++i) {
-        QByteArray name;
-        in >> name;
-        handOver.tooLong.emplace_back(name.toStdString());
+    for (std::vector<Path>* list : {&handOver.files, &handOver.streams, &handOver.tooLong}) {
+        quint32 count = 0;
+        in >> count;
+        const std::size_t before = handOver.files.size() + handOver.streams.size() + handOver.tooLong.size();
+        if (in.status() != QDataStream::Ok || before + count > SingleCopy::MOST_PATHS) {
+            return std::nullopt;
+        }
+        for (quint32 i = 0; i < count; ++i) {
+            QByteArray path;
+            in >> path;
+            list->emplace_back(path.toStdString());  // The bytes as sent, whatever they encode.
+        }
     }
     if (in.status() != QDataStream::Ok || !in.atEnd()) {
         return std::nullopt;
@@ -168,12 +162,7 @@ SingleCopy::SingleCopy(const Path& dataFolder) : folder(Resolved(dataFolder)), l
 
 SingleCopy::~SingleCopy() {
     StopReceiving();
-    if (answering.joinable()) {
-        answering.request_stop();
-        const char wake = 0;
-        [[maybe_unused]] const ssize_t written = ::write(stopAnswering[1], &wake, 1);
-        answering.join();
-    }
+    StopAnswering();
     for (const int end : stopAnswering) {
         if (end >= 0) {
             ::close(end);
@@ -183,7 +172,7 @@ SingleCopy::~SingleCopy() {
     CloseListener();
 }
 
-SingleCopy::Outcome SingleCopy::RunOrHandOver(const std::vector<Path>& startFiles) {
+SingleCopy::Outcome SingleCopy::RunOrHandOver(const StartFiles& startFiles) {
     files = startFiles;
     socketPath = SingleCopySocket::PathFor(folder, socketProblem);
     return Take();
@@ -203,6 +192,9 @@ std::optional<SingleCopy::Outcome> SingleCopy::Answered(Sent sent) {
     switch (sent) {
         case Sent::Delivered:
             return Outcome::HandedOver;
+        case Sent::Starting:
+            problem = {.kind = StartProblem::Kind::Starting, .where = folder};
+            return Outcome::Starting;
         case Sent::Ending:
             problem = {.kind = StartProblem::Kind::Ending, .where = folder};
             return Outcome::Ending;
@@ -236,17 +228,21 @@ SingleCopy::Outcome SingleCopy::Take() {
                 if (socketPath) {
                     Listen();
                 } else {
-                    Log::Warning("Later starts of the game cannot reach this one: {0}", socketProblem);
+                    Log::Warning("Later starts of the game cannot reach this one: {0}", socketProblem.Text());
                 }
                 return Outcome::Running;
             case SingleCopyLock::State::Unwritable:
                 // Its top may take no file while the folders below it still can be written: two copies would.
-                problem = {.kind = StartProblem::Kind::LockUnwritable, .where = folder, .detail = lock.Problem()};
+                problem = {.kind = StartProblem::Kind::LockUnwritable,
+                           .where = folder,
+                           .detail = lock.Problem(),
+                           .code = lock.ProblemCode()};
                 return Outcome::Failed;
             case SingleCopyLock::State::Unusable:
                 problem = {.kind = StartProblem::Kind::LockUnusable,
                            .where = folder / "zubafon.lock",
-                           .detail = lock.Problem()};
+                           .detail = lock.Problem(),
+                           .code = lock.ProblemCode()};
                 return Outcome::Failed;
             case SingleCopyLock::State::NoLocks:
             case SingleCopyLock::State::HeldElsewhere:
@@ -264,12 +260,18 @@ SingleCopy::Outcome SingleCopy::Take() {
         }
         if (state == SingleCopyLock::State::NoLocks) {
             // Without locks a copy that cannot be reached, even one on another computer, cannot be told from none.
-            problem = {.kind = StartProblem::Kind::NoLocks, .where = folder, .detail = lock.Problem()};
+            problem = {.kind = StartProblem::Kind::NoLocks,
+                       .where = folder,
+                       .detail = lock.Problem(),
+                       .code = lock.ProblemCode()};
             return Outcome::Failed;
         }
         if (waiting.elapsed() > GIVE_UP_MILLISECONDS) {
-            problem = {
-                .kind = StartProblem::Kind::Unreachable, .where = folder, .detail = socketPath ? "" : socketProblem};
+            problem = {.kind = StartProblem::Kind::Unreachable, .where = folder};
+            if (!socketPath) {
+                problem.detail = socketProblem.Text();
+                problem.socket = socketProblem;
+            }
             return Outcome::Failed;
         }
         QThread::msleep(RETRY_MILLISECONDS);
@@ -292,8 +294,8 @@ void SingleCopy::Listen() {
         CloseListener();
         return;
     }
-    incoming = std::make_unique<QSocketNotifier>(listener, QSocketNotifier::Read);
-    QObject::connect(incoming.get(), &QSocketNotifier::activated, [this] { Accept(); });
+    // The event loop takes later starts once the game can take their files; until then they hear that it is starting.
+    StartAnswering(STARTING);
 }
 
 void SingleCopy::CloseListener() {
@@ -313,17 +315,36 @@ void SingleCopy::StopReceiving() {
     acceptAgain.stop();
     incoming.reset();
     while (!connections.empty()) {
-        SayEnding(int(connections.front().socket->socketDescriptor()));
+        Say(int(connections.front().socket->socketDescriptor()), ENDING);
         Drop(connections.begin());
     }
     // The end may take seconds without an event loop, as when the clubs are saved, so a thread of its own answers.
-    if (listener >= 0 && ::pipe2(stopAnswering, O_CLOEXEC | O_NONBLOCK) == 0) {
-        answering = std::jthread([this](const std::stop_token& stop) { AnswerWhileEnding(stop); });
+    StopAnswering();
+    StartAnswering(ENDING);
+}
+
+void SingleCopy::StartAnswering(char greeting) {
+    if (listener < 0 || (stopAnswering[0] < 0 && ::pipe2(stopAnswering, O_CLOEXEC | O_NONBLOCK) != 0)) {
+        return;
+    }
+    answering = std::jthread([this, greeting](const std::stop_token& stop) { Answer(stop, greeting); });
+}
+
+void SingleCopy::StopAnswering() {
+    if (!answering.joinable()) {
+        return;
+    }
+    answering.request_stop();
+    const char wake = 0;
+    [[maybe_unused]] const ssize_t written = ::write(stopAnswering[1], &wake, 1);
+    answering.join();
+    char drained = 0;
+    while (::read(stopAnswering[0], &drained, 1) > 0) {
     }
 }
 
 /// Touches nothing but the listener, which stays open until this thread has been joined.
-void SingleCopy::AnswerWhileEnding(const std::stop_token& stop) const {
+void SingleCopy::Answer(const std::stop_token& stop, char greeting) const {
     const uid_t user = ::geteuid();
     while (!stop.stop_requested()) {
         pollfd waits[2] = {{.fd = listener, .events = POLLIN}, {.fd = stopAnswering[0], .events = POLLIN}};
@@ -336,7 +357,7 @@ void SingleCopy::AnswerWhileEnding(const std::stop_token& stop) const {
         for (int descriptor = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); descriptor >= 0;
              descriptor = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) {
             if (SingleCopySocket::PeerOf(descriptor) == user) {
-                SayEnding(descriptor);
+                Say(descriptor, greeting);
             }
             ::close(descriptor);
         }
@@ -352,10 +373,15 @@ SingleCopy::Sent SingleCopy::Send(const Path& target) {
         !SingleCopySocket::IsUsersSocket(target, user)) {
         return Sent::NoListener;
     }
+    // Connected by the path's bytes, which need not be text.
+    const int descriptor = SingleCopySocket::ConnectTo(target, CONNECT_MILLISECONDS);
+    if (descriptor < 0) {
+        return Sent::NoListener;
+    }
     pending = std::make_unique<Pending>();
     QLocalSocket& socket = pending->socket;
-    socket.connectToServer(QString::fromStdString(target.string()));
-    if (!socket.waitForConnected(CONNECT_MILLISECONDS)) {
+    if (!socket.setSocketDescriptor(descriptor, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
+        ::close(descriptor);
         pending.reset();
         return Sent::NoListener;
     }
@@ -389,6 +415,7 @@ SingleCopy::Sent SingleCopy::Follow() {
             continue;
         }
         const Sent sent = answer == ENDING                          ? Sent::Ending
+                          : answer == STARTING                      ? Sent::Starting
                           : answer == DELIVERED && pending->greeted ? Sent::Delivered
                                                                     : Sent::NoListener;
         pending.reset();
@@ -467,6 +494,11 @@ void SingleCopy::Drop(std::list<Connection>::iterator connection) {
 
 void SingleCopy::OnHandedOver(Handler receiver) {
     handler = std::move(receiver);
+    if (receiving && listener >= 0 && !incoming) {
+        StopAnswering();
+        incoming = std::make_unique<QSocketNotifier>(listener, QSocketNotifier::Read);
+        QObject::connect(incoming.get(), &QSocketNotifier::activated, [this] { Accept(); });
+    }
     for (HandOver& handOver : std::exchange(undelivered, {})) {
         Deliver(std::move(handOver));
     }

@@ -34,7 +34,9 @@ bool SingleCopyLock::Open() {
     const char* name = file.c_str();
     // Only the user may open it: whoever can open a file can lock it, and so keep the game from starting.
     descriptor = ::open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, PRIVATE_MODE);
-    problem = descriptor < 0 ? LastError() : "";  // The reason of the open that matters, not of a fallback.
+    // The reason of the open that matters, not of a fallback.
+    problemCode = descriptor < 0 ? errno : 0;
+    problem = descriptor < 0 ? LastError() : "";
     if (descriptor < 0 && errno == EACCES) {
         // A lock file of ours that was made unreadable is put right; one of another user can still be locked when
         // it may be read.
@@ -68,6 +70,7 @@ SingleCopyLock::State SingleCopyLock::TryTake(const std::string& note) {
         if (errno == EWOULDBLOCK || errno == EINTR) {
             return State::HeldElsewhere;
         }
+        problemCode = errno;
         problem = LastError();
         return State::NoLocks;
     }
@@ -80,6 +83,7 @@ void SingleCopyLock::WriteNote(const std::string& note) {
     if (writable) {
         const std::string line = std::to_string(::getpid()) + "\n" + note + "\n";
         if (::ftruncate(descriptor, 0) != 0 || ::pwrite(descriptor, line.data(), line.size(), 0) < 0) {
+            problemCode = errno;
             problem = LastError();
         }
     }

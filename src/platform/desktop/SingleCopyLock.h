@@ -30,6 +30,8 @@ public:
     /// Once held: the note of the process that held the file before, which may have been killed.
     const std::string& FormerNote() const { return formerNote; }
     const std::string& Problem() const { return problem; }
+    /// The system's error number behind Problem().
+    int ProblemCode() const { return problemCode; }
 
 private:
     bool Open();
@@ -38,5 +40,6 @@ private:
     int descriptor = -1;
     bool writable = false;
     std::string problem;
+    int problemCode = 0;
     std::string formerNote;
 };

@@ -38,9 +38,10 @@ constexpr std::string_view SHORT_FOLDER_NAME = "zubafon-XXXXXX";
 constexpr std::string_view SHORT_SOCKET_NAME = "zubafon.socket";
 
 /// The folder inside the data folder, made private when it is new or when it is ours with too open a mode.
-bool MakePrivateFolder(const Path& folder, std::string& problem) {
+bool MakePrivateFolder(const Path& folder, SingleCopySocket::Problem& problem) {
+    using Kind = SingleCopySocket::Problem::Kind;
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        problem = "cannot make " + folder.string() + ": " + std::strerror(errno);
+        problem = {.kind = Kind::CannotMake, .where = folder, .code = errno};
         return false;
     }
     struct stat status{};
@@ -49,7 +50,7 @@ bool MakePrivateFolder(const Path& folder, std::string& problem) {
         ::chmod(folder.c_str(), 0700);
     }
     if (!SingleCopySocket::IsPrivateFolder(folder, ::geteuid())) {
-        problem = folder.string() + " is not a folder of this user alone";
+        problem = {.kind = Kind::NotPrivate, .where = folder};
         return false;
     }
     return true;
@@ -70,7 +71,21 @@ bool IsUsersSocket(const Path& file, uid_t user) {
     return ::lstat(file.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == user;
 }
 
-std::optional<Path> PathFor(const Path& dataFolder, std::string& problem) {
+std::string Problem::Text() const {
+    switch (kind) {
+        case Kind::TooLong:
+            return "the paths that could hold the game's local socket are too long for one";
+        case Kind::NotPrivate:
+            return where.string() + " is not a folder of this user alone";
+        case Kind::CannotMake:
+            return "cannot make " + where.string() + ": " + std::strerror(code);
+        case Kind::None:
+            break;
+    }
+    return {};
+}
+
+std::optional<Path> PathFor(const Path& dataFolder, Problem& problem) {
     const std::string name = SocketNameOf(dataFolder);
     if (const std::optional<Path> runtime = RuntimeFolder();
         runtime && IsPrivateFolder(*runtime, ::geteuid()) && (*runtime / name).string().size() <= LONGEST_SOCKET_PATH) {
@@ -79,7 +94,7 @@ std::optional<Path> PathFor(const Path& dataFolder, std::string& problem) {
     // The folder belongs to one data folder, so a short name leaves the most room for a long path.
     const Path own = dataFolder / "sockets";
     if ((own / "zubafon.socket").string().size() > LONGEST_SOCKET_PATH) {
-        problem = "the path of the data folder is too long for a local socket";  // No folder made for nothing.
+        problem = {.kind = Problem::Kind::TooLong, .where = dataFolder};  // No folder made for nothing.
         return std::nullopt;
     }
     if (!MakePrivateFolder(own, problem)) {
@@ -88,7 +103,7 @@ std::optional<Path> PathFor(const Path& dataFolder, std::string& problem) {
     return own / "zubafon.socket";
 }
 
-std::optional<Path> MakeShortSocketPath(std::string& problem) {
+std::optional<Path> MakeShortSocketPath(Problem& problem) {
     std::error_code error;
     std::vector<Path> bases{"/tmp"};
     if (const Path temporary = std::filesystem::temp_directory_path(error); !error && temporary.is_absolute()) {
@@ -100,18 +115,18 @@ std::optional<Path> MakeShortSocketPath(std::string& problem) {
             continue;
         }
         if (::mkdtemp(folder.data()) == nullptr) {
-            problem = "cannot make a folder in " + base.string() + ": " + std::strerror(errno);
+            problem = {.kind = Problem::Kind::CannotMake, .where = base / SHORT_FOLDER_NAME, .code = errno};
             continue;
         }
         if (!IsPrivateFolder(folder, ::geteuid())) {
             ::rmdir(folder.c_str());
-            problem = folder + " is not a folder of this user alone";
+            problem = {.kind = Problem::Kind::NotPrivate, .where = folder};
             continue;
         }
         return Path(folder) / SHORT_SOCKET_NAME;
     }
-    if (problem.empty()) {
-        problem = "the paths of the data folder and of the temporary folder are too long for a local socket";
+    if (problem.kind == Problem::Kind::None) {
+        problem = {.kind = Problem::Kind::TooLong};
     }
     return std::nullopt;
 }
@@ -126,6 +141,31 @@ void RemoveSocket(const Path& socket) {
     if (socket.filename() == SHORT_SOCKET_NAME && folder.filename().string().starts_with(SHORT_FOLDER_PREFIX) &&
         folder.filename().string().size() == SHORT_FOLDER_NAME.size() && IsPrivateFolder(folder, user)) {
         ::rmdir(folder.c_str());  // Fails, as it should, when anything else is in it.
+    }
+}
+
+int ConnectTo(const Path& path, int milliseconds) {
+    const std::string& name = path.native();
+    sockaddr_un address{.sun_family = AF_UNIX};
+    if (name.size() > LONGEST_SOCKET_PATH) {
+        return -1;
+    }
+    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (descriptor < 0) {
+        return -1;
+    }
+    // A listener whose backlog is full turns a connection away for now; it is asked again until the time is up.
+    constexpr int RETRY_MILLISECONDS = 20;
+    for (int waited = 0;; waited += RETRY_MILLISECONDS) {
+        if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            return descriptor;
+        }
+        if ((errno != EAGAIN && errno != EINTR) || waited >= milliseconds) {
+            ::close(descriptor);
+            return -1;
+        }
+        ::usleep(RETRY_MILLISECONDS * 1000);
     }
 }
 

@@ -17,7 +17,8 @@ namespace Gallery {
 
 void PickImage(std::function<void(const Path&)> onPicked) {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const Path start = (QDir(pictures).exists() ? pictures : QDir::homePath()).toStdString();
+    // The home folder as the system names it: its name need not be text.
+    const Path start = QDir(pictures).exists() ? Path(pictures.toStdString()) : Files::HomeFolder();
     ZubView::Open<FileDialogView>(FileDialogView::Purpose::OpenImage, start, std::move(onPicked));
 }
 

@@ -70,7 +70,7 @@ void ShareSheetView::Initialize(ShareRequest shared) {
 
 void ShareSheetView::SaveCopy(const Path& file) {
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    const Path folder = (QDir(downloads).exists() ? downloads : QDir::homePath()).toStdString();
+    const Path folder = QDir(downloads).exists() ? Path(downloads.toStdString()) : Files::HomeFolder();
     Open<FileDialogView>(FileDialogView::Purpose::Save, folder / file.filename(),
                          [file](const Path& target) { CopyTo(file, target); });
 }
