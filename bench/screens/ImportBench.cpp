@@ -112,6 +112,10 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
         }
     };
 
+    // What the player's clubs take as the store counts them, against which an import's result is measured.
+    const std::size_t localRecords = TeamFile::FootprintOf(store.teams).memoryBytes;
+    const double menuPeakMb = PeakResidentMb();  // Of the start: the reading of the player's database.
+
     // The menu looks for duplicates among the player's clubs at every start.
     const auto searching = std::chrono::steady_clock::now();
     runUntil([] { return !DuplicateTeamsCleaner::IsSearching(); });
@@ -140,6 +144,8 @@ Figures OpenFile(const Path& file, const std::optional<std::string>& local, bool
     }
     Figures figures{{"result", hasReview() ? "review" : "refused"},
                     {"message_key", messageKey},
+                    {"local_records_mb", Rounded(static_cast<double>(localRecords) / (1 << 20))},
+                    {"start_peak_rss_mb", Rounded(menuPeakMb)},
                     {"clubs", hasReview() ? store.teamsUpdate.AllTeams.size() : 0},
                     {"start_duplicates_ms", Rounded(startSearchMs)},
                     {"start_duplicates_asked", startAsked},

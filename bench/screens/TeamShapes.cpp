@@ -337,6 +337,26 @@ Club LongSquads(const Context& context, std::size_t players, std::size_t nameByt
     };
 }
 
+/// The same clubs spread over the countries of the game: odd seeds over the first half of them, even seeds over the
+/// second, so that clubs of two such seeds never share a country and are compared with none of each other.
+Club LongSquadsAbroad(const Context& context) {
+    std::vector<std::string> countries;
+    for (const DbTeam& club : context.world.AllTeams) {
+        if (std::ranges::find(countries, club.countryCode) == countries.end()) {
+            countries.push_back(club.countryCode);
+        }
+    }
+    const std::size_t half = countries.size() / 2;
+    const std::size_t first = context.seed % 2 == 1 ? 0 : half;
+    countries = {countries.begin() + static_cast<std::ptrdiff_t>(first),
+                 countries.begin() + static_cast<std::ptrdiff_t>(first + half)};
+    return [squads = LongSquads(context, 100, 256, ""), countries](std::size_t index) {
+        DbTeam club = squads(index);
+        club.countryCode = countries[index % countries.size()];
+        return club;
+    };
+}
+
 /// An editor club named as all the others.
 DbTeam NamesakeOf(std::uint64_t seed, std::size_t index) {
     DbTeam club = EditorClub(seed, index);
@@ -557,6 +577,9 @@ const std::vector<Entry>& Entries() {
          ClubsMaker{[](const Context& context) { return LongSquads(context, 1000, 5000, "ENG001"); }}},
         {{"long-squads", "clubs of 100 players with 256-byte names", 2'000},
          ClubsMaker{[](const Context& context) { return LongSquads(context, 100, 256, ""); }}},
+        {{"long-squads-abroad",
+          "clubs of 100 players with 256-byte names over half the game's countries, by the seed's evenness", 4'500},
+         ClubsMaker{LongSquadsAbroad}},
         {{"giant-logo", "clubs with a logo of 7071 by 7071 pixels in one colour", 1},
          ClubsMaker{[](const Context& context) {
              return WithLogos(context, [](std::size_t index) { return FlatPng(7071, QImage::Format_RGB888, index); });

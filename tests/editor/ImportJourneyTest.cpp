@@ -2,6 +2,7 @@
 
 #include "editor/IncomingFile.h"
 #include "editor/import/DuplicateTeamsCleaner.h"
+#include "editor/import/ImportReview.h"
 #include "editor/import/LoadTeamsConflicts.h"
 #include "model/database/TeamsImporter.h"
 #include "platform/Application.h"
@@ -97,6 +98,51 @@ TEST_F(ImportJourney, AnImportWhoseSaveFailsSaysWhyAndNothingLiesOverIt) {
     const std::string imported = LocalClubs();
     game.Restart();
     EXPECT_EQ(LocalClubs(), imported);
+}
+
+/// The teams are held whole in memory, so an import that would take them past what the game gives them is turned away
+/// at the review, before anything changes, with memory named as the reason; with fewer clubs ticked it goes in.
+TEST_F(ImportJourney, AnImportPastTheTeamsMemoryIsRefusedAtTheReviewUntilFewerClubsAreTicked) {
+    game.AllowLoggedErrors();  // The refusal is logged.
+    // Clubs of another country, each like none of the local ones.
+    DbTeam heavy = *LocalClubsOf("ESP")[0];
+    heavy.countryCode = "ENG";
+    heavy.teamID = "heavy";
+    heavy.shortName = "Heavy";
+    heavy.players.resize(TeamFile::SHARED_FILE_LIMITS.playersPerClub);
+    for (DbPlayer& player : heavy.players) {
+        player.name.assign(TeamFile::SHARED_FILE_LIMITS.textBytesInClub, 'h');
+    }
+    DbTeam light = *LocalClubsOf("ESP")[1];
+    light.countryCode = "ENG";
+    light.teamID = "light";
+    light.shortName = "Light";
+    // Room for the light club and a little more, but not for the heavy one's squad.
+    const TeamFile::Limits before = ImportReview::limitsOfNewReviews;
+    ImportReview::limitsOfNewReviews.memoryBytes =
+        TeamFile::FootprintOf(Store().teams).memoryBytes + 2 * TeamFile::FootprintOf(light).memoryBytes;
+    const std::string clubs = LocalClubs();
+    Review({heavy, light});
+    ImportReview::limitsOfNewReviews = before;
+    game.Press("areas/0");
+    game.Press("selectAll");
+    game.Press("applyButton");
+    game.Press("yesButton");
+    game.WaitUntil([this] { return game.Shows(Translate("IMPORT_REFUSED_TITLE")); });
+    const std::string memory = Translate("DATABASE_TOO_MUCH_MEMORY", "\x01", "");
+    EXPECT_TRUE(game.Shows(memory.substr(0, memory.find('\x01')))) << game.Text();
+    EXPECT_EQ(LocalClubs(), clubs);
+    game.Press("okButton");
+
+    EXPECT_TRUE(game.IsOpen("NewTeamsPopUp"));
+    game.Press("areas/0");
+    ASSERT_EQ(game.RowField("teams", 0, "name"), "Heavy");
+    game.Press("teams/0/tick");
+    game.Back();
+    Apply();
+    EXPECT_EQ(game.Toast(), Translate("IMPORT_DONE_TEXT", 1, 0));
+    EXPECT_TRUE(HasClub("Light"));
+    EXPECT_FALSE(HasClub("Heavy"));
 }
 
 TEST_F(ImportJourney, RegionsAreTickedWholeAndDiscardingChangesNothing) {

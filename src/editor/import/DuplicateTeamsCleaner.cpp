@@ -79,6 +79,9 @@ DuplicateSearch::DuplicateSearch(const DbTeams& teams, bool includeDeclined)
     : teams(teams), declined(includeDeclined ? std::set<std::string>() : LoadDeclined()) {}
 
 bool DuplicateSearch::Step(std::int64_t budget) {
+    if (clubs.empty()) {
+        clubs.reserve(teams.AllTeams.size());  // Grown by doubling, the list of a large database would be held twice.
+    }
     while (!isRead && budget > 0 && clubs.size() < teams.AllTeams.size()) {
         const DbTeam& team = teams.AllTeams[clubs.size()];
         const int index = static_cast<int>(clubs.size());

@@ -59,8 +59,10 @@ public:
     int clubsReplaced = 0;
     /// Empty, or the finished text that says why the last UpdateSelectedTeams changed nothing.
     std::string refusal;
-    /// What the local database may become; a test may lower them.
-    TeamFile::Limits resultLimits = TeamFile::IMPORT_RESULT_LIMITS;
+    /// What the local database may become by the reviews made from now on; a test may lower them.
+    static inline TeamFile::Limits limitsOfNewReviews = TeamFile::IMPORT_RESULT_LIMITS;
+    /// And by this one.
+    TeamFile::Limits resultLimits = limitsOfNewReviews;
 
 private:
     std::string Refusal(const TeamFile::Footprint& footprint) const;

@@ -24,6 +24,10 @@ constexpr std::size_t LOGO_BYTES_MAX = std::size_t{32} << 20;
 /// Bytes of the text and of the memory that the store reads back which an import leaves to the editor: every logo that
 /// a player may pick, at four characters a byte, and far more names and players than anyone types by hand.
 constexpr std::size_t ROOM_BYTES = 4 * LOGO_BYTES_MAX + (std::size_t{64} << 20);
+/// Of the memory that the records take, which an import leaves to the editor in the same way: the picked logos, and
+/// far more typing than anyone does by hand. The editor itself adds no club past TEAMS_MAX, whose database at every
+/// limit takes about 120 MB.
+constexpr std::size_t RECORDS_ROOM_BYTES = LOGO_BYTES_MAX + (std::size_t{16} << 20);
 
 bool MayAddTeam(const DbTeams& teams);
 bool MayAddPlayer(const DbTeam& team);

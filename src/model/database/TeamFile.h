@@ -42,14 +42,20 @@ inline constexpr Limits STORED_LIMITS{.fileBytes = std::size_t{1} << 30,
                                       .headerTextBytes = std::size_t{1} << 30,
                                       .memoryBytes = std::size_t{1} << 30};
 
+/// The memory that the records of the game's own database are meant to take at most. The game holds them whole, and
+/// the applying of an import holds them beside the game itself (about 90 MB) and what the applying and its save take
+/// on the way (up to about 50 MB), within 400 MB in all. A stored database may be larger, from an older version or
+/// from another copy, and it is still read and saved; it only takes no import that would leave it beyond that.
+inline constexpr std::size_t HELD_RECORDS_BYTES = std::size_t{256} << 20;
+
 /// What an import may make of the game's own database: all that is stored, but for the room that the editor may fill
-/// afterwards.
+/// afterwards, and in memory what the game is meant to hold.
 inline constexpr Limits IMPORT_RESULT_LIMITS{.fileBytes = STORED_LIMITS.fileBytes - EditorLimits::ROOM_BYTES,
                                              .clubs = STORED_LIMITS.clubs,
                                              .playersPerClub = STORED_LIMITS.playersPerClub,
                                              .textBytesInClub = STORED_LIMITS.textBytesInClub,
                                              .headerTextBytes = STORED_LIMITS.headerTextBytes,
-                                             .memoryBytes = STORED_LIMITS.memoryBytes - EditorLimits::ROOM_BYTES};
+                                             .memoryBytes = HELD_RECORDS_BYTES - EditorLimits::RECORDS_ROOM_BYTES};
 
 /// A file that another player shared. Beyond anything the editor lets a player make and share, which the reader
 /// checks when it is built; within these a file is read, compared and reviewed within the game's memory.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -50,6 +51,8 @@ static_assert(EditorLimits::TEAMS_MAX <= SHARED.clubs && EditorLimits::PLAYERS_M
 static_assert(EditorLimits::TEAMS_MAX * EDITOR_CLUB_MEMORY + EditorLimits::LOGO_BYTES_MAX <= SHARED.memoryBytes);
 static_assert(EditorLimits::TEAMS_MAX * EDITOR_CLUB_TEXT + LOGO_CHARACTERS_PER_BYTE * EditorLimits::LOGO_BYTES_MAX <=
               SHARED.fileBytes);
+// And a whole shared file goes into a database of the built-in clubs.
+static_assert(SHARED.memoryBytes + (std::size_t{16} << 20) <= TeamFile::IMPORT_RESULT_LIMITS.memoryBytes);
 
 /// Far beyond any real file, but a few bytes of "{}," cannot ask for gigabytes.
 template <class Element>
@@ -494,7 +497,7 @@ public:
     }
 
     bool start_array(std::size_t) override {
-        return Open([&]<class T>(T* target) {
+        const bool isOpen = Open([&]<class T>(T* target) {
             if constexpr (List<T>) {
                 target->clear();
             }
@@ -513,6 +516,10 @@ public:
             }
             return List<T> || std::same_as<T, SharedBytes>;
         });
+        if (isOpen) {
+            Gather();
+        }
+        return isOpen;
     }
 
     bool end_object() override {
@@ -536,6 +543,12 @@ public:
                     *list = JoinedBytes();
                 }
                 if constexpr (List<T>) {
+                    if constexpr (IsGathered<T>) {
+                        if (Gathered<typename T::value_type>& gathered = GatheredOf<T>(); list == &gathered.elements) {
+                            gathered.TakeOut();
+                            return;
+                        }
+                    }
                     list->shrink_to_fit();
                 }
             },
@@ -622,6 +635,52 @@ private:
         bytesBefore.clear();
         bytesBeforeCount = 0;
         return joined;
+    }
+
+    /// A list that many records each hold, a few elements long, which is read into one kept for all of them and then
+    /// moved once into a list of its length: grown in place by doubling, each would take up to twice its room, and
+    /// shrinking it would then allocate it a second time.
+    template <class Element>
+    struct Gathered {
+        void TakeOut() {
+            std::vector<Element> exact;
+            exact.reserve(elements.size());
+            std::ranges::move(elements, std::back_inserter(exact));
+            *target = std::move(exact);
+            elements.clear();
+            target = nullptr;
+        }
+
+        std::vector<Element> elements;           ///< Keeps its room from one list to the next.
+        std::vector<Element>* target = nullptr;  ///< That is being read, if any.
+    };
+    template <class T>
+    static constexpr bool IsGathered =
+        std::same_as<T, std::vector<DbPlayer>> || std::same_as<T, std::vector<std::string>>;
+
+    template <class T>
+    Gathered<typename T::value_type>& GatheredOf() {
+        if constexpr (std::same_as<T, std::vector<DbPlayer>>) {
+            return gatheredPlayers;
+        } else {
+            return gatheredTexts;
+        }
+    }
+
+    /// A list that has just begun is read into its gathered one, unless that is being read already: no record holds a
+    /// list of its own kind, but the reader need not rely on that.
+    void Gather() {
+        std::visit(
+            [this]<class T>(T* list) {
+                if constexpr (IsGathered<T>) {
+                    if (Gathered<typename T::value_type>& gathered = GatheredOf<T>(); gathered.target == nullptr) {
+                        gathered.elements.clear();
+                        gathered.target = list;
+                        open.back() = &gathered.elements;
+                    }
+                }
+            },
+            Slot(open.back()));
     }
 
     /// A new element when a list is open, else the member whose name came last.
@@ -715,6 +774,8 @@ private:
     Ignored ignored;
     Slot member;
     std::vector<Slot> open;  ///< The objects and arrays that have begun, outermost first.
+    Gathered<DbPlayer> gatheredPlayers;
+    Gathered<std::string> gatheredTexts;
 };
 
 }  // namespace
