@@ -29,6 +29,9 @@ constexpr int MOST_SEGMENTS_BEFORE_SCAN = 1000;
 /// Of the bytes before the first scan that the decoder reads one by one: the tables, and anything between two
 /// segments. Those of a real file take a few kilobytes.
 constexpr std::size_t MOST_BYTES_READ_BEFORE_SCAN = 64 << 10;
+/// Of the 0xFF bytes in coded data, which the count of the work stops at: a photo has one in a few hundred bytes, so
+/// that this is one of a gigabyte, and the count takes a few milliseconds, on the frame too.
+constexpr int MOST_CODED_FF = 4'000'000;
 /// Steps of work for a block each time a scan holds it, and for each restart of the coding.
 constexpr std::int64_t STEPS_A_BLOCK = 8;
 constexpr std::int64_t STEPS_A_RESTART = 10;
@@ -186,7 +189,7 @@ const char* HeadRefusal(std::string_view file) {
 /// The steps that decoding the file's scans takes, found by going through its segments after the frame's: the blocks
 /// of the components that each scan holds, and the restarts of its coding that the restart interval then in force
 /// asks for, whether or not the file has their markers. Stops counting once past `most`, and counts more than
-/// `most` for a file of more than MOST_SCANS scans.
+/// `most` for a file of more than MOST_SCANS scans or MOST_CODED_FF bytes of 0xFF in its coded data.
 std::int64_t ScanWork(std::string_view file, const jpeg_decompress_struct& info, std::int64_t most) {
     constexpr unsigned char SOS = 0xDA;
     constexpr unsigned char DRI = 0xDD;
@@ -197,11 +200,15 @@ std::int64_t ScanWork(std::string_view file, const jpeg_decompress_struct& info,
     std::int64_t interval = info.restart_interval;
     std::int64_t work = 0;
     int scans = 0;
+    int codedFF = 0;
     std::size_t at = 2;
     while (at + 4 <= file.size() && work <= most) {
         if (byte(at) != 0xFF || byte(at + 1) == 0xFF || byte(at + 1) == 0 ||
             (byte(at + 1) >= JPEG_RST0 && byte(at + 1) <= JPEG_RST0 + 7)) {
             // Coded data, fill bytes and restart markers, passed over to the next segment.
+            if (byte(at) == 0xFF && ++codedFF > MOST_CODED_FF) {
+                return most + 1;
+            }
             const void* next = std::memchr(file.data() + at + 1, 0xFF, file.size() - at - 1);
             at = next ? static_cast<std::size_t>(static_cast<const char*>(next) - file.data()) : file.size();
             continue;
