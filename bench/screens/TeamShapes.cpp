@@ -206,6 +206,80 @@ Bytes SeparateScansJpeg(int side, std::size_t index) {
     return out;
 }
 
+/// A progressive JPEG of one brightness made to take a decoder's time rather than its memory or bytes: a scan of the
+/// DC coefficients, then scans of the rest, each one run of empty blocks over a whole component: 170 KB in all for
+/// 1,000 scans of 7,071 pixels. In colour it is 4:2:0. With a restart interval and none of its markers, the decoder
+/// looks for every restart in vain.
+Bytes ManyScansJpeg(int side, bool colour, int scans, int restartInterval, std::size_t index) {
+    const auto high = static_cast<std::uint8_t>(side >> 8);
+    const auto low = static_cast<std::uint8_t>(side);
+    const int components = colour ? 3 : 1;
+    const std::array<int, 3> sampling{colour ? 2 : 1, 1, 1};  // Each way.
+    Bytes out{0xFF, 0xD8};
+    Bytes table{0x00};
+    table.resize(65, 1);
+    Segment(out, 0xDB, table);
+    Bytes frame{8, high, low, high, low, static_cast<std::uint8_t>(components)};
+    for (int c = 0; c < components; ++c) {
+        frame.insert(frame.end(), {static_cast<std::uint8_t>(c + 1), static_cast<std::uint8_t>(sampling[c] * 0x11), 0});
+    }
+    Segment(out, 0xC2, frame);
+    // DC: "0" for no difference, "10" for one of eight bits. AC: "0" for a run of 16,384 or more empty blocks, its
+    // length in the 14 bits after it, and "10" for one empty block.
+    Bytes dcCodes{0x00, 1, 1};
+    dcCodes.resize(17, 0);
+    dcCodes.insert(dcCodes.end(), {0, 8});
+    Segment(out, 0xC4, dcCodes);
+    Bytes acCodes{0x10, 1, 1};
+    acCodes.resize(17, 0);
+    acCodes.insert(acCodes.end(), {0xE0, 0x00});
+    Segment(out, 0xC4, acCodes);
+    if (restartInterval > 0) {
+        Segment(out, 0xDD,
+                {static_cast<std::uint8_t>(restartInterval >> 8), static_cast<std::uint8_t>(restartInterval)});
+    }
+    const auto blocksOf = [&](int c) {
+        const std::size_t samples = (static_cast<std::size_t>(side) * sampling[c] + sampling[0] - 1) / sampling[0];
+        return (samples + 7) / 8;
+    };
+    const std::size_t units = (static_cast<std::size_t>(side) + 8 * sampling[0] - 1) / (8 * sampling[0]);
+    Bytes dcScan{static_cast<std::uint8_t>(components)};
+    for (int c = 0; c < components; ++c) {
+        dcScan.insert(dcScan.end(), {static_cast<std::uint8_t>(c + 1), 0x00});
+    }
+    dcScan.insert(dcScan.end(), {0, 0, 0});
+    Segment(out, 0xDA, dcScan);
+    {
+        ScanBits bits(out);
+        const std::size_t blocks = colour ? units * units * 6 : blocksOf(0) * blocksOf(0);
+        bits.Put(0b10, 2);
+        bits.Put(static_cast<unsigned>(128 + index % 128), 8);  // A brightness of the club's own.
+        for (std::size_t block = 1; block < blocks; ++block) {
+            bits.Put(0, 1);
+        }
+    }
+    for (int scan = 1; scan < scans; ++scan) {
+        const int c = (scan - 1) % components;
+        Segment(out, 0xDA, {1, static_cast<std::uint8_t>(c + 1), 0x00, 1, 63, 0});
+        ScanBits bits(out);
+        constexpr std::size_t LONG_RUN = 16'384;
+        for (std::size_t left = blocksOf(c) * blocksOf(c); left > 0;) {
+            const std::size_t run = std::min<std::size_t>(left, 2 * LONG_RUN - 1);
+            if (run >= LONG_RUN) {
+                bits.Put(0, 1);
+                bits.Put(static_cast<unsigned>(run - LONG_RUN), 14);
+            } else {
+                for (std::size_t block = 0; block < run; ++block) {
+                    bits.Put(0b10, 2);
+                }
+            }
+            left -= run;
+        }
+    }
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
+}
+
 /// The checksum that ends every chunk of a PNG, over its type and its data.
 std::uint32_t PngCrc(std::string_view bytes) {
     static const std::array<std::uint32_t, 256> table = [] {
@@ -668,6 +742,20 @@ const std::vector<Entry>& Entries() {
           8},
          ClubsMaker{[](const Context& context) {
              return WithLogos(context, [](std::size_t index) { return SeparateScansJpeg(7071, index); });
+         }}},
+        {{"many-scans-logos",
+          "clubs with a logo that is a progressive grey JPEG of 7,071 by 7,071 pixels in 1,000 scans", 8},
+         ClubsMaker{[](const Context& context) {
+             return WithLogos(context, [](std::size_t index) { return ManyScansJpeg(7071, false, 1000, 0, index); });
+         }}},
+        {{"unmarked-restarts-logos", "the same with a restart after every block and none of its markers", 8},
+         ClubsMaker{[](const Context& context) {
+             return WithLogos(context, [](std::size_t index) { return ManyScansJpeg(7071, false, 1000, 1, index); });
+         }}},
+        {{"many-scans-colour-logos",
+          "clubs with a logo that is a progressive 4:2:0 JPEG of 5,000 pixels in 1,000 scans", 8},
+         ClubsMaker{[](const Context& context) {
+             return WithLogos(context, [](std::size_t index) { return ManyScansJpeg(5000, true, 1000, 0, index); });
          }}},
         {{"padded-logo", "clubs with a logo that is a PNG of 64 pixels followed by zero bytes, of megabytes given", 1,
           true, 120},

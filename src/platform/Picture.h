@@ -48,6 +48,10 @@ bool Decodes(const SharedBytes& bytes, const std::atomic<bool>* stop = nullptr);
 /// for a small file, of the same content, else what its headers tell.
 bool MayDecode(const SharedBytes& bytes);
 
+/// What the headers of an image file tell of whether it decodes, the same on every call: false where they are
+/// damaged or ask too much, true for one that may yet fail in its pixels. For any thread, the frame's too.
+bool HeadersMayDecode(std::string_view encoded);
+
 /// The image file at most `CREST_SIDE` on its longer side: a larger one as a PNG shrunk to it, anything else as it is.
 /// An older version stored picked logos at full size, which a team file would carry to every receiver.
 SharedBytes AtCrestSize(SharedBytes bytes);

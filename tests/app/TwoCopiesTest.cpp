@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <map>
 
 #include <QElapsedTimer>
@@ -7,6 +9,7 @@
 #include <QProcess>
 #include <QThread>
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -77,6 +80,8 @@ struct TwoCopies : testing::Test {
         if (!workingFolder.empty()) {
             program->setWorkingDirectory(ToQt(workingFolder.string()));
         }
+        // A copy outlives no test, even one that dies: it would hold the test's output open, and the run would wait.
+        program->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         program->start(name, arguments);
         EXPECT_TRUE(program->waitForStarted());
         return program;
@@ -260,7 +265,9 @@ TEST_F(TwoCopies, HeldConnectionsDoNotShutOutALaterStart) {
     for (rlim_t i = 0; i < 2 * FEW_DESCRIPTORS; ++i) {
         const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         ASSERT_EQ(::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << i;
-        ASSERT_EQ(::write(descriptor, "\0\0", 2), 2) << "half a message";
+        // The copy may let a connection go that it has no room for; a write to it fails, and must not end the test.
+        const ssize_t sent = ::send(descriptor, "\0\0", 2, MSG_NOSIGNAL);
+        ASSERT_TRUE(sent == 2 || errno == EPIPE || errno == ECONNRESET) << "half a message: " << std::strerror(errno);
         held.push_back(descriptor);
     }
 

@@ -8,6 +8,7 @@
 
 #include "editor/IncomingFile.h"
 #include "editor/files/TeamFiles.h"
+#include "platform/desktop/PictureDecoder.h"
 #include "support/TemporaryFolder.h"
 #include "ui/device/FileDialogView.h"
 #include "ui/device/Gallery.h"
@@ -140,6 +141,49 @@ TEST(SharedLogos, BackWhileLogosAreDecodedCallsTheReadingOffAndChangesNothing) {
     EXPECT_EQ(game.TopView(), "");
     EXPECT_TRUE(LoadAndSavingTeams::instance->teamsUpdate.AllTeams.empty());
     EXPECT_EQ(TeamFile::Write(LoadAndSavingTeams::instance->teams), local);
+}
+
+/// The matcher compares logos by their pixels only where they decide it: against clubs that show none, the local logos
+/// are never decoded, for the file's reading nor for its comparing; against a logo, those of its country are.
+TEST(SharedLogos, OnlyTheLocalLogosThatAComparisonNeedsAreDecoded) {
+    GameDriver game;
+    const auto logo = [](int number, int pass) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        image.setPixel(number, pass, 0xFFFFFFFF);
+        QByteArray png;
+        QBuffer buffer(&png);
+        image.save(&buffer, "PNG");
+        return png;
+    };
+    const auto open = [&game](const std::vector<DbTeam>& clubs) {
+        OpenTeamFile(game, TeamFile::Write(SharedFile(clubs)));
+        game.WaitForView("PackageLoadedPopUp");
+        game.Back();
+        game.Settle();
+    };
+    // Clubs of the player's own, which the game has no logo of, and each a newer copy of its own without a logo.
+    const std::vector<DbTeam*> local = LocalClubsOf("ENG");
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::string> logos;
+        std::vector<DbTeam> incoming;
+        for (int number = 0; number < 4; ++number) {
+            DbTeam& own = *local.at(number);
+            own.teamID = "own" + std::to_string(number);
+            own.savedLogoBytes = BytesOf(logo(number, pass));
+            logos.push_back(std::string(own.savedLogoBytes.View()));
+            DbTeam copy = own;
+            copy.teamID = "copy" + std::to_string(number);
+            copy.shortName += " FC";
+            copy.savedLogoBytes = pass == 0 ? SharedBytes() : BytesOf(logo(number + 10, pass));
+            incoming.push_back(std::move(copy));
+        }
+        open(incoming);
+        for (const std::string& bytes : logos) {
+            EXPECT_EQ(PictureDecoder::Known(bytes).has_value(), pass == 1)
+                << (pass == 0 ? "against clubs without logos" : "against clubs with logos");
+        }
+    }
 }
 
 }  // namespace

@@ -92,8 +92,9 @@ std::string HandMadePng(const QImage& image, PngLayout layout) {
     return file;
 }
 
-/// A JPEG written with libjpeg: CMYK, or in a scan for each component, as no camera but some programs write.
-enum class JpegLayout { Cmyk, ScanForEachComponent };
+/// A JPEG written with libjpeg: CMYK, in a scan for each component, as no camera but some programs write, or with a
+/// restart of its coding after every unit.
+enum class JpegLayout { Cmyk, ScanForEachComponent, RestartEveryUnit };
 
 std::string HandMadeJpeg(const QImage& image, JpegLayout layout) {
     jpeg_compress_struct info{};
@@ -110,8 +111,9 @@ std::string HandMadeJpeg(const QImage& image, JpegLayout layout) {
     info.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
+    info.restart_interval = layout == JpegLayout::RestartEveryUnit ? 1 : 0;
     std::vector<jpeg_scan_info> scans(3);
-    if (!cmyk) {
+    if (layout == JpegLayout::ScanForEachComponent) {
         for (int c = 0; c < 3; ++c) {
             scans[c] = {.comps_in_scan = 1, .component_index = {c}, .Ss = 0, .Se = 63, .Ah = 0, .Al = 0};
         }
@@ -248,6 +250,67 @@ TEST(PictureDecoder, ReadsAFewKilobytesOfAJpegsHeadOneByOneAndNoMore) {
     }
 }
 
+/// A decode's work is reckoned from the headers: the blocks of every scan and every restart, whether or not the file
+/// marks it, and a PNG's pixels by their bits. A file past the bound is refused before it takes any time.
+TEST(PictureDecoder, RefusesAtItsHeadersAFileThatTakesMoreWorkThanADecodeMay) {
+    const QImage opaque = Sample(64, 64, false);
+    const std::string baseline = Written(opaque, "jpeg");
+    const std::string progressive = Written(opaque, "jpeg", true);
+    const std::string restarts = HandMadeJpeg(opaque, JpegLayout::RestartEveryUnit);
+    std::string unmarked;  // The same with its restart markers left out.
+    for (std::size_t i = 0; i < restarts.size(); ++i) {
+        const auto next = i + 1 < restarts.size() ? static_cast<unsigned char>(restarts[i + 1]) : 0;
+        if (restarts[i] == '\xFF' && next >= JPEG_RST0 && next <= JPEG_RST0 + 7) {
+            ++i;
+        } else {
+            unmarked += restarts[i];
+        }
+    }
+    // Its last scan over again, up to one more scan than a decode takes.
+    const std::size_t lastScan = progressive.rfind("\xFF\xDA");
+    std::string manyScans = progressive.substr(0, lastScan);
+    const std::string scan = progressive.substr(lastScan, progressive.size() - 2 - lastScan);
+    int scans = 0;
+    for (std::size_t at = 0; (at = manyScans.find("\xFF\xDA", at)) != std::string::npos; ++at) {
+        ++scans;
+    }
+    for (; scans <= 1000; ++scans) {
+        manyScans += scan;
+    }
+    manyScans += "\xFF\xD9";
+    const std::string palette = HandMadePng(opaque, PngLayout::PaletteWithTransparency);
+    const std::string deep = HandMadePng(opaque, PngLayout::GreyAlpha16);
+
+    const auto work = [](const std::string& file) { return PictureDecoder::ReadHeader(file, 256)->work; };
+    EXPECT_GT(work(progressive), 4 * work(baseline));
+    EXPECT_GT(work(restarts), work(baseline));
+    EXPECT_EQ(work(unmarked), work(restarts));
+    EXPECT_GT(work(deep), work(palette));
+    EXPECT_FALSE(PictureDecoder::ReadHeader(manyScans, 256)->refusal.empty()) << "past the most scans";
+    EXPECT_TRUE(PictureDecoder::Decode(manyScans, 256).image.isNull());
+
+    const struct {
+        const char* shape;
+        const std::string& cheap;
+        const std::string& dear;
+    } cases[] = {
+        {"progressive JPEG", baseline, progressive},
+        {"JPEG restarted after every unit without markers", baseline, unmarked},
+        {"PNG of 16-bit grey and opacity", palette, deep},
+    };
+    for (const auto& [shape, cheap, dear] : cases) {
+        PictureDecoder::SetMostWork(work(cheap));
+        EXPECT_FALSE(PictureDecoder::Decode(cheap, 256).image.isNull()) << shape;
+        EXPECT_NE(PictureDecoder::ReadHeader(dear, 256)->refusal.find("work"), std::string::npos) << shape;
+        EXPECT_FALSE(Pictures::HeadersMayDecode(dear)) << shape;
+        const PictureDecoder::Decoded decoded = PictureDecoder::Decode(dear, 256);
+        EXPECT_TRUE(decoded.image.isNull()) << shape;
+        EXPECT_NE(decoded.refusal.find("work"), std::string::npos) << shape;
+    }
+    PictureDecoder::SetMostWork(PictureDecoder::MOST_WORK);
+    EXPECT_FALSE(PictureDecoder::Decode(unmarked, 256).image.isNull());
+}
+
 /// The header of a PNG of that size, and no more of the file.
 std::string PngHeader(std::uint32_t width, std::uint32_t height) {
     std::string file("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
@@ -257,6 +320,37 @@ std::string PngHeader(std::uint32_t width, std::uint32_t height) {
         }
     }
     return file + std::string("\x10\x00\x00\x00\x00\0\0\0\0", 9);
+}
+
+/// What libpng refuses once under way is refused from the header, before the decode takes its bytes.
+TEST(PictureDecoder, RefusesAtItsHeaderAPngThatLibpngWouldRefuse) {
+    const auto with = [](std::string file, std::size_t at, char value) {
+        file[at] = value;
+        return file;
+    };
+    const struct {
+        const char* shape;
+        std::string file;
+        bool read;
+    } cases[] = {
+        {"a side of 1,000,000 pixels", PngHeader(1'000'000, 16), true},
+        {"a width of 1,000,001", PngHeader(1'000'001, 16), false},
+        {"a height of 1,000,001", PngHeader(16, 1'000'001), false},
+        {"a depth of 3 bits", with(PngHeader(64, 64), 24, 3), false},
+        {"16 bits of a palette", with(with(PngHeader(64, 64), 24, 16), 25, 3), false},
+        {"colour type 5", with(PngHeader(64, 64), 25, 5), false},
+        {"compression 1", with(PngHeader(64, 64), 26, 1), false},
+        {"filter method 1", with(PngHeader(64, 64), 27, 1), false},
+        {"interlace 2", with(PngHeader(64, 64), 28, 2), false},
+    };
+    for (const auto& [shape, file, read] : cases) {
+        PictureDecoder::SetBudget(PictureDecoder::BYTES_IN_FLIGHT);
+        EXPECT_EQ(PictureDecoder::ReadHeader(file, 256).has_value(), read) << shape;
+        EXPECT_TRUE(PictureDecoder::Decode(file, 256).image.isNull()) << shape;
+        if (!read) {
+            EXPECT_EQ(PictureDecoder::MostBytesInFlight(), 0) << shape;
+        }
+    }
 }
 
 TEST(PictureDecoder, HoldsWhatItCountsAndNoMoreThanItsBudgetAcrossThreads) {

@@ -74,10 +74,7 @@ constexpr std::int64_t LEAST_WORK = 1;
 }  // namespace
 
 ComparableTeam::ComparableTeam(const DbTeam& record)
-    : record(record),
-      logo(Pictures::Decodes(record.savedLogoBytes) ? record.savedLogoBytes.View()
-                                                    : LoadLogosAndShirts::LoadLogo(record).Encoded()),
-      shirt(record.Shirt().Encoded()) {
+    : record(record), builtInLogo(LoadLogosAndShirts::LoadLogo(record).Encoded()), shirt(record.Shirt().Encoded()) {
     // The units of every name go into the one buffer first, and are viewed once it has stopped moving.
     std::vector<std::size_t> ends;
     ends.reserve(record.players.size() + 3);
@@ -106,9 +103,28 @@ ComparableTeam::ComparableTeam(const DbTeam& record)
     }
 }
 
+std::string_view ComparableTeam::Logo() const {
+    std::call_once(logoChosen, [this] {
+        logo = Pictures::Decodes(record.savedLogoBytes) ? record.savedLogoBytes.View() : builtInLogo;
+    });
+    return logo;
+}
+
+bool ComparableTeam::ShowsNoLogo() const {
+    return builtInLogo.empty() && !Pictures::HeadersMayDecode(record.savedLogoBytes.View());
+}
+
 bool ComparableTeam::HaveSamePixels(const ComparableTeam& a, const ComparableTeam& b, bool shirts) {
-    const std::string_view first = shirts ? a.shirt : a.logo;
-    const std::string_view second = shirts ? b.shirt : b.logo;
+    if (!shirts) {
+        // Against a club that shows no logo the other's pixels do not matter: only whether it shows one.
+        for (const auto& [one, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+            if (other->record.savedLogoBytes.empty() && other->builtInLogo.empty()) {
+                return one->ShowsNoLogo();
+            }
+        }
+    }
+    const std::string_view first = shirts ? a.shirt : a.Logo();
+    const std::string_view second = shirts ? b.shirt : b.Logo();
     if (first.empty() || second.empty() || first == second) {
         return first == second;
     }
@@ -118,7 +134,7 @@ bool ComparableTeam::HaveSamePixels(const ComparableTeam& a, const ComparableTea
 
 const std::string& ComparableTeam::Fingerprint(bool ofShirt) const {
     Pixels& pixels = ofShirt ? shirtPixels : logoPixels;
-    std::call_once(pixels.made, [&] { pixels.fingerprint = Pictures::PixelsFingerprint(ofShirt ? shirt : logo); });
+    std::call_once(pixels.made, [&] { pixels.fingerprint = Pictures::PixelsFingerprint(ofShirt ? shirt : Logo()); });
     return pixels.fingerprint;
 }
 

@@ -30,14 +30,21 @@ struct ComparableTeam {
     ComparableText longName;
     ComparableText shortName;
     ComparableText coach;
-    std::string_view logo;   ///< The image file; empty for none.
-    std::string_view shirt;  ///< The club's own shirt file, else the standard one.
+    std::string_view builtInLogo;  ///< The game's own logo of the club; empty for none.
+    std::string_view shirt;        ///< The club's own shirt file, else the standard one.
     std::vector<ComparableText> playerNames;
 
-    /// Whether the two images have the same pixels. Each image is decoded at most once, however many it meets.
+    /// Whether the two images have the same pixels. A logo of the club's own is decoded only where the answer
+    /// depends on its pixels, and at most once, however many it meets: not against a club that shows no logo, nor
+    /// against the same bytes.
     static bool HaveSamePixels(const ComparableTeam& a, const ComparableTeam& b, bool shirts);
 
 private:
+    /// The image file that the club shows as its logo: its own when that decodes, else the game's; empty for none.
+    std::string_view Logo() const;
+    /// Whether the club shows no logo, as far as the headers of its own tell.
+    bool ShowsNoLogo() const;
+
     /// Of an image's pixels (Pictures::PixelsFingerprint), made the first time it is needed.
     struct Pixels {
         std::once_flag made;
@@ -48,6 +55,8 @@ private:
 
     std::u16string units;  ///< Of the long name, short name, coach and players, one after another.
 
+    mutable std::once_flag logoChosen;
+    mutable std::string_view logo;
     mutable Pixels logoPixels;
     mutable Pixels shirtPixels;
 };

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "model/database/LoadAndSavingTeams.h"
+#include "model/database/LoadLogosAndShirts.h"
 #include "model/database/TeamFile.h"
 #include "model/database/TeamsImporter.h"
 #include "platform/Application.h"
@@ -81,15 +82,33 @@ struct SharedRead {
     SharedFile file;  ///< Valid once done.
 };
 
-/// Reads the file and decodes its logos and the player's own.
+/// A local club's logo, and the country in which the matcher may compare it.
+struct OwnLogo {
+    std::string countryCode;
+    SharedBytes bytes;
+};
+
+/// Reads the file and decodes its logos, and those of the player's own whose pixels the matcher may compare: of the
+/// countries where an incoming club shows a logo. Against a club that shows none, only whether the other shows one
+/// counts, and its headers tell that.
 void ReadAndDecode(const std::shared_ptr<SharedRead>& read, const Files::ReadableFile& opened,
-                   const std::vector<SharedBytes>& ownLogos) {
+                   const std::vector<OwnLogo>& ownLogos) {
     SharedFile file = ReadTeamFile(opened, read->stop);
     std::vector<SharedBytes> logos;
+    std::unordered_set<std::string_view> showingLogos;
     for (const DbTeam& team : file.teams.AllTeams) {
-        logos.push_back(team.savedLogoBytes);
+        if (!team.savedLogoBytes.empty()) {
+            logos.push_back(team.savedLogoBytes);
+        }
+        if (!team.savedLogoBytes.empty() || LoadLogosAndShirts::LoadLogo(team)) {
+            showingLogos.insert(team.countryCode);
+        }
     }
-    logos.insert(logos.end(), ownLogos.begin(), ownLogos.end());
+    for (const OwnLogo& own : ownLogos) {
+        if (showingLogos.contains(own.countryCode)) {
+            logos.push_back(own.bytes);
+        }
+    }
     try {
         DecodeAll(logos, read->stop);
     } catch (const std::exception& error) {
@@ -132,12 +151,12 @@ Routine LoadAndSavingTeams::ReadSharedFile(Path filePath) {
         ShowRefusal(Translate("EDITOR_FILE_NOT_OPENED_TEXT", reason));
         co_return;
     }
-    // The matcher compares logos by their pixels: those of both sides are decoded now, beside the frames. The
-    // player's own go as copies that share their bytes, so that nothing is copied and their clubs may change meanwhile.
-    std::vector<SharedBytes> ownLogos;
+    // The matcher compares logos by their pixels: those it may need are decoded now, beside the frames. The player's
+    // own go as copies that share their bytes, so that nothing is copied and their clubs may change meanwhile.
+    std::vector<OwnLogo> ownLogos;
     for (const DbTeam& team : teams.AllTeams) {
         if (!team.savedLogoBytes.empty()) {
-            ownLogos.push_back(team.savedLogoBytes);
+            ownLogos.push_back({team.countryCode, team.savedLogoBytes});
         }
     }
     const auto read = std::make_shared<SharedRead>();

@@ -107,6 +107,10 @@ bool MayDecode(const SharedBytes& bytes) {
             return *known;
         }
     }
+    return HeadersMayDecode(encoded);
+}
+
+bool HeadersMayDecode(std::string_view encoded) {
     const std::optional<PictureDecoder::Header> header = PictureDecoder::ReadHeader(encoded, CREST_SIDE);
     return header && header->refusal.empty();
 }

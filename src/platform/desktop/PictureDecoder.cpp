@@ -32,6 +32,8 @@ InFlight& Flight() {
 
 thread_local int decodesHere = 0;
 
+std::atomic<std::int64_t> mostWork = MOST_WORK;
+
 /// What decodes found, by the file's size and hash. A collision could only show a damaged logo as blank.
 struct Answers {
     std::mutex lock;
@@ -98,6 +100,14 @@ void SetBudget(std::int64_t bytes) {
     const std::scoped_lock lock(Flight().lock);
     Flight().budget = bytes;
     Flight().most = 0;
+}
+
+void SetMostWork(std::int64_t steps) {
+    mostWork = steps;
+}
+
+std::int64_t MostWork() {
+    return mostWork;
 }
 
 int DecodesOnThisThread() {

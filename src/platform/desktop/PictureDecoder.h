@@ -19,11 +19,17 @@ namespace PictureDecoder {
 /// it starts, and waits until that much is free; one that would take more than all of it is refused.
 constexpr std::int64_t BYTES_IN_FLIGHT = std::int64_t{160} << 20;
 
+/// Steps of work, of about a nanosecond each, that one decode may take, as its headers reckon it: for a JPEG every
+/// block once for each scan that holds it, and each restart of its coding; for a PNG every pixel by its bits. About a
+/// second: a photo of 50 megapixels takes a tenth of it, and a PNG of as many 8-bit pixels with opacity most of it.
+constexpr std::int64_t MOST_WORK = 1'000'000'000;
+
 /// What the headers of an image file tell, before any pixel is read.
 struct Header {
     bool isPng = false;
     QSize size;              ///< Pixels in the file.
     std::int64_t bytes = 0;  ///< What decoding it shrunk to the asked side takes at most.
+    std::int64_t work = 0;   ///< Steps that decoding it takes, at most.
     std::string refusal;     ///< Why it cannot be decoded; empty when it can.
 };
 
@@ -48,6 +54,9 @@ std::optional<bool> Known(std::string_view encoded);
 std::int64_t MostBytesInFlight();
 /// Lets a test try the bounds with small images. Only while no decode runs.
 void SetBudget(std::int64_t bytes);
+/// Lets a test try the bound on the work with small images.
+void SetMostWork(std::int64_t steps);
+std::int64_t MostWork();
 /// How many decodes this thread has made: the frame's thread makes none.
 int DecodesOnThisThread();
 

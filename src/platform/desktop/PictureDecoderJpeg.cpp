@@ -29,6 +29,12 @@ constexpr int MOST_SEGMENTS_BEFORE_SCAN = 1000;
 /// Of the bytes before the first scan that the decoder reads one by one: the tables, and anything between two
 /// segments. Those of a real file take a few kilobytes.
 constexpr std::size_t MOST_BYTES_READ_BEFORE_SCAN = 64 << 10;
+/// Of the 0xFF bytes in coded data, which the count of the work stops at: a photo has one in a few hundred bytes, so
+/// that this is one of a gigabyte, and the count takes a few milliseconds, on the frame too.
+constexpr int MOST_CODED_FF = 4'000'000;
+/// Steps of work for a block each time a scan holds it, and for each restart of the coding.
+constexpr std::int64_t STEPS_A_BLOCK = 8;
+constexpr std::int64_t STEPS_A_RESTART = 10;
 /// The scale of the transform is a number of eighths.
 constexpr int EIGHTHS = 8;
 /// Bytes handed to the decoder at a time, so that a decode called off ends within one of them.
@@ -178,6 +184,67 @@ const char* HeadRefusal(std::string_view file) {
         at += 2 + std::max<std::size_t>(length, 2);
     }
     return nullptr;
+}
+
+/// The steps that decoding the file's scans takes, found by going through its segments after the frame's: the blocks
+/// of the components that each scan holds, and the restarts of its coding that the restart interval then in force
+/// asks for, whether or not the file has their markers. Stops counting once past `most`, and counts more than
+/// `most` for a file of more than MOST_SCANS scans or MOST_CODED_FF bytes of 0xFF in its coded data.
+std::int64_t ScanWork(std::string_view file, const jpeg_decompress_struct& info, std::int64_t most) {
+    constexpr unsigned char SOS = 0xDA;
+    constexpr unsigned char DRI = 0xDD;
+    const auto byte = [&file](std::size_t at) { return static_cast<unsigned char>(file[at]); };
+    const auto ceilDiv = [](std::int64_t a, std::int64_t b) { return (a + b - 1) / b; };
+    const std::int64_t mcuColumns = ceilDiv(info.image_width, std::int64_t{info.max_h_samp_factor} * DCTSIZE);
+    const std::int64_t mcuRows = ceilDiv(info.image_height, std::int64_t{info.max_v_samp_factor} * DCTSIZE);
+    std::int64_t interval = info.restart_interval;
+    std::int64_t work = 0;
+    int scans = 0;
+    int codedFF = 0;
+    std::size_t at = 2;
+    while (at + 4 <= file.size() && work <= most) {
+        if (byte(at) != 0xFF || byte(at + 1) == 0xFF || byte(at + 1) == 0 ||
+            (byte(at + 1) >= JPEG_RST0 && byte(at + 1) <= JPEG_RST0 + 7)) {
+            // Coded data, fill bytes and restart markers, passed over to the next segment.
+            if (byte(at) == 0xFF && ++codedFF > MOST_CODED_FF) {
+                return most + 1;
+            }
+            const void* next = std::memchr(file.data() + at + 1, 0xFF, file.size() - at - 1);
+            at = next ? static_cast<std::size_t>(static_cast<const char*>(next) - file.data()) : file.size();
+            continue;
+        }
+        const unsigned char marker = byte(at + 1);
+        if (marker == JPEG_EOI) {
+            break;
+        }
+        const std::size_t length = std::size_t{byte(at + 2)} << 8 | byte(at + 3);
+        if (marker == DRI && length >= 4 && at + 6 <= file.size()) {
+            interval = std::int64_t{byte(at + 4)} << 8 | byte(at + 5);
+        }
+        if (marker == SOS && at + 5 <= file.size()) {
+            if (++scans > MOST_SCANS) {
+                return most + 1;
+            }
+            const int inScan = byte(at + 4);
+            std::int64_t blocks = 0;
+            std::int64_t units = 0;
+            for (int i = 0; i < inScan && at + 5 + 2 * i < file.size(); ++i) {
+                for (int c = 0; c < info.num_components; ++c) {
+                    const jpeg_component_info& component = info.comp_info[c];
+                    if (component.component_id != byte(at + 5 + 2 * i)) {
+                        continue;
+                    }
+                    const std::int64_t own = std::int64_t{component.width_in_blocks} * component.height_in_blocks;
+                    blocks +=
+                        inScan == 1 ? own : mcuColumns * mcuRows * component.h_samp_factor * component.v_samp_factor;
+                    units = inScan == 1 ? own : mcuColumns * mcuRows;
+                }
+            }
+            work += blocks * STEPS_A_BLOCK + (interval > 0 ? ceilDiv(units, interval) * STEPS_A_RESTART : 0);
+        }
+        at += 2 + std::max<std::size_t>(length, 2);
+    }
+    return work;
 }
 
 /// Reads the headers and picks the scale and the colours of the output.
@@ -347,7 +414,10 @@ std::optional<Header> ReadJpegHeader(std::string_view encoded, int maxSide) {
         return header;
     }
     header.bytes = BytesOf(info) + Shrinker::BytesFor(header.size, TargetSize(header.size, maxSide));
-    if (header.bytes > Budget()) {
+    header.work = ScanWork(encoded, info, MostWork());
+    if (header.work > MostWork()) {
+        header.refusal = "more work than a decode may take, for the blocks of its scans and its restarts";
+    } else if (header.bytes > Budget()) {
         header.refusal = "more memory than the decoders may hold, for the coefficients of a file in several scans";
     }
     return header;
@@ -366,6 +436,9 @@ Decoded DecodeJpeg(std::string_view encoded, int maxSide, const std::atomic<bool
     }
     const QSize target = TargetSize(source, maxSide);
     const QSize output(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    if (ScanWork(encoded, info, MostWork()) > MostWork()) {
+        return {.source = source, .refusal = "more work than a decode may take"};
+    }
     const std::int64_t work = BytesOf(info);
     const std::int64_t bytes = work + Shrinker::BytesFor(output, target);
     if (bytes > Budget()) {

@@ -21,6 +21,13 @@ constexpr std::int64_t FIXED_BYTES = (256 << 10) + CHUNK_BYTES_MAX;
 /// Bytes of a pixel in the decoder's rows at most: 16 bits of four channels.
 constexpr std::int64_t WIDEST_PIXEL = 8;
 constexpr std::size_t ALLOCATION_HEADER = 16;
+/// Pixels: the longest side that libpng reads; it refuses a longer one.
+constexpr std::uint32_t LONGEST_SIDE =
+    PNG_USER_WIDTH_MAX < PNG_USER_HEIGHT_MAX ? PNG_USER_WIDTH_MAX : PNG_USER_HEIGHT_MAX;
+/// Steps of work for each pixel whatever its bits, turning it into RGBA and adding it to the shrunk image; and for
+/// every three bits of it, inflating and unfiltering them.
+constexpr std::int64_t STEPS_A_PIXEL = 7;
+constexpr std::int64_t BITS_A_STEP = 3;
 
 std::uint32_t BigEndian(std::string_view at) {
     const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(at[i])); };
@@ -80,6 +87,25 @@ void ReadBytes(png_structp png, png_bytep into, png_size_t length) {
     }
     std::memcpy(into, reading.data.data() + reading.at, length);
     reading.at += length;
+}
+
+/// The channels of a pixel of that colour type, or 0 where the bit depth does not go with the type.
+int ChannelsOf(int type, int depth) {
+    const bool eightOrSixteen = depth == 8 || depth == 16;
+    switch (type) {
+        case PNG_COLOR_TYPE_GRAY:
+            return depth == 1 || depth == 2 || depth == 4 || eightOrSixteen ? 1 : 0;
+        case PNG_COLOR_TYPE_PALETTE:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8 ? 1 : 0;
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            return eightOrSixteen ? 2 : 0;
+        case PNG_COLOR_TYPE_RGB:
+            return eightOrSixteen ? 3 : 0;
+        case PNG_COLOR_TYPE_RGB_ALPHA:
+            return eightOrSixteen ? 4 : 0;
+        default:
+            return 0;
+    }
 }
 
 /// Chunks that do not change the pixels: libpng would otherwise hold them whole.
@@ -149,7 +175,11 @@ std::optional<Header> ReadPngHeader(std::string_view encoded, int maxSide) {
     }
     const std::uint32_t width = BigEndian(encoded.substr(16));
     const std::uint32_t height = BigEndian(encoded.substr(20));
-    if (width == 0 || height == 0 || width > PNG_UINT_31_MAX || height > PNG_UINT_31_MAX) {
+    const int depth = static_cast<unsigned char>(encoded[24]);
+    const int channels = ChannelsOf(static_cast<unsigned char>(encoded[25]), depth);
+    // What libpng would refuse once it is under way, and the budget taken.
+    if (width == 0 || height == 0 || width > LONGEST_SIDE || height > LONGEST_SIDE || channels == 0 ||
+        encoded[26] != 0 || encoded[27] != 0 || static_cast<unsigned char>(encoded[28]) > 1) {
         return std::nullopt;
     }
     Header header{.isPng = true};
@@ -162,7 +192,10 @@ std::optional<Header> ReadPngHeader(std::string_view encoded, int maxSide) {
     header.size = QSize(static_cast<int>(width), static_cast<int>(height));
     header.bytes = FIXED_BYTES + 3 * (std::int64_t{width} * WIDEST_PIXEL + 64) +
                    Shrinker::BytesFor(header.size, TargetSize(header.size, maxSide));
-    if (header.bytes > Budget()) {
+    header.work = std::int64_t{width} * height * (STEPS_A_PIXEL + std::int64_t{channels} * depth / BITS_A_STEP);
+    if (header.work > MostWork()) {
+        header.refusal = "more work than a decode may take, for its pixels and their bits";
+    } else if (header.bytes > Budget()) {
         header.refusal = "more memory than the decoders may hold";
     }
     return header;
