@@ -554,6 +554,12 @@ std::vector<std::uint8_t> Repacked(std::string_view png) {
     return {bytes.begin(), bytes.end()};
 }
 
+/// No logo, a club's own, and the same image in other bytes.
+std::vector<std::vector<std::uint8_t>> LogoPool(const DbTeam& club) {
+    const std::string_view png = club.Logo().Encoded();
+    return {{}, {png.begin(), png.end()}, Repacked(png)};
+}
+
 /// Clubs of one country whose names, logos and squads are drawn from small pools, so that many pairs are alike.
 std::vector<DbTeam> Lookalikes(const DbTeam& model, int count, std::mt19937& random,
                                const std::vector<std::vector<std::uint8_t>>& logos) {
@@ -585,8 +591,7 @@ TEST_F(ImportRules, TheSearchFindsWhatThePlainRulesFindOnThreadsAndInFrames) {
     std::mt19937 random(11);
     DbTeam model = first;
     model.previousTeamIDs.clear();
-    const std::string_view png = first.Logo().Encoded();
-    const std::vector<std::vector<std::uint8_t>> logos{{}, {png.begin(), png.end()}, Repacked(png)};
+    const std::vector<std::vector<std::uint8_t>> logos = LogoPool(first);
     ASSERT_NE(logos[1], logos[2]);
     using Arrange = std::function<void(std::vector<DbTeam> & local, std::vector<DbTeam> & incoming)>;
     // Many incoming clubs, some of which the local database has already: a search each.
@@ -693,8 +698,7 @@ TEST_F(ImportRules, SearchesThatGoThroughTheClubsTogetherFindWhatEachFindsAlone)
     std::mt19937 random(5);
     DbTeam model = first;
     model.previousTeamIDs.clear();
-    const std::string_view png = first.Logo().Encoded();
-    const std::vector<std::vector<std::uint8_t>> logos{{}, {png.begin(), png.end()}, Repacked(png)};
+    const std::vector<std::vector<std::uint8_t>> logos = LogoPool(first);
     clubs = Lookalikes(model, 300, random, logos);
     std::vector<DbTeam> incoming = Lookalikes(model, 24, random, logos);
     for (int i = 0; i < 24; ++i) {
